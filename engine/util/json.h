@@ -1,0 +1,54 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+// Makes a plain record readable and writable as a JSON object whose member
+// names are the field names. Reading keeps the record's default for every
+// member that is missing; nested records, std::vector lists and
+// std::map<std::string, T> fields work; enums are written as their numbers.
+// Use inside the record's definition.
+#define ENGINE_JSON_RECORD(Type, ...) NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
+// Same, outside the record (in the record's namespace), for public fields.
+#define ENGINE_JSON_RECORD_EXTERNAL(Type, ...) NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
+
+namespace engine::json {
+
+using Value = nlohmann::json;
+
+// Parses text into out. On malformed text returns false, leaves out as it was
+// and, when given, puts the reason in *error. Never throws, never logs.
+bool Parse(std::string_view text, Value& out, std::string* error = nullptr) noexcept;
+
+// Reads a record (or list, map, number...) from JSON text. On malformed text
+// or a member of the wrong type returns false and leaves out unchanged, with
+// the reason in *error when given. Never throws and never logs: the caller
+// knows what it was reading and logs that.
+template <class T>
+bool FromJson(std::string_view text, T& out, std::string* error = nullptr) noexcept {
+    try {
+        Value parsed;
+        if (!Parse(text, parsed, error)) return false;
+        T value = parsed.get<T>();
+        out = std::move(value);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    } catch (...) {
+        if (error) *error = "unknown error";
+    }
+    return false;
+}
+
+// Writes value as JSON text: compact by default, indented by two spaces when
+// pretty. Invalid UTF-8 in strings is replaced rather than thrown on.
+template <class T>
+std::string ToJson(const T& value, bool pretty = false) {
+    return Value(value).dump(pretty ? 2 : -1, ' ', false, Value::error_handler_t::replace);
+}
+
+}  // namespace engine::json
