@@ -1,0 +1,7 @@
+#include "content/register_all.h"
+
+namespace kitchen::content {
+
+void RegisterAll() {}
+
+}  // namespace kitchen::content

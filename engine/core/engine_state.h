@@ -1,0 +1,63 @@
+#pragma once
+// Internal state of the frame pump; not part of the public interface.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/routine.h"
+
+namespace engine {
+class Component;
+class GameObject;
+class Object;
+class Subsystem;
+
+namespace detail {
+
+struct RoutineState {
+    uint64_t id = 0;
+    Component* owner = nullptr;
+    Routine root;
+    std::coroutine_handle<> leaf;
+    RoutineWait wait;
+    bool done = false;
+    bool stopped = false;
+    bool running = false;
+};
+
+struct PendingDestroy {
+    Object* object;
+    std::weak_ptr<void> life;
+    double at;  // scaled time
+};
+
+struct EngineState {
+    double frameTime = 1.0 / 60.0;
+    float timeScale = 1.0f;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float fixedDeltaTime = 0.02f;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double fixedTime = 0.0;
+    int64_t frame = 0;
+    int64_t fixedStep = 0;
+    double fixedAccumulator = 0.0;
+    bool inFixedStep = false;
+    bool inFrame = false;
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> components;
+    std::vector<std::unique_ptr<Object>> graveyard;
+    std::vector<PendingDestroy> destroyQueue;
+    std::vector<Subsystem*> subsystems;
+    std::vector<std::unique_ptr<RoutineState>> routines;
+    uint64_t nextRoutineId = 1;
+    size_t componentOrder = 0;
+    int routinePass = 0;  // >0 while routines are being resumed
+};
+
+EngineState& State();
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/core/scriptable_object.h"
+
+namespace engine {
+ScriptableObject::~ScriptableObject() = default;
+}

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public engine::Component {
+public:
+    std::string tag = "r";
+
+protected:
+    void Awake() override { g_calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+    void Start() override { g_calls.push_back(tag + ".Start"); }
+    void Update() override { g_calls.push_back(tag + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
+    void FixedUpdate() override { g_calls.push_back(tag + ".FixedUpdate"); }
+    void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+};
+
+class LifecycleTest : public kitchen::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_calls.clear();
+    }
+};
+
+TEST_F(LifecycleTest, WakeAndEnableRunInsideAddComponent) {
+    auto* go = engine::GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, FrameOrderIsStartFixedUpdateLate) {
+    engine::Engine::SetFrameTime(0.02);
+    auto* go = engine::GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    g_calls.clear();
+    engine::Engine::Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnActivation) {
+    auto* go = engine::GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    EXPECT_TRUE(g_calls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    g_calls.clear();
+    go->SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, UpdatesFollowCreationOrder) {
+    auto* a = engine::GameObject::Create("a");
+    auto* b = engine::GameObject::Create("b");
+    b->AddComponent<Recorder>()->tag = "b";
+    a->AddComponent<Recorder>()->tag = "a";
+    engine::Engine::Step();
+    g_calls.clear();
+    engine::Engine::SetFrameTime(0.001);  // no fixed step this frame
+    engine::Engine::Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesGoNull) {
+    auto* go = engine::GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    engine::Ref<Recorder> ref(r);
+    engine::Ref<engine::GameObject> goRef(go);
+    engine::Destroy(go);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    g_calls.clear();
+    engine::Engine::Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(goRef);
+    EXPECT_EQ(g_calls.back(), "r.OnDestroy");
+    EXPECT_EQ(g_calls[g_calls.size() - 2], "r.OnDisable");
+}
+
+TEST_F(LifecycleTest, DestroyingAParentKillsChildren) {
+    auto* parent = engine::GameObject::Create("p");
+    auto* child = engine::GameObject::Create("c", parent->GetTransform());
+    child->AddComponent<Recorder>()->tag = "c";
+    engine::Ref<engine::GameObject> childRef(child);
+    engine::DestroyImmediate(parent);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(g_calls.back(), "c.OnDestroy");
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
+    auto* go = engine::GameObject::Create("a");
+    engine::Ref<engine::GameObject> ref(go);
+    engine::Destroy(go, 0.5f);
+    engine::Engine::Step(29);
+    EXPECT_TRUE(ref);
+    engine::Engine::Step(1);
+    EXPECT_FALSE(ref);
+}
+
+class Holder : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> child;
+    engine::Ref<engine::GameObject> outside;
+    int authored = 0;
+    int runtime = 0;
+
+protected:
+    void Awake() override { runtime = 7; }
+};
+
+TEST_F(LifecycleTest, CloneCopiesAuthoredFieldsAndRetargetsInnerHandles) {
+    auto* outside = engine::GameObject::Create("outside");
+    auto* root = engine::GameObject::Create("root");
+    auto* kid = engine::GameObject::Create("kid", root->GetTransform());
+    kid->GetTransform()->SetLocalPosition({1, 2, 3});
+    auto* h = root->AddComponent<Holder>();
+    h->child = kid;
+    h->outside = outside;
+    h->authored = 5;
+    h->runtime = 0;
+
+    auto* copy = engine::Instantiate(root);
+    auto* hc = copy->GetComponent<Holder>();
+    ASSERT_NE(hc, nullptr);
+    EXPECT_EQ(hc->authored, 5);
+    EXPECT_EQ(hc->runtime, 7);  // woke as a fresh component
+    ASSERT_TRUE(hc->child);
+    EXPECT_NE(hc->child.Get(), kid);
+    EXPECT_EQ(hc->child->GetTransform()->GetParent(), copy->GetTransform());
+    EXPECT_EQ(hc->child->GetTransform()->GetLocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(hc->outside.Get(), outside);
+}
+
+TEST(TimeTest, TimeScaleZeroFreezesScaledTime) {
+    engine::Engine::Reset();
+    engine::Engine::Step(10);
+    engine::Time::SetTimeScale(0.0f);
+    const double t = engine::Time::TimeSinceStart();
+    engine::Engine::Step(10);
+    EXPECT_DOUBLE_EQ(engine::Time::TimeSinceStart(), t);
+    EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.0f);
+    EXPECT_NEAR(engine::Time::UnscaledTime(), 20.0 / 60.0, 1e-9);
+    EXPECT_EQ(engine::Time::FrameCount(), 20);
+    engine::Engine::Reset();
+}
+
+}  // namespace
