@@ -28,7 +28,7 @@ public:
     static double FrameTime();
 
     static void Step(int frames = 1);
-    // Steps until this many scaled seconds have passed... of unscaled frames.
+    // Steps frames until this many unscaled seconds have passed.
     static void RunFor(double seconds);
     // Steps until the condition holds (checked before each frame); false on
     // reaching maxFrames first.
