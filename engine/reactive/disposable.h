@@ -52,4 +52,29 @@ private:
     bool disposed_ = false;
 };
 
+// Holds at most one disposable (a running subscription or timer). Setting a
+// new one disposes the old; a copy starts empty, so run-time subscriptions
+// never travel with a cloned component.
+class DisposableSlot {
+public:
+    DisposableSlot() = default;
+    DisposableSlot(const DisposableSlot&) {}
+    DisposableSlot& operator=(const DisposableSlot&) { return *this; }
+    ~DisposableSlot() { Dispose(); }
+
+    void Set(const Disposable& d) {
+        Dispose();
+        current_ = d;
+    }
+    void Dispose() {
+        Disposable d = current_;
+        current_ = Disposable();
+        d.Dispose();
+    }
+    bool IsActive() const { return !current_.IsDisposed(); }
+
+private:
+    Disposable current_;
+};
+
 }  // namespace engine
