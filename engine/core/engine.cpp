@@ -22,7 +22,9 @@ EngineState& State() {
 
 namespace {
 thread_local RoutineState* g_currentRoutine = nullptr;
-constexpr double kTimeEpsilon = 1e-9;
+// Delays are often floats (0.3f sits just above 0.3): compare with a
+// tolerance far below a frame so they land on the frame they name.
+constexpr double kTimeEpsilon = 1e-6;
 
 void ResumeRoutine(RoutineState& r) {
     RoutineState* previous = g_currentRoutine;
@@ -149,7 +151,7 @@ void Engine::ProcessDestroys(bool all) {
         std::vector<detail::PendingDestroy> due;
         std::vector<detail::PendingDestroy> later;
         for (auto& p : s.destroyQueue) {
-            if (all || p.at <= s.time + 1e-9)
+            if (all || p.at <= s.time + 1e-6)
                 due.push_back(p);
             else
                 later.push_back(p);

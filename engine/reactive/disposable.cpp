@@ -1,6 +1,8 @@
 #include "engine/reactive/disposable.h"
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
@@ -25,6 +27,11 @@ Disposable Disposable::AddTo(Component* owner) const {
     }
     owner->BindDisposable(*this);
     return *this;
+}
+
+Disposable Disposable::AddTo(GameObject* owner) const {
+    // The transform lives exactly as long as its object.
+    return AddTo(owner && !owner->LifeToken().expired() ? static_cast<Component*>(owner->GetTransform()) : nullptr);
 }
 
 Disposable Disposable::AddTo(CompositeDisposable& bag) const {

@@ -20,6 +20,8 @@ public:
     bool IsDisposed() const;
     // Disposes this when the owner is destroyed.
     Disposable AddTo(Component* owner) const;
+    // Disposes this when the object is destroyed.
+    Disposable AddTo(class GameObject* owner) const;
     Disposable AddTo(class CompositeDisposable& bag) const;
 
 private:

@@ -4,12 +4,25 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/reactive/disposable.h"
 
 namespace engine {
+
+template <class T>
+class Observable;
+
+// Two successive values of a stream (Pairwise).
+template <class T>
+struct Pair {
+    T Previous;
+    T Current;
+    bool operator==(const Pair&) const = default;
+};
 
 // A source of values that can be subscribed to.
 template <class T>
@@ -24,7 +37,29 @@ public:
     Disposable Subscribe(Observer onNext) const {
         return subscribe_ ? subscribe_(std::move(onNext)) : Disposable();
     }
+    // For streams whose value does not matter (timers, frames).
+    Disposable Subscribe(std::function<void()> onNext) const {
+        return Subscribe(Observer([fn = std::move(onNext)](const T&) { fn(); }));
+    }
     bool Valid() const { return static_cast<bool>(subscribe_); }
+
+    // Operators. Each returns a new cold stream; subscribing to it subscribes
+    // to this one, and disposing it disposes that subscription.
+    // Values for which the predicate holds.
+    Observable Where(std::function<bool(const T&)> predicate) const;
+    // Each value mapped through f.
+    template <class F>
+    auto Select(F f) const -> Observable<std::decay_t<std::invoke_result_t<F&, const T&>>>;
+    // Drops the first count values.
+    Observable Skip(int count) const;
+    // The first count values; then the subscription to this stream ends.
+    Observable Take(int count) const;
+    Observable First() const { return Take(1); }
+    Observable First(std::function<bool(const T&)> predicate) const { return Where(std::move(predicate)).Take(1); }
+    // Drops a value equal to the one before it.
+    Observable DistinctUntilChanged() const;
+    // (previous, current) for every value after the first.
+    Observable<Pair<T>> Pairwise() const;
 
 private:
     SubscribeFn subscribe_;
@@ -101,6 +136,104 @@ public:
 private:
     std::shared_ptr<detail::ObserverList<T>> observers_;
 };
+
+// ---- operators ----
+template <class T>
+Observable<T> Observable<T>::Where(std::function<bool(const T&)> predicate) const {
+    Observable source = *this;
+    return Observable([source, predicate](Observer onNext) -> Disposable {
+        return source.Subscribe(Observer([predicate, onNext](const T& v) {
+            if (!predicate || predicate(v)) onNext(v);
+        }));
+    });
+}
+
+template <class T>
+template <class F>
+auto Observable<T>::Select(F f) const -> Observable<std::decay_t<std::invoke_result_t<F&, const T&>>> {
+    using U = std::decay_t<std::invoke_result_t<F&, const T&>>;
+    Observable source = *this;
+    return Observable<U>([source, f](typename Observable<U>::Observer onNext) -> Disposable {
+        return source.Subscribe(Observer([f, onNext](const T& v) mutable { onNext(f(v)); }));
+    });
+}
+
+template <class T>
+Observable<T> Observable<T>::Skip(int count) const {
+    Observable source = *this;
+    return Observable([source, count](Observer onNext) -> Disposable {
+        auto left = std::make_shared<int>(count);
+        return source.Subscribe(Observer([left, onNext](const T& v) {
+            if (*left > 0) {
+                --*left;
+                return;
+            }
+            onNext(v);
+        }));
+    });
+}
+
+template <class T>
+Observable<T> Observable<T>::Take(int count) const {
+    Observable source = *this;
+    return Observable([source, count](Observer onNext) -> Disposable {
+        if (count <= 0) return Disposable();
+        struct State {
+            int left;
+            bool done = false;
+            Disposable upstream;
+        };
+        auto state = std::make_shared<State>();
+        state->left = count;
+        Disposable up = source.Subscribe(Observer([state, onNext](const T& v) {
+            if (state->done) return;
+            if (--state->left <= 0) {
+                // End before delivering, so a re-entrant value cannot slip in.
+                state->done = true;
+                state->upstream.Dispose();
+            }
+            onNext(v);
+        }));
+        state->upstream = up;
+        // The source may have delivered everything inside Subscribe (a
+        // reactive property delivers its value at once).
+        if (state->done) up.Dispose();
+        return Disposable([state] {
+            state->done = true;
+            state->upstream.Dispose();
+        });
+    });
+}
+
+template <class T>
+Observable<T> Observable<T>::DistinctUntilChanged() const {
+    Observable source = *this;
+    return Observable([source](Observer onNext) -> Disposable {
+        auto last = std::make_shared<std::optional<T>>();
+        return source.Subscribe(Observer([last, onNext](const T& v) {
+            if (last->has_value() && **last == v) return;
+            *last = v;
+            onNext(v);
+        }));
+    });
+}
+
+template <class T>
+Observable<Pair<T>> Observable<T>::Pairwise() const {
+    Observable source = *this;
+    return Observable<Pair<T>>([source](typename Observable<Pair<T>>::Observer onNext) -> Disposable {
+        auto last = std::make_shared<std::optional<T>>();
+        return source.Subscribe(Observer([last, onNext](const T& v) {
+            if (!last->has_value()) {
+                *last = v;
+                return;
+            }
+            Pair<T> pair{**last, v};
+            *last = v;
+            onNext(pair);
+        }));
+    });
+}
 
 // Unit value for streams that carry no data.
 struct Unit {
