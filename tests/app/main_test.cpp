@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The kitchen executable sits in the build folder, one above the tests.
+fs::path KitchenBinary() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "kitchen"; }
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // stdout and stderr
+};
+
+RunResult RunKitchen(const std::string& args) {
+    RunResult run;
+    const std::string command = "'" + KitchenBinary().string() + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+}
+
+int CountPrefixed(const RunResult& run, const std::string& prefix) {
+    int n = 0;
+    for (const auto& line : run.lines)
+        if (line.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+class KitchenCommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(KitchenBinary())) << "build the kitchen target first: " << KitchenBinary();
+        scratch = fs::temp_directory_path() / "kitchen_cli_test";
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+    }
+    void TearDown() override { fs::remove_all(scratch); }
+
+    fs::path scratch;
+};
+
+TEST_F(KitchenCommandLineTest, MalformedRemoteConfigStartsWithDefaultsAndOneWarning) {
+    const fs::path remote = scratch / "remote.json";
+    std::ofstream(remote) << R"({"minLevelNumberForInterstitial": 3,)";
+    const RunResult run = RunKitchen("--remote-config '" + remote.string() + "' --data-dir '" +
+                               (scratch / "data").string() + "' --frames 20");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(CountPrefixed(run, "[warning] "), 1);
+    EXPECT_EQ(CountPrefixed(run, "[error] "), 0);
+    bool named = false;
+    for (const auto& line : run.lines)
+        named = named || (line.find(remote.string()) != std::string::npos && line.find("using defaults") != std::string::npos);
+    EXPECT_TRUE(named);
+}
+
+TEST_F(KitchenCommandLineTest, ShippedConfigStartsQuietly) {
+    const RunResult run = RunKitchen("--data-dir '" + (scratch / "data").string() + "' --frames 20");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(CountPrefixed(run, "[warning] ") + CountPrefixed(run, "[error] "), 0);
+}
+
+TEST_F(KitchenCommandLineTest, BadOptionsGiveOneLineAndExitTwo) {
+    for (const char* args : {"--remote-config", "--data-dir", "--remote-config ''", "--frames x", "--nope"}) {
+        const RunResult run = RunKitchen(args);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_EQ(run.lines.size(), 1u) << args;
+    }
+}
+
+}  // namespace
