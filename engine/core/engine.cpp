@@ -161,8 +161,13 @@ void Engine::ProcessDestroys(bool all) {
         for (auto& p : due)
             if (!p.life.expired()) DestroyNow(p.object);
     }
-    // Drop dead entries and free what died this frame.
-    s.components.erase(std::remove(s.components.begin(), s.components.end(), nullptr), s.components.end());
+    // Drop dead entries and free what died this frame. Dead components are
+    // still in memory here (in the graveyard or on their dead object).
+    s.components.erase(std::remove_if(s.components.begin(), s.components.end(),
+                                      [](Component* c) { return c == nullptr || c->dead_; }),
+                       s.components.end());
+    for (auto& o : s.objects)
+        if (o && o->LifeToken().expired()) s.graveyard.push_back(std::move(o));
     s.objects.erase(std::remove(s.objects.begin(), s.objects.end(), nullptr), s.objects.end());
     s.graveyard.clear();
 }

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine::Engine;
+
+int g_alive = 0;
+
+class Counted : public engine::Component {
+public:
+    Counted() { ++g_alive; }
+    Counted(const Counted& o) : Component(o) { ++g_alive; }
+    ~Counted() override { --g_alive; }
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+class DestroyReleaseTest : public kitchen::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_alive = 0;
+    }
+};
+
+TEST_F(DestroyReleaseTest, DestroyedObjectIsFreedAtTheEndOfTheFrame) {
+    auto* go = engine::GameObject::Create("gone");
+    go->AddComponent<Counted>();
+    engine::GameObject::Create("child", go->GetTransform())->AddComponent<Counted>();
+    const size_t before = Engine::AllObjects().size();
+    ASSERT_EQ(g_alive, 2);
+    engine::Destroy(go);
+    Engine::Step();
+    EXPECT_EQ(g_alive, 0);
+    EXPECT_EQ(Engine::AllObjects().size(), before - 2);
+}
+
+TEST_F(DestroyReleaseTest, FramesGoOnAfterAComponentIsDestroyed) {
+    // The frame pump must not visit a freed component in a later frame.
+    auto* go = engine::GameObject::Create("a");
+    auto* doomed = go->AddComponent<Counted>();
+    auto* kept = go->AddComponent<Counted>();
+    Engine::Step();
+    engine::Destroy(doomed);
+    Engine::Step(3);
+    EXPECT_EQ(g_alive, 1);
+    EXPECT_EQ(kept->updates, 4);
+}
+
+TEST_F(DestroyReleaseTest, FramesGoOnAfterInstantiating) {
+    // A clone replaces its transform; the old one must not stay in the pump.
+    auto* original = engine::GameObject::Create("original");
+    original->AddComponent<Counted>();
+    auto* copy = engine::Instantiate(original);
+    Engine::Step(3);
+    EXPECT_EQ(copy->GetComponent<Counted>()->updates, 3);
+    EXPECT_EQ(original->GetComponent<Counted>()->updates, 3);
+}
+
+}  // namespace
