@@ -97,9 +97,10 @@ private:
                 else
                     e->due += e->period;
             }
+            // The local handle keeps the entry (and its callback) alive even
+            // if the callback disposes it.
             const int64_t tick = e->ticks++;
-            auto fire = e->fire;  // the callback may dispose its own entry
-            if (fire) fire(tick);
+            if (e->fire) e->fire(tick);
         }
         --depth_;
         if (depth_ == 0 && retired_ > 0) {
