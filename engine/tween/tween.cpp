@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_core.h"
 #include "engine/util/log.h"
@@ -233,6 +234,10 @@ template <class Self>
 Self& TweenControls<Self>::SetEase(EaseCurve curve) {
     if (core_) core_->curve = std::move(curve);
     return static_cast<Self&>(*this);
+}
+template <class Self>
+Self& TweenControls<Self>::SetEase(const AnimationCurve& curve) {
+    return SetEase(EaseCurve([curve](float share) { return curve.Evaluate(share); }));
 }
 template <class Self>
 Self& TweenControls<Self>::SetUpdate(bool unscaledTime) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class AnimationCurve;
 class Object;
 class Tween;
 class Sequence;
@@ -30,6 +31,8 @@ public:
     // Tweens default to OutQuad, sequences to Linear.
     Self& SetEase(Ease ease);
     Self& SetEase(EaseCurve curve);
+    // Eases by an authored curve (copied).
+    Self& SetEase(const AnimationCurve& curve);
     // Advance on unscaled frame time (true) or on scaled time (false, the default).
     Self& SetUpdate(bool unscaledTime);
     // Ties the tween to an object: it dies, without callbacks, when the

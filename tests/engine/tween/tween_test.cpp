@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -102,6 +103,14 @@ TEST_F(TweenTest, CurveEaseShapesTheValue) {
     EXPECT_NEAR(v, 0.25f, 1e-3f);
     Engine::Step(30);
     EXPECT_FLOAT_EQ(v, 2.0f);
+}
+
+TEST_F(TweenTest, AuthoredCurveEasesTheValue) {
+    float v = 0;
+    Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
+        .SetEase(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+    Engine::Step(15);
+    EXPECT_NEAR(v, 3 * 0.0625f - 2 * 0.015625f, 1e-3f);  // 3s² − 2s³ at s = 0.25
 }
 
 TEST_F(TweenTest, ScaledTweenHoldsAtTimeScaleZeroUnscaledOneDoesNot) {
