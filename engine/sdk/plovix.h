@@ -80,7 +80,8 @@ public:
     static void setRemoteConfigPath(const std::filesystem::path& path);
     static std::filesystem::path remoteConfigPath();
     // The game's record as the SDK holds it now: the record's defaults until
-    // a configuration has been read into that type.
+    // a configuration has been read into that type. The reference holds until
+    // the record is replaced (setGameConfig, Engine::Reset).
     template <class T>
     static const T& getGameConfig();
     // Replaces the record the SDK holds (tests, debug tools).
