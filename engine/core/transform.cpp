@@ -108,6 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
+    OnParentChanged(worldPositionStays);
     OnChanged();
     if (GetGameObject()) GetGameObject()->OnParentChanged(wasActive, scene);
 }

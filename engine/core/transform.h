@@ -74,6 +74,9 @@ public:
 protected:
     // Called when the local pose changes; layout-aware transforms react.
     virtual void OnChanged() {}
+    // Called after a re-parenting (before OnChanged): layout-aware transforms
+    // keep their world placement or their layout, as asked.
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     friend class GameObject;
