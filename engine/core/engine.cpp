@@ -242,6 +242,8 @@ void Engine::Reset() {
     Assets::ResetAll();
     SceneManager::ResetAll();
     ForSubsystems([](Subsystem* x) { x->OnReset(); });
+    auto hooks = s.resetHooks;
+    for (auto& hook : hooks) hook();
     s.graveyard.clear();
     s.destroyQueue.clear();
     s.timeScale = 1.0f;
@@ -252,6 +254,10 @@ void Engine::Reset() {
     s.fixedStep = 0;
     s.fixedAccumulator = 0.0;
     s.frameTime = 1.0 / 60.0;
+}
+
+void Engine::AddResetHook(std::function<void()> hook) {
+    if (hook) State().resetHooks.push_back(std::move(hook));
 }
 
 void Engine::AddSubsystem(Subsystem* subsystem) {

@@ -38,6 +38,10 @@ public:
     // tells every subsystem. Tests call it between cases.
     static void Reset();
 
+    // Runs at the end of every Reset, for static state that belongs to a
+    // run (registries of singletons, caches). Hooks stay registered.
+    static void AddResetHook(std::function<void()> hook);
+
     static void AddSubsystem(Subsystem* subsystem);
     static void RemoveSubsystem(Subsystem* subsystem);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Internal state of the frame pump; not part of the public interface.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct EngineState {
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<PendingDestroy> destroyQueue;
     std::vector<Subsystem*> subsystems;
+    std::vector<std::function<void()>> resetHooks;
     std::vector<std::unique_ptr<RoutineState>> routines;
     uint64_t nextRoutineId = 1;
     size_t componentOrder = 0;

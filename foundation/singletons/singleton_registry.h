@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
@@ -32,6 +33,7 @@ public:
     }
 
     static void InternalAwake(T* instance) {
+        EnsureResetHook();
         ++globalInstanceCount;
         if (globalInstanceCount > 1) {
             engine::Log::Warning("More than one awake of SceneSingleton " + ShortTypeName<T>());
@@ -53,6 +55,7 @@ public:
     }
 
     static T* GetSingleton(bool autoCreate) {
+        EnsureResetHook();
         if (T* alive = instanceT.Get()) return alive;
         T* result = nullptr;
         if (autoCreate && !destroySingletonCalled) {
@@ -69,6 +72,20 @@ public:
     }
 
 private:
+    // An engine reset starts a new run: the registry forgets the old one.
+    static void EnsureResetHook() {
+        static const bool registered = [] {
+            engine::Engine::AddResetHook([] {
+                instanceT = nullptr;
+                globalInstanceCount = 0;
+                destroySingletonCalled = false;
+                autoCreateRoot = nullptr;
+            });
+            return true;
+        }();
+        (void)registered;
+    }
+
     static inline engine::Ref<T> instanceT;
     static inline const std::type_info* typeT = &typeid(T);
     static inline int32_t globalInstanceCount = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -16,6 +17,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
+        engine::PlayerPrefs::SetDataDirectory(ScratchDataDirectory());
         auto store = std::make_unique<engine::MemoryPrefsStorage>();
         prefs = store.get();
         engine::PlayerPrefs::UseStorage(std::move(store));
@@ -23,6 +25,10 @@ protected:
     void TearDown() override { engine::Engine::Reset(); }
 
     engine::MemoryPrefsStorage* prefs = nullptr;
+
+public:
+    // A per-process folder standing in for the player's data folder.
+    static std::filesystem::path ScratchDataDirectory();
 };
 
 }  // namespace kitchen::testing
