@@ -4,11 +4,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "foundation/geometry/common_utility_geometry.h"
 
 namespace kitchen {
 
-// The game's static toolbox.
-struct CommonUtility {
+// The game's static toolbox; the geometry, ballistics and steering
+// operations come from CommonUtilityGeometry.
+struct CommonUtility : CommonUtilityGeometry {
     CommonUtility() = delete;
 
     // The number of digits of intValue in base value (1000 and 10 give 4);
