@@ -97,8 +97,8 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
     return Vector2(1.0f);
 }
 
-Color Material::GetMainColor() const { return GetColor(kColor); }
-void Material::SetMainColor(const Color& value) { SetColor(kColor, value); }
+Color Material::GetColor() const { return GetColor(kColor); }
+void Material::SetColor(const Color& value) { SetColor(kColor, value); }
 Texture* Material::GetMainTexture() const { return GetTexture(kMainTex); }
 void Material::SetMainTexture(Texture* value) { SetTexture(kMainTex, value); }
 

@@ -54,9 +54,9 @@ public:
     void SetTextureScale(std::string_view name, const Vector2& scale);
     Vector2 GetTextureScale(std::string_view name) const;
 
-    // "_Color" and "_MainTex".
-    Color GetMainColor() const;
-    void SetMainColor(const Color& value);
+    // The material's colour is "_Color", its main texture "_MainTex".
+    Color GetColor() const;
+    void SetColor(const Color& value);
     Texture* GetMainTexture() const;
     void SetMainTexture(Texture* value);
 

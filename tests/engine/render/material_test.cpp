@@ -106,6 +106,8 @@ TEST_F(MaterialTest, ColoursAndVectorsShareASlotAndCopiesAreIndependent) {
     EXPECT_EQ(shared->GetColor("_WobbleAxis"), Color(1, 2, 3, 4));
     auto* tex = engine::Texture2D::Create(4, 4, "Splat");
     shared->SetMainTexture(tex);
+    shared->SetColor(Color::Gray);
+    EXPECT_EQ(shared->GetColor("_Color"), Color::Gray);
     shared->SetTextureScale("_MainTex", {2, 3});
 
     Material copy(*shared);
