@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/physics/shape_desc.h"
+#include "engine/physics/world_link.h"
+#include "engine/util/math.h"
+
+namespace engine {
+
+class Rigidbody;
+namespace detail {
+class PhysicsWorld;
+struct ColliderRecord;
+}  // namespace detail
+
+// Base of the shapes that take part in physics. While enabled on an active
+// object it collides, or, as a trigger, reports what overlaps it. It moves
+// with the nearest enabled Rigidbody on its object or a parent; without
+// one it is static. Its object's layer and world scale apply.
+class Collider : public Component {
+public:
+    Collider() = default;
+    Collider(const Collider&) = default;
+    ~Collider() override;
+
+    bool IsTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+
+    // The body this collider moves with, or none.
+    Rigidbody* GetAttachedRigidbody() const;
+    // World-space bounds; empty while the collider is not in the world.
+    Bounds GetBounds() const;
+
+    // The shape in its object's local units; read by the physics world.
+    virtual detail::ShapeDesc DescribeShape() const = 0;
+
+protected:
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() final;
+    // Derived setters call this after a change of the shape.
+    void ShapeChanged();
+
+private:
+    friend class detail::PhysicsWorld;
+    bool isTrigger_ = false;
+    detail::WorldLink<detail::ColliderRecord> record_;
+};
+
+}  // namespace engine

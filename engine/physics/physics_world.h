@@ -1,0 +1,277 @@
+#pragma once
+// The physics world behind Rigidbody, the colliders and Physics: one Bullet
+// dynamics world stepped in the engine's fixed step. Internal to engine/.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/component.h"
+#include "engine/core/subsystem.h"
+#include "engine/physics/shape_desc.h"
+#include "engine/util/math.h"
+
+namespace engine {
+
+class Collider;
+class PhysicsEventReceiver;
+class Rigidbody;
+class Transform;
+struct RaycastHit;
+enum class QueryTriggerInteraction;
+
+namespace detail {
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// What a Bullet object stands for (its user pointer).
+struct ObjectTag {
+    BodyRecord* body = nullptr;        // the body it moves with; none when static
+    ColliderRecord* single = nullptr;  // its one collider; none for a body's compound
+    bool bodyActor = false;            // the body's own Bullet object
+    bool trigger = false;
+    bool hasShape = false;
+};
+
+// How a collider takes part.
+enum class ColliderRole {
+    None,      // not placed yet
+    Static,    // its own static object
+    Solid,     // a shape of its body's object
+    Detached,  // its own object following its body or transform: triggers, triangle meshes of kinematic bodies
+    Inert,     // no shape, or a triangle mesh on a dynamic body
+};
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    uint32_t slot = 0;   // small id, reused after removal
+    uint64_t order = 0;  // registration order
+    ColliderRole role = ColliderRole::None;
+    BodyRecord* body = nullptr;
+
+    ShapeDesc desc;
+    ScaledShape scaled;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+
+    std::unique_ptr<btRigidBody> object;  // own Bullet object (Static, Detached)
+    bool inWorld = false;
+    ObjectTag tag;
+
+    bool descDirty = true;
+    bool shapeDirty = true;
+    bool attachDirty = true;
+    bool objectDirty = false;
+    bool hasIgnores = false;
+
+    // What was seen at the last check, to notice changes made by code.
+    int layer = 0;
+    Vector3 scale{1.0f};
+    std::vector<const Transform*> chain;  // parents walked to find the body
+    Vector3 lastPos{0.0f};                // collider pose (Static, Detached without body)
+    Quaternion lastRot{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 relPos{0.0f};  // pose in the body object's frame (Solid, Detached)
+    Quaternion relRot{1.0f, 0.0f, 0.0f, 0.0f};
+    btTransform rel = btTransform::getIdentity();  // pose in the body's centre-of-mass frame
+    uint32_t queryStamp = 0;
+};
+
+struct BodyRecord {
+    Rigidbody* rb = nullptr;
+    uint64_t order = 0;
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    ObjectTag tag;
+    std::vector<ColliderRecord*> members;  // every attached collider, in attach order
+    std::vector<ColliderRecord*> solids;   // the compound's children, in order
+    bool inWorld = false;
+    bool dirty = true;
+    Vector3 com{0.0f};          // in the body object's frame
+    Vector3 unitInertia{1.0f};  // per unit of mass
+    Vector3 lastPos{0.0f};      // object pose written or seen last
+    Quaternion lastRot{1.0f, 0.0f, 0.0f, 0.0f};
+    bool hasMovePos = false, hasMoveRot = false, moved = false;
+    Vector3 movePos{0.0f};
+    Quaternion moveRot{1.0f, 0.0f, 0.0f, 0.0f};
+    bool wasActive = false;
+    Vector3 preStepVelocity{0.0f};
+};
+
+// Open-addressing map from a collider pair key to an index. Clearing is
+// O(1) and nothing is allocated once it has grown to the scene.
+class PairIndex {
+public:
+    void Clear();
+    int Find(uint64_t key) const;
+    // The index stored under key, or value after storing it.
+    int FindOrInsert(uint64_t key, int value, bool& inserted);
+    void Swap(PairIndex& other) noexcept;
+
+private:
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t stamp = 0;
+        int value = 0;
+    };
+    void Grow();
+    std::vector<Slot> slots_;
+    uint32_t stamp_ = 1;
+    size_t count_ = 0;
+};
+
+class PhysicsWorld final : public Subsystem {
+public:
+    static PhysicsWorld& Get();
+
+    // Component lifecycle.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void ColliderDestroyed(Collider* c);
+    void ColliderShapeChanged(Collider* c);
+    void ColliderTriggerChanged(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    // Kinematic flag or centre of mass: the body is rebuilt.
+    void BodyRebuildNeeded(Rigidbody* rb);
+    // Mass, drag, gravity switch, constraints: changed in place.
+    void BodyPropertiesChanged(Rigidbody* rb);
+
+    // The body's record with its Bullet body built, or none.
+    BodyRecord* BuiltBody(const Rigidbody* rb);
+    ColliderRecord* BuiltCollider(const Collider* c);
+    // The nearest enabled body on the collider's object or a parent.
+    static Rigidbody* FindAttachedBody(const Collider* c);
+
+    // Applies pending structure changes.
+    void Flush();
+    // Structure and transform changes made by code, without stepping.
+    void SyncTransforms();
+    // One fixed step of dt seconds, events included.
+    void Step(float dt);
+
+    Vector3 GetGravity() const { return gravity_; }
+    void SetGravity(const Vector3& g);
+    int GetSolverIterations() const { return solverIterations_; }
+    void SetSolverIterations(int n);
+    int GetSolverVelocityIterations() const { return solverVelocityIterations_; }
+    void SetSolverVelocityIterations(int n);
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    void IgnoreCollision(Collider* a, Collider* b, bool ignore);
+    bool GetIgnoreCollision(const Collider* a, const Collider* b) const;
+
+    // Queries (physics_queries.cpp).
+    void RaycastHits(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                     QueryTriggerInteraction triggers, bool all, std::vector<RaycastHit>& out);
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
+                    QueryTriggerInteraction triggers, RaycastHit& hit);
+    std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, int layerMask,
+                                   QueryTriggerInteraction triggers);
+
+    // Filters used inside Bullet's passes.
+    bool AllowPair(const ObjectTag& a, const ObjectTag& b) const;
+    bool CollidersInteract(const ColliderRecord& a, const ColliderRecord& b) const;
+
+    btDiscreteDynamicsWorld& Bullet() { return bullet_->world; }
+    size_t ColliderCount() const { return colliders_.size(); }
+
+    void OnFixedStep() override;
+    void OnReset() override;
+
+private:
+    struct BulletState {
+        btDefaultCollisionConfiguration config;
+        btCollisionDispatcher dispatcher{&config};
+        btDbvtBroadphase broadphase;
+        btSequentialImpulseConstraintSolver solver;
+        btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    };
+    struct OverlapFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+    };
+    // Two colliders in contact during a step.
+    struct PairRecord {
+        ColliderRecord* a = nullptr;
+        ColliderRecord* b = nullptr;
+        uint64_t key = 0;
+        bool trigger = false;
+        bool alive = true;
+        bool stay = false;  // touched at the step before too
+        bool seen = false;  // found again at the next step
+        int firstContact = -1;
+        Vector3 impulseOnA{0.0f};
+    };
+    struct ContactRecord {
+        Vector3 pointOnA{0.0f}, pointOnB{0.0f}, normalOnB{0.0f};
+        float distance = 0.0f;
+        int next = -1;
+    };
+    enum class EventKind { Enter, Stay, Exit };
+
+    PhysicsWorld();
+    void CreateBullet();
+    void DestroyBullet();
+    void ResetSettings();
+
+    ColliderRecord* RecordOf(const Collider* c) const;
+    BodyRecord* RecordOf(const Rigidbody* rb) const;
+    uint32_t AllocSlot();
+    void KillPairsOf(const ColliderRecord* rec);
+    void DetachCollider(ColliderRecord* rec);
+    void RemoveBodyFromWorld(BodyRecord* b);
+    void RemoveOwnObject(ColliderRecord* rec);
+    btCollisionObject* ObjectOf(const ColliderRecord* rec) const;
+    void CleanPairsOf(const ColliderRecord* rec);
+    void CleanAllPairs();
+    void RefreshIgnoreFlag(ColliderRecord* rec);
+
+    void Reattach(ColliderRecord* rec);
+    void RebuildShape(ColliderRecord* rec);
+    void RebuildBody(BodyRecord* b);
+    void RebuildOwnObject(ColliderRecord* rec);
+    void ApplyBodyProperties(BodyRecord* b);
+    void ComputeRelative(ColliderRecord* rec, const BodyRecord* b);
+
+    void DetectChanges();
+    void SyncIn(bool stepping);
+    void Teleport(BodyRecord* b, const Vector3& pos, const Quaternion& rot);
+    void WriteBack();
+    void UpdateContacts();
+    void Dispatch();
+    void Deliver(PairRecord& p, EventKind kind);
+
+    std::unique_ptr<BulletState> bullet_;
+    OverlapFilter filter_;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    std::vector<uint32_t> freeSlots_;
+    uint32_t nextSlot_ = 0;
+    uint64_t nextOrder_ = 0;
+    bool dirty_ = false;
+    float dampingDt_ = 0.0f;
+    uint32_t queryStamp_ = 0;
+
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    int solverIterations_ = 6;
+    int solverVelocityIterations_ = 1;
+    uint32_t layerCollides_[32] = {};
+    std::map<int64_t, std::vector<int64_t>> ignores_;  // instance id -> ids ignored
+
+    std::vector<PairRecord> pairs_, previousPairs_;
+    PairIndex pairIndex_, previousIndex_;
+    std::vector<ContactRecord> contacts_;
+    std::vector<int> exits_;
+    std::vector<std::pair<Ref<Component>, PhysicsEventReceiver*>> receivers_;
+    bool dispatching_ = false;
+};
+
+}  // namespace detail
+}  // namespace engine
