@@ -64,7 +64,7 @@ int EventSystem::PrimaryPointerId() const {
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (pointerId == kMousePointer) pointerId = PrimaryPointerId();
     const PointerEventData* d = GetPointerData(pointerId);
-    return d && d->pointerEnter;
+    return d && d->pointerCurrentRaycast.gameObject;
 }
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {

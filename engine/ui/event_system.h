@@ -32,7 +32,8 @@ public:
     // Pixels the pointer moves from the press before a drag begins.
     int pixelDragThreshold = 10;
 
-    // Whether the pointer is over a UI object: -1 is the primary pointer.
+    // Whether the pointer is over a UI object (for a lifted finger, on the
+    // frame it lifted): -1 is the primary pointer.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
     // Every graphic under the pointer, topmost first.

@@ -185,7 +185,11 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     dragging_ = false;
 }
 
-void ScrollRect::OnEnable() { RememberState(); }
+void ScrollRect::OnEnable() {
+    dragging_ = false;
+    velocity_ = Vector2(0.0f);
+    RememberState();
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -193,6 +197,7 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::RememberState() {
+    prevContentRect_ = content;
     Bounds(prevView_, prevContent_);
     prevPosition_ = content ? content->GetAnchoredPosition() : Vector2(0.0f);
 }
@@ -200,6 +205,8 @@ void ScrollRect::RememberState() {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c) return;
+    // A newly set content is where the view starts, not a move.
+    if (prevContentRect_.Get() != c) RememberState();
     const float dt = Time::UnscaledDeltaTime();
     const Vector2 offset = CalculateOffset(Vector2(0.0f));
     if (!dragging_ && dt > 0.0f && (offset != Vector2(0.0f) || velocity_ != Vector2(0.0f))) {

@@ -84,6 +84,7 @@ private:
     // What the last report saw.
     Box prevView_, prevContent_;
     Vector2 prevPosition_{0.0f};
+    Ref<RectTransform> prevContentRect_;
 };
 
 }  // namespace engine

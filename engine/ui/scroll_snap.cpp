@@ -73,6 +73,7 @@ void ScrollSnap::DistributePages() {
 }
 
 void ScrollSnap::Start() {
+    moving_ = wasDragging_ = false;
     ScrollRect* s = Scroll();
     if (!s) {
         Log::Error("ScrollSnap on " + GetName() + " needs a ScrollRect on its object");
@@ -115,7 +116,8 @@ void ScrollSnap::Update() {
 
     if (moving_) {
         moveTime_ += Time::UnscaledDeltaTime();
-        const float t = transitionSpeed > 0.0f ? math::Clamp01(moveTime_ / transitionSpeed) : 1.0f;
+        // Ends on the first frame whose time has reached the transition.
+        const float t = moveTime_ + 1e-5f >= transitionSpeed ? 1.0f : math::Clamp01(moveTime_ / transitionSpeed);
         s->SetHorizontalNormalizedPosition(math::Lerp(moveFrom_, moveTo_, t));
         if (t >= 1.0f) {
             moving_ = false;
