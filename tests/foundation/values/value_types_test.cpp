@@ -14,6 +14,7 @@
 #include "foundation/values/bool_mask.h"
 #include "foundation/values/custom_date_time.h"
 #include "foundation/values/min_max.h"
+#include "foundation/values/min_max_curve.h"
 #include "foundation/values/range.h"
 #include "foundation/values/rect_transform_extensions.h"
 #include "foundation/values/string_extension.h"
@@ -78,6 +79,32 @@ TEST(MinMaxTypes, Lerps) {
     EXPECT_FLOAT_EQ(c.a, 0.5f);
     const engine::Color32 c32 = MinMaxColor32({0, 255, 10, 0}, {255, 0, 11, 255}).Lerp(0.5f);
     EXPECT_EQ(c32, engine::Color32(127, 127, 10, 127));
+}
+
+TEST(MinMaxTypes, CurveShapedRanges) {
+    const auto linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    const MinMaxIntCurveValue prices(0, 100, 25, linear);
+    struct Case {
+        float t;
+        int expected;
+    };
+    const Case cases[] = {{0.9f, 75}, {1.0f, 100}, {0.24f, 0}, {0.5f, 50}, {2.0f, 100}, {-1.0f, 0}};
+    for (const Case& c : cases) EXPECT_EQ(prices.Lerp(c.t), c.expected) << "t " << c.t;
+    const MinMaxIntCurveValue unrounded(0, 100, 0, linear);
+    for (float t : {0.0f, 0.3f, 0.9f, 1.0f}) EXPECT_EQ(unrounded.Lerp(t), 0) << "t " << t;
+    // Floored before the step: 7.5 becomes 7, then 5 with a step of 5.
+    EXPECT_EQ(MinMaxIntCurveValue(0, 10, 5, linear).Lerp(0.75f), 5);
+    EXPECT_EQ(MinMaxIntCurveValue(0, 10, 1, linear).Lerp(0.75f), 7);
+
+    // The curve's value, not t, is clamped: a curve above 1 stays at max.
+    const MinMaxFloatCurveValue shaped(2.0f, 4.0f, engine::AnimationCurve::Linear(0, 0, 1, 3));
+    EXPECT_FLOAT_EQ(shaped.Lerp(0.25f), 3.5f);
+    EXPECT_FLOAT_EQ(shaped.Lerp(0.5f), 4.0f);
+    EXPECT_FLOAT_EQ(MinMaxFloatCurveValue(2.0f, 4.0f, linear).Lerp(0.5f), 3.0f);
+
+    MinMaxIntCurveValue read;
+    ASSERT_TRUE(engine::json::FromJson(engine::json::ToJson(prices), read));
+    EXPECT_EQ(read, prices);
 }
 
 TEST(MinMaxTypes, FloatContainsAndClamp) {
