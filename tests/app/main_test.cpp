@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -46,7 +47,10 @@ class KitchenCommandLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(KitchenBinary())) << "build the kitchen target first: " << KitchenBinary();
-        scratch = fs::temp_directory_path() / "kitchen_cli_test";
+        // CTest runs these cases in parallel: each needs its own folder.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        scratch = fs::temp_directory_path() /
+                  ("kitchen_cli_test_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(scratch);
         fs::create_directories(scratch);
     }
