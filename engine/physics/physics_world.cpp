@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <LinearMath/btConvexHullComputer.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -668,17 +669,30 @@ void PhysicsWorld::RebuildShape(ColliderRecord* rec) {
             break;
         }
         case ShapeDesc::Kind::ConvexMesh: {
-            auto hull = std::make_unique<btConvexHullShape>();
-            for (const Vector3& v : rec->desc.mesh->vertices) hull->addPoint(ToBt(v * s.scale), false);
-            hull->recalcLocalAabb();
-            hull->optimizeConvexHull();
-            if (hull->getNumPoints() == 0) {
-                for (const Vector3& v : rec->desc.mesh->vertices) hull->addPoint(ToBt(v * s.scale), false);
-                hull->recalcLocalAabb();
+            // Bullet grows a hull by its margin: shrink the hull by the same
+            // amount so its surface stays where the mesh is.
+            std::vector<float> points;
+            points.reserve(rec->desc.mesh->vertices.size() * 3);
+            for (const Vector3& v : rec->desc.mesh->vertices) {
+                const Vector3 p = v * s.scale;
+                points.insert(points.end(), {p.x, p.y, p.z});
             }
-            // Bullet grows hulls by their margin; keep that skin thin.
             const float half = std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
-            hull->setMargin(std::clamp(0.1f * half, kMin, 0.01f));
+            const float margin = std::clamp(0.1f * half, kMin, 0.01f);
+            btConvexHullComputer computer;
+            const btScalar shrunk = computer.compute(points.data(), 3 * static_cast<int>(sizeof(float)),
+                                                     static_cast<int>(points.size() / 3), margin, 0.25f);
+            auto hull = std::make_unique<btConvexHullShape>();
+            if (shrunk >= 0.0f && computer.vertices.size() >= 4) {
+                for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
+                hull->setMargin(std::max(shrunk, btScalar(kMin)));
+            } else {
+                // Flat or tiny: the points as they are, with a thin skin.
+                for (size_t i = 0; i + 2 < points.size(); i += 3)
+                    hull->addPoint(btVector3(points[i], points[i + 1], points[i + 2]), false);
+                hull->setMargin(kMin);
+            }
+            hull->recalcLocalAabb();
             rec->shape = std::move(hull);
             break;
         }
@@ -999,6 +1013,18 @@ void PhysicsWorld::SyncIn(bool stepping) {
     }
 }
 
+void PhysicsWorld::PlaceFollowers() {
+    // Triggers on moving bodies go where their bodies went.
+    for (auto& up : colliders_) {
+        ColliderRecord* rec = up.get();
+        if (!rec->inWorld || rec->role != ColliderRole::Detached || !rec->body || !rec->tag.trigger) continue;
+        if (!rec->body->rigid || rec->body->rb->isKinematic_) continue;
+        const btTransform xf = rec->body->rigid->getWorldTransform() * rec->rel;
+        rec->object->setWorldTransform(xf);
+        rec->object->setInterpolationWorldTransform(xf);
+    }
+}
+
 void PhysicsWorld::WriteBack() {
     for (auto& up : bodies_) {
         BodyRecord* b = up.get();
@@ -1041,6 +1067,7 @@ void PhysicsWorld::Step(float dt) {
     SyncIn(true);
     bullet_->world.stepSimulation(dt, 0);
     WriteBack();
+    PlaceFollowers();
     UpdateContacts();
     Dispatch();
 }
@@ -1063,9 +1090,16 @@ void PhysicsWorld::UpdateContacts() {
         if (!ta || !tb) continue;
         const bool trigger = ta->trigger || tb->trigger;
         const float limit = trigger ? 0.0f : kTouchDistance;
+        // Bullet measured these before the step moved the bodies; measure
+        // again at the poses the step produced.
+        const btTransform& xa = m->getBody0()->getWorldTransform();
+        const btTransform& xb = m->getBody1()->getWorldTransform();
         for (int k = 0; k < n; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() > limit) continue;
+            const btVector3 onA = xa(pt.m_localPointA);
+            const btVector3 onB = xb(pt.m_localPointB);
+            const float distance = (onA - onB).dot(pt.m_normalWorldOnB);
+            if (distance > limit) continue;
             ColliderRecord* ca = ChildCollider(ta, pt.m_index0);
             ColliderRecord* cb = ChildCollider(tb, pt.m_index1);
             if (!ca || !cb) continue;
@@ -1084,10 +1118,10 @@ void PhysicsWorld::UpdateContacts() {
             PairRecord& p = pairs_[static_cast<size_t>(idx)];
             const bool swapped = p.a != ca;
             ContactRecord c;
-            c.pointOnA = FromBt(swapped ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
-            c.pointOnB = FromBt(swapped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+            c.pointOnA = FromBt(swapped ? onB : onA);
+            c.pointOnB = FromBt(swapped ? onA : onB);
             c.normalOnB = FromBt(swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
-            c.distance = pt.getDistance();
+            c.distance = distance;
             c.next = p.firstContact;
             p.firstContact = static_cast<int>(contacts_.size());
             p.impulseOnA += c.normalOnB * pt.getAppliedImpulse();

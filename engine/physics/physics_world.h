@@ -244,6 +244,7 @@ private:
     void SyncIn(bool stepping);
     void Teleport(BodyRecord* b, const Vector3& pos, const Quaternion& rot);
     void WriteBack();
+    void PlaceFollowers();
     void UpdateContacts();
     void Dispatch();
     void Deliver(PairRecord& p, EventKind kind);
