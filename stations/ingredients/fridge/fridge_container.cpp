@@ -1,0 +1,16 @@
+#include "stations/ingredients/fridge/fridge_container.h"
+
+#include "foundation/values/value_json.h"
+
+namespace kitchen {
+
+void to_json(nlohmann::json& j, const FridgeContainer::FridgeContainerData& data) {
+    j = nlohmann::json{{"ingredientType", data.ingredientType}, {"size", value_json::Write(data.size)}};
+}
+
+void from_json(const nlohmann::json& j, FridgeContainer::FridgeContainerData& data) {
+    if (auto it = j.find("ingredientType"); it != j.end()) data.ingredientType = it->get<IngredientType>();
+    value_json::ReadMember(j, "size", data.size);
+}
+
+}  // namespace kitchen
