@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+#include "foundation/utilities/enum_names.h"
+
+namespace kitchen {
+
+// Each category plays into one mixer group and is muted through one exposed
+// mixer parameter.
+enum class AudioCategoryType : int { Master = 0, Music = 1, UI = 2, Effects = 3 };
+
+template <>
+struct EnumNames<AudioCategoryType> {
+    static constexpr EnumMember<AudioCategoryType> members[] = {{AudioCategoryType::Master, "Master"},
+                                                                {AudioCategoryType::Music, "Music"},
+                                                                {AudioCategoryType::UI, "UI"},
+                                                                {AudioCategoryType::Effects, "Effects"}};
+};
+
+// Key equality and hash of the category maps: by the value itself.
+struct AudioCategoryTypeComparer {
+    bool operator()(AudioCategoryType a, AudioCategoryType b) const { return a == b; }
+    size_t operator()(AudioCategoryType type) const { return static_cast<size_t>(type); }
+};
+
+}  // namespace kitchen
