@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "foundation/assets/asset_link.h"
+#include "foundation/singletons/scene_singleton.h"
+#include "foundation/ui/popups/popup_type.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace kitchen {
+
+class Popup;
+
+// Which template opens a popup type.
+struct PopupInfo {
+    PopupType popupType = PopupType::None;
+    AssetLink assetLink;
+};
+
+// Opens popups from their templates and keeps the open ones in a plain list,
+// so several may be open together; a popup is destroyed once hidden here.
+class PopupManager : public SceneSingleton<PopupManager> {
+public:
+    using PopupCallback = std::function<void(Popup*)>;
+
+    // The open popups in the order they were created; a popup stays here
+    // from its creation until it has been hidden through the manager.
+    std::vector<Popup*> ActivePopups() const;
+
+    // Shows the open popup of the type again, or creates it. None (with an
+    // error) when the type has no usable template. The caller may set the
+    // popup up at once, before its show animation has ended.
+    Popup* ShowPopup(PopupType type, PopupCallback onShowCallback, PopupCallback onHideCallback);
+    // Calls back at once when no popup of the type is open.
+    void HidePopup(PopupType type, std::function<void()> onHideCallback);
+
+    // Load the type's template now or in the background; nothing for a type
+    // without an entry. The hub layout switch does not apply here.
+    void LoadPopup(PopupType type);
+    void LoadPopupAsync(PopupType type);
+
+    // Hub opens the new hub layout while this returns true; the game
+    // settings' switch answers it (true until they are wired in).
+    static inline std::function<bool()> useNewHubScreen;
+
+    // Authored.
+    std::vector<PopupInfo> popupInfos;
+    engine::Ref<engine::Transform> popupParent;
+
+private:
+    PopupType MapType(PopupType type) const;
+    PopupInfo* FindInfo(PopupType type);
+    Popup* FindActive(PopupType type);
+    Popup* Create(PopupType type);
+
+    // Run-time only: a clone starts with no open popups.
+    struct Open {
+        std::vector<engine::Ref<Popup>> list;
+        Open() = default;
+        Open(const Open&) {}
+        Open& operator=(const Open&) { return *this; }
+    } _activePopups;
+};
+
+}  // namespace kitchen
