@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/util/math.h"
+#include "foundation/tweens/mtween.h"
+
+namespace kitchen::MTweens {
+
+// Scales a UI rectangle between two local scales, as MTweenScale.
+class MTweenUIScale : public MTween {
+public:
+    engine::RectTransform* Target() const { return target.Get(); }
+    const engine::Vector3& StartScale() const { return startScale; }
+    void SetStartScale(const engine::Vector3& v) { startScale = v; }
+    const engine::Vector3& EndScale() const { return endScale; }
+    void SetEndScale(const engine::Vector3& v) { endScale = v; }
+
+    engine::Ref<engine::RectTransform> target;
+    engine::Vector3 startScale{1.0f};
+    engine::Vector3 endScale{1.0f};
+
+protected:
+    void UpdateInternal(float factor) override;
+};
+
+}  // namespace kitchen::MTweens
