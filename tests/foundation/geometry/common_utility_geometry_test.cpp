@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/render/mesh.h"
 #include "engine/util/random.h"
 #include "foundation/geometry/sector.h"
 #include "foundation/utilities/common_utility.h"
@@ -348,6 +349,18 @@ TEST(CommonUtilityMeshes, AxisLineContainment) {
     EXPECT_LT(hits.size(), 6u);
     EXPECT_FALSE(CommonUtility::IsPointInsideMesh(cube.vertices, {}, {0, 0, 0}, 1.0f, hits));
     EXPECT_TRUE(hits.empty());
+}
+
+TEST(CommonUtilityMeshes, MeshFormsReadTheMeshGeometry) {
+    const Cube cube;
+    engine::Mesh mesh;
+    mesh.SetVertices(cube.vertices);
+    mesh.SetTriangles(cube.triangles);
+    std::vector<Vector3> hits;
+    EXPECT_TRUE(CommonUtility::IsPointInsideConvexMesh(mesh, {0.1f, 0.1f, 0.1f}));
+    EXPECT_FALSE(CommonUtility::IsPointInsideConvexMesh(mesh, {0.1f, 0.7f, 0.1f}));
+    EXPECT_TRUE(CommonUtility::IsPointInsideMesh(mesh, {0.1f, 0.1f, 0.1f}, 3.0f, hits));
+    EXPECT_FALSE(CommonUtility::IsPointInsideMesh(mesh, {0.1f, 0.7f, 0.1f}, 3.0f, hits));
 }
 
 TEST(CommonUtilityMeshes, FlatMeshContainmentReadsTrianglesReversed) {
