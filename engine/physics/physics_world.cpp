@@ -76,12 +76,13 @@ ColliderRecord* ChildCollider(const ObjectTag* tag, int index) {
     return tag->body->solids[static_cast<size_t>(index)];
 }
 
+// The one world, for Bullet's callbacks.
+PhysicsWorld* g_world = nullptr;
+
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const auto* ta = static_cast<const ObjectTag*>(a->getUserPointer());
-    const auto* tb = static_cast<const ObjectTag*>(b->getUserPointer());
-    if (ta && tb && !PhysicsWorld::Get().AllowPair(*ta, *tb)) {
+    if (!g_world->AllowObjects(*a, *b)) {
         // Drop what an earlier step found, so no stale contact is solved.
         if (pair.m_algorithm) {
             pair.m_algorithm->~btCollisionAlgorithm();
@@ -98,7 +99,7 @@ bool ChildShapeFilter(const btCollisionShape* s0, const btCollisionShape* s1) {
     const auto* a = static_cast<const ColliderRecord*>(s0->getUserPointer());
     const auto* b = static_cast<const ColliderRecord*>(s1->getUserPointer());
     if (!a || !b) return true;
-    return PhysicsWorld::Get().CollidersInteract(*a, *b);
+    return g_world->CollidersInteract(*a, *b);
 }
 
 template <class T>
@@ -177,23 +178,6 @@ bool PhysicsWorld::OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
     return ta->body != tb->body;
 }
 
-bool PhysicsWorld::AllowPair(const ObjectTag& a, const ObjectTag& b) const {
-    const bool trigger = a.trigger || b.trigger;
-    if (!trigger) {
-        const bool dynamicA = a.bodyActor && !a.body->rb->IsKinematic();
-        const bool dynamicB = b.bodyActor && !b.body->rb->IsKinematic();
-        if (!dynamicA && !dynamicB) return false;
-    }
-    if (a.single && b.single) return CollidersInteract(*a.single, *b.single);
-    return true;
-}
-
-bool PhysicsWorld::CollidersInteract(const ColliderRecord& a, const ColliderRecord& b) const {
-    if (!((layerCollides_[a.layer] >> b.layer) & 1u)) return false;
-    if (a.hasIgnores && b.hasIgnores) return !GetIgnoreCollision(a.collider, b.collider);
-    return true;
-}
-
 // ---- set-up ----
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -207,6 +191,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() : Subsystem(0) {
+    g_world = this;
     ResetSettings();
     CreateBullet();
 }
@@ -274,7 +259,26 @@ uint32_t PhysicsWorld::AllocSlot() {
 
 void PhysicsWorld::RefreshIgnoreFlag(ColliderRecord* rec) {
     auto it = ignores_.find(rec->collider->GetInstanceID());
-    rec->hasIgnores = it != ignores_.end() && !it->second.empty();
+    const bool has = it != ignores_.end() && !it->second.empty();
+    if (has == rec->hasIgnores) return;
+    rec->hasIgnores = has;
+    RefreshFilterBits(rec);
+}
+
+int PhysicsWorld::FilterBits(const ObjectTag& tag) {
+    int bits = 0;
+    if (tag.trigger) bits |= kTriggerBit;
+    if (tag.dynamic) bits |= kDynamicBit;
+    if (tag.single) {
+        bits |= kSingleBit | (tag.single->layer & kLayerBits);
+        if (tag.single->hasIgnores) bits |= kIgnoresBit;
+    }
+    return bits;
+}
+
+void PhysicsWorld::RefreshFilterBits(const ColliderRecord* rec) {
+    if (btCollisionObject* obj = ObjectOf(rec))
+        if (const auto* tag = static_cast<const ObjectTag*>(obj->getUserPointer())) obj->setUserIndex(FilterBits(*tag));
 }
 
 void PhysicsWorld::AddCollider(Collider* c) {
@@ -801,6 +805,7 @@ void PhysicsWorld::RebuildBody(BodyRecord* b) {
     for (int k = 0; k < 3; ++k) inertia[k] = std::max(inertia[k], btScalar(1e-6f));
     b->unitInertia = FromBt(inertia);
     b->tag.hasShape = shape != &b->empty;
+    b->tag.dynamic = !rb->isKinematic_;
 
     // A fresh Bullet body keeps the motion of the old one.
     btVector3 v = ToBt(rb->velocity_), w = ToBt(rb->angularVelocity_);
@@ -817,6 +822,7 @@ void PhysicsWorld::RebuildBody(BodyRecord* b) {
     b->rigid = std::make_unique<btRigidBody>(info);
     btRigidBody* body = b->rigid.get();
     body->setUserPointer(&b->tag);
+    body->setUserIndex(FilterBits(b->tag));
     int flags = body->getCollisionFlags();
     if (!b->tag.hasShape) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (rb->isKinematic_) {
@@ -876,6 +882,7 @@ void PhysicsWorld::RebuildOwnObject(ColliderRecord* rec) {
     obj->setUserPointer(&rec->tag);
     rec->tag.trigger = rec->collider->IsTrigger();
     rec->tag.body = rec->role == ColliderRole::Static ? nullptr : rec->body;
+    obj->setUserIndex(FilterBits(rec->tag));
     ColliderPose(rec, rec->lastPos, rec->lastRot);
     btTransform xf = ToBt(rec->lastPos, rec->lastRot);
     if (rec->role == ColliderRole::Detached) {
@@ -905,6 +912,7 @@ void PhysicsWorld::DetectChanges() {
         const int layer = go->GetLayer() & 31;
         if (layer != rec->layer) {
             rec->layer = layer;
+            RefreshFilterBits(rec);
             // Contacts of the old layer must not linger in compounds.
             CleanPairsOf(rec);
         }
@@ -1094,27 +1102,35 @@ void PhysicsWorld::UpdateContacts() {
         // again at the poses the step produced.
         const btTransform& xa = m->getBody0()->getWorldTransform();
         const btTransform& xb = m->getBody1()->getWorldTransform();
+        const bool compound = !ta->single || !tb->single;
+        int idx = -1;
+        ColliderRecord* ca = nullptr;
         for (int k = 0; k < n; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             const btVector3 onA = xa(pt.m_localPointA);
             const btVector3 onB = xb(pt.m_localPointB);
             const float distance = (onA - onB).dot(pt.m_normalWorldOnB);
             if (distance > limit) continue;
-            ColliderRecord* ca = ChildCollider(ta, pt.m_index0);
-            ColliderRecord* cb = ChildCollider(tb, pt.m_index1);
-            if (!ca || !cb) continue;
-            const uint64_t key = PairKey(ca->slot, cb->slot);
-            bool inserted = false;
-            const int idx = pairIndex_.FindOrInsert(key, static_cast<int>(pairs_.size()), inserted);
-            if (inserted) {
-                PairRecord p;
-                p.a = ca;
-                p.b = cb;
-                p.key = key;
-                p.trigger = trigger;
-                pairs_.push_back(p);
+            if (idx < 0 || compound) {
+                ca = ChildCollider(ta, pt.m_index0);
+                ColliderRecord* cb = ChildCollider(tb, pt.m_index1);
+                if (!ca || !cb) continue;
+                const uint64_t key = PairKey(ca->slot, cb->slot);
+                bool inserted = false;
+                idx = pairIndex_.FindOrInsert(key, static_cast<int>(pairs_.size()), inserted);
+                if (inserted) {
+                    PairRecord p;
+                    p.a = ca;
+                    p.b = cb;
+                    p.key = key;
+                    p.trigger = trigger;
+                    pairs_.push_back(p);
+                }
             }
-            if (!gather) continue;
+            if (!gather) {
+                if (!compound) break;  // the pair is known; its points are not needed
+                continue;
+            }
             PairRecord& p = pairs_[static_cast<size_t>(idx)];
             const bool swapped = p.a != ca;
             ContactRecord c;

@@ -34,6 +34,7 @@ struct ObjectTag {
     BodyRecord* body = nullptr;        // the body it moves with; none when static
     ColliderRecord* single = nullptr;  // its one collider; none for a body's compound
     bool bodyActor = false;            // the body's own Bullet object
+    bool dynamic = false;              // a body actor that is not kinematic
     bool trigger = false;
     bool hasShape = false;
 };
@@ -176,9 +177,32 @@ public:
     std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, int layerMask,
                                    QueryTriggerInteraction triggers);
 
-    // Filters used inside Bullet's passes.
-    bool AllowPair(const ObjectTag& a, const ObjectTag& b) const;
-    bool CollidersInteract(const ColliderRecord& a, const ColliderRecord& b) const;
+    // Filter bits kept in each Bullet object's user index, so the test of
+    // every pair at every step reads only what Bullet has loaded already.
+    static constexpr int kLayerBits = 31;
+    static constexpr int kTriggerBit = 1 << 5;
+    static constexpr int kDynamicBit = 1 << 6;
+    static constexpr int kSingleBit = 1 << 7;   // one collider: its layer is in the bits
+    static constexpr int kIgnoresBit = 1 << 8;  // that collider has pairwise ignores
+    static int FilterBits(const ObjectTag& tag);
+
+    // Whether two Bullet objects of the world may touch now.
+    bool AllowObjects(const btCollisionObject& a, const btCollisionObject& b) const {
+        const int fa = a.getUserIndex(), fb = b.getUserIndex();
+        // Solid contacts need a dynamic body; triggers any body (the
+        // broadphase already dropped pairs without one).
+        if (!((fa | fb) & (kTriggerBit | kDynamicBit))) return false;
+        if (!(fa & fb & kSingleBit)) return true;  // a compound filters its shapes one by one
+        if (!((layerCollides_[fa & kLayerBits] >> (fb & kLayerBits)) & 1u)) return false;
+        if (!(fa & fb & kIgnoresBit)) return true;
+        const auto* ta = static_cast<const ObjectTag*>(a.getUserPointer());
+        const auto* tb = static_cast<const ObjectTag*>(b.getUserPointer());
+        return !GetIgnoreCollision(ta->single->collider, tb->single->collider);
+    }
+    bool CollidersInteract(const ColliderRecord& a, const ColliderRecord& b) const {
+        if (!((layerCollides_[a.layer] >> b.layer) & 1u)) return false;
+        return !(a.hasIgnores && b.hasIgnores) || !GetIgnoreCollision(a.collider, b.collider);
+    }
 
     btDiscreteDynamicsWorld& Bullet() { return bullet_->world; }
     size_t ColliderCount() const { return colliders_.size(); }
@@ -232,6 +256,7 @@ private:
     void CleanPairsOf(const ColliderRecord* rec);
     void CleanAllPairs();
     void RefreshIgnoreFlag(ColliderRecord* rec);
+    void RefreshFilterBits(const ColliderRecord* rec);
 
     void Reattach(ColliderRecord* rec);
     void RebuildShape(ColliderRecord* rec);
