@@ -1015,10 +1015,31 @@ void PhysicsWorld::SyncIn(bool stepping) {
         rec->lastPos = pos;
         rec->lastRot = rot;
         const btTransform xf = ToBt(pos, rot);
+        const btVector3 oldMin = obj->getBroadphaseHandle()->m_aabbMin;
+        const btVector3 oldMax = obj->getBroadphaseHandle()->m_aabbMax;
         obj->setWorldTransform(xf);
         obj->setInterpolationWorldTransform(xf);
         bullet_->world.updateSingleAabb(obj);
+        if (rec->role == ColliderRole::Static) {
+            // Bullet wakes nothing for a static object; what slept on it or
+            // lies where it went must not stay hanging.
+            btVector3 lo = oldMin, hi = oldMax;
+            lo.setMin(obj->getBroadphaseHandle()->m_aabbMin);
+            hi.setMax(obj->getBroadphaseHandle()->m_aabbMax);
+            WakeBodiesIn(lo, hi);
+        }
     }
+}
+
+void PhysicsWorld::WakeBodiesIn(const btVector3& lo, const btVector3& hi) {
+    struct Wake : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (auto* body = btRigidBody::upcast(obj); body && !body->isStaticOrKinematicObject()) body->activate();
+            return true;
+        }
+    } wake;
+    bullet_->broadphase.aabbTest(lo, hi, wake);
 }
 
 void PhysicsWorld::PlaceFollowers() {

@@ -268,6 +268,7 @@ private:
     void DetectChanges();
     void SyncIn(bool stepping);
     void Teleport(BodyRecord* b, const Vector3& pos, const Quaternion& rot);
+    void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
     void WriteBack();
     void PlaceFollowers();
     void UpdateContacts();

@@ -55,6 +55,17 @@ TEST_F(ColliderTest, ScaleChangedByCodeReachesTheShape) {
     EXPECT_NEAR(go->GetTransform()->GetPosition().y, 1.5f, 0.02f);
 }
 
+TEST_F(ColliderTest, MovingAStaticColliderWakesWhatSleepsOnIt) {
+    auto* shelf = MakeBox("Shelf", {0.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
+    auto* rb = AddBody(MakeBox("Box", {0.0f, 0.5f, 0.0f}, Vector3(1.0f)));
+    Steps(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    shelf->GetTransform()->SetPosition({0.0f, -0.5f, 50.0f});
+    Steps(25);
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_LT(rb->GetTransform()->GetPosition().y, -0.5f);
+}
+
 TEST_F(ColliderTest, AttachedRigidbodyIsFoundOnTheObjectOrAParent) {
     auto* root = engine::GameObject::Create("Root");
     auto* child = MakeBox("Child", {0.0f, 0.0f, 0.0f}, Vector3(1.0f), root->GetTransform());

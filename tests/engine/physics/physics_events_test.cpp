@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "tests/engine/physics/physics_fixture.h"
@@ -106,6 +108,7 @@ TEST_F(PhysicsEventsTest, TriggerOnAMovingBodyMeetsStaticColliders) {
 struct EndCase {
     const char* name;
     std::function<void(engine::GameObject* zone, engine::GameObject* body)> end;
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NoExitWhenOneSideGoes : public PhysicsEventsTest, public ::testing::WithParamInterface<EndCase> {};

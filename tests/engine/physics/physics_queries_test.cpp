@@ -1,5 +1,7 @@
 #include <array>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "tests/engine/physics/physics_fixture.h"
@@ -40,6 +42,7 @@ struct RayCase {
     QueryTriggerInteraction triggers;
     const char* expected;  // nullptr: no hit
     float distance;
+    friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NearestHit : public RayQueryTest, public ::testing::WithParamInterface<RayCase> {};

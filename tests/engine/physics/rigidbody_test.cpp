@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
@@ -19,6 +21,7 @@ struct RestCase {
     const char* name;
     int shape;  // 0 box, 1 sphere, 2 capsule
     float restY;
+    friend void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BodyComesToRest : public RigidbodyTest, public ::testing::WithParamInterface<RestCase> {};
