@@ -521,7 +521,7 @@ std::shared_ptr<FridgeRecipeStageNew> RecipeManagerRandomData::CreateFridgeNew(c
 std::shared_ptr<IRecipe> RecipeManagerRandomData::CreateSelectiveRecipe(const RandomRecipeInfo& slot) const {
     RandomRecipeInfo copy = slot.GetCopy();
     const std::vector<RecipeResultType> kinds = copy.selectiveResultTypes.value_or(std::vector<RecipeResultType>{});
-    copy.selectiveResultTypes->clear();
+    copy.selectiveResultTypes = std::vector<RecipeResultType>{};
     std::vector<std::shared_ptr<IRecipe>> recipes;
     for (RecipeResultType kind : kinds) {
         copy.resultType = kind;

@@ -95,6 +95,8 @@ TEST_F(AuthoredRecipesTest, TheFirstLevelsGenerateEveryDishAndEveryStageKind) {
         ASSERT_NE(daySet, nullptr);
         for (const IRecipe* offered : Offered(*recipe)) {
             dishKinds.insert(offered->ResultType());
+            // Every dish has its name in the texts.
+            EXPECT_NE(offered->RecipeName().rfind("dish_", 0), 0u) << offered->RecipeName();
             std::vector<IngredientType> correct;
             for (const auto& info : offered->IngredientInfos())
                 if (info.isCorrect) correct.push_back(info.type);
@@ -127,6 +129,7 @@ TEST_F(AuthoredRecipesTest, TheFirstLevelsGenerateEveryDishAndEveryStageKind) {
         if (generated) FinishLevel(generated->UnlockIngredient());
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(log.HasSubstring("dish_"));
 
     for (const auto& kind : LevelStageKinds()) {
         if (!kind.stageClass) continue;
