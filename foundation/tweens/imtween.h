@@ -8,6 +8,19 @@ enum class MTweenState : int { None = 0, PlayedForward = 1, BeginState = 2, Paus
 enum class LoopType : int { None = 0, Loop = 1, PingPong = 2 };
 enum class EasingMethod : int { None = 0, Curve = 1, EaseIn = 2, EaseOut = 3, EaseInOut = 4 };
 
+// The state rule of a clock move, shared by tweens and composites: moving
+// the clock forward plays forward unless at the end, backward plays backward
+// unless at the beginning. False when the move changes nothing.
+inline bool ApplyClockMove(float time, float clock, MTweenState& state) {
+    if (time > clock && state != MTweenState::EndState)
+        state = MTweenState::PlayedForward;
+    else if (time < clock && state != MTweenState::BeginState)
+        state = MTweenState::PlayedBackward;
+    else
+        return false;
+    return true;
+}
+
 // What every tween and tween composite offers its callers.
 class IMTween {
 public:

@@ -100,13 +100,7 @@ void MTween::PlayBackwardFromEnd() {
 }
 
 void MTween::SetTime(float time) {
-    if (time > _globalTime && _tweenState != MTweenState::EndState)
-        _tweenState = MTweenState::PlayedForward;
-    else if (time < _globalTime && _tweenState != MTweenState::BeginState)
-        _tweenState = MTweenState::PlayedBackward;
-    else
-        return;
-    SetTimeInternal(time);
+    if (ApplyClockMove(time, _globalTime, _tweenState)) SetTimeInternal(time);
 }
 
 void MTween::SetRelativeTime(float r) { SetTime(engine::math::Clamp01(r) * duration); }

@@ -98,13 +98,7 @@ void MTweenAnimation::PlayBackwardFromEnd() {
 }
 
 void MTweenAnimation::SetTime(float time) {
-    if (time > _globalTime && _tweenState != MTweenState::EndState)
-        _tweenState = MTweenState::PlayedForward;
-    else if (time < _globalTime && _tweenState != MTweenState::BeginState)
-        _tweenState = MTweenState::PlayedBackward;
-    else
-        return;
-    SetTimeInternal(time);
+    if (ApplyClockMove(time, _globalTime, _tweenState)) SetTimeInternal(time);
 }
 
 void MTweenAnimation::SetRelativeTime(float r) { SetTime(engine::math::Clamp01(r) * duration); }
