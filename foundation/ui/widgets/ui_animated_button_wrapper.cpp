@@ -4,7 +4,7 @@ namespace kitchen {
 
 void UIAnimatedButtonWrapper::Awake() {
     if (!button) return;
-    button->onClick.AddListener([type = buttonType] { GameFeedbacks::Instance()->PlayButtonFeedback(type); }, this);
+    button->onClick.AddListener([this] { GameFeedbacks::Instance()->PlayButtonFeedback(buttonType); }, this);
 }
 
 void UIAnimatedButtonWrapper::OnDestroy() {
