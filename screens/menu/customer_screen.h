@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "foundation/ui/screens/screen.h"
 
 namespace kitchen {
 
 // The order screen, as the restaurant loop drives it. Declared for the loop;
 // built with the menus.
-class CustomerScreen : public engine::Component {
+class CustomerScreen : public CustomUI::Screen {
 public:
     // Whether the screen may open the day-event popup.
     void SetCanShowEvent(bool value) { _showEvent = value; }

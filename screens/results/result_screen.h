@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "foundation/ui/screens/screen.h"
 
 namespace kitchen {
 
 // The base of the level and day result screens. Declared for the restaurant
 // loop; built with the result screens.
-class ResultScreen : public engine::Component {
+class ResultScreen : public CustomUI::Screen {
 public:
     // Set when a day result screen led to the next level; the restaurant loop
     // reads it and clears it when the hub view closes.

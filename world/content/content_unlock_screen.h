@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "foundation/ui/screens/screen.h"
 
 namespace kitchen {
 
 // The content room's screen. The restaurant loop only tests whether it is the
 // screen on show; it is built with the content room.
-class ContentUnlockScreen : public engine::Component {};
+class ContentUnlockScreen : public CustomUI::Screen {};
 
 }  // namespace kitchen

@@ -4,12 +4,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "foundation/tweens/mtween_animation.h"
 
 namespace kitchen {
-
-namespace MTweens {
-class MTweenAnimation;
-}
 
 // A part of a screen or popup with a show and a hide animation that can be
 // played, jumped to their ends and awaited through a callback.

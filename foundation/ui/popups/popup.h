@@ -6,13 +6,10 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "foundation/tweens/mtween_animation.h"
 #include "foundation/ui/popups/popup_type.h"
 
 namespace kitchen {
-
-namespace MTweens {
-class MTweenAnimation;
-}
 
 // Base of every window that opens over the current screen. Created closed
 // (both animations at their begin), opened by Show and closed by Hide; the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/settings/game_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "foundation/ui/popups/popup.h"
@@ -17,8 +18,7 @@ std::vector<Popup*> PopupManager::ActivePopups() const {
 
 PopupType PopupManager::MapType(PopupType type) const {
     if (type != PopupType::Hub) return type;
-    const bool useNew = useNewHubScreen ? useNewHubScreen() : true;
-    return useNew ? PopupType::HubNew : type;
+    return GameSettings::Instance()->useNewHubScreen ? PopupType::HubNew : type;
 }
 
 PopupInfo* PopupManager::FindInfo(PopupType type) {

@@ -5,16 +5,12 @@
 
 #include "engine/core/object.h"
 #include "foundation/assets/asset_link.h"
+#include "engine/core/transform.h"
 #include "foundation/singletons/scene_singleton.h"
+#include "foundation/ui/popups/popup.h"
 #include "foundation/ui/popups/popup_type.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace kitchen {
-
-class Popup;
 
 // Which template opens a popup type.
 struct PopupInfo {
@@ -32,7 +28,8 @@ public:
     // from its creation until it has been hidden through the manager.
     std::vector<Popup*> ActivePopups() const;
 
-    // Shows the open popup of the type again, or creates it. None (with an
+    // Hub stands for HubNew while the game settings ask for the new hub
+    // layout. Shows the open popup of the type again, or creates it. None (with an
     // error) when the type has no usable template. The caller may set the
     // popup up at once, before its show animation has ended.
     Popup* ShowPopup(PopupType type, PopupCallback onShowCallback, PopupCallback onHideCallback);
@@ -43,10 +40,6 @@ public:
     // without an entry. The hub layout switch does not apply here.
     void LoadPopup(PopupType type);
     void LoadPopupAsync(PopupType type);
-
-    // Hub opens the new hub layout while this returns true; the game
-    // settings' switch answers it (true until they are wired in).
-    static inline std::function<bool()> useNewHubScreen;
 
     // Authored.
     std::vector<PopupInfo> popupInfos;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/game_settings.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -87,14 +88,12 @@ protected:
             info.assetLink.assetPath = path;
             manager->popupInfos.push_back(info);
         }
-        PopupManager::useNewHubScreen = [this] { return useNewHub; };
         showListener = Popup::OnShow.Add([](Popup* p) { journal.push_back(EnumToString(p->Type()) + ":OnShow"); });
         hideListener = Popup::OnHide.Add([](Popup* p) { journal.push_back(EnumToString(p->Type()) + ":OnHide"); });
     }
     void TearDown() override {
         Popup::OnShow.Remove(showListener);
         Popup::OnHide.Remove(hideListener);
-        PopupManager::useNewHubScreen = nullptr;
         EngineTest::TearDown();
     }
 
@@ -113,7 +112,6 @@ protected:
 
     PopupManager* manager = nullptr;
     engine::Transform* parent = nullptr;
-    bool useNewHub = true;
     engine::ListenerId showListener, hideListener;
 };
 
@@ -223,7 +221,7 @@ TEST_F(PopupManagerTest, TypeWithoutUsableTemplateIsLoggedAndSkipped) {
 TEST_F(PopupManagerTest, HubOpensTheLayoutTheSwitchAsksFor) {
     for (bool useNew : {true, false}) {
         SCOPED_TRACE(useNew);
-        useNewHub = useNew;
+        GameSettings::Instance()->useNewHubScreen = useNew;
         journal.clear();
         Popup* popup = Show(PopupType::Hub, "h");
         ASSERT_NE(popup, nullptr);
@@ -234,7 +232,7 @@ TEST_F(PopupManagerTest, HubOpensTheLayoutTheSwitchAsksFor) {
 }
 
 TEST_F(PopupManagerTest, LoadingUsesTheTypeUnchanged) {
-    useNewHub = true;
+    GameSettings::Instance()->useNewHubScreen = true;
     manager->LoadPopupAsync(PopupType::Hub);
     manager->LoadPopup(PopupType::SurpriseBox);  // no entry: nothing
     Engine::Step(2);

@@ -1,0 +1,232 @@
+#include "content/ui_templates.h"
+
+#include "engine/core/assets.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/tweens/mb_tween_animation.h"
+#include "foundation/tweens/mb_tween_canvas_group.h"
+#include "foundation/tweens/mb_tween_scale.h"
+#include "foundation/tweens/mtween_animation.h"
+#include "foundation/tweens/mtween_canvas_group.h"
+#include "foundation/tweens/mtween_ui_scale.h"
+#include "foundation/ui/gui_manager.h"
+#include "foundation/ui/popups/popup_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+
+namespace kitchen::content {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// Screen shows fade and grow in; hides fade out a little faster.
+constexpr float kScreenShowSeconds = 0.25f;
+constexpr float kScreenHideSeconds = 0.2f;
+constexpr float kPopupShowSeconds = 0.25f;
+constexpr float kPopupHideSeconds = 0.2f;
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kBossSeconds = 0.5f;
+constexpr float kLoadingSeconds = 0.3f;
+
+engine::RectTransform* Stretch(GameObject& go) {
+    auto* rect = go.GetComponent<engine::RectTransform>();
+    if (!rect) rect = go.AddComponent<engine::RectTransform>();
+    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rect->SetPivot(Vector2(0.5f));
+    rect->SetOffsetMin(Vector2(0.0f));
+    rect->SetOffsetMax(Vector2(0.0f));
+    return rect;
+}
+
+GameObject* StretchedChild(GameObject& parent, const std::string& name) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    Stretch(*go);
+    return go;
+}
+
+// Component tweens are authored switched off: the composite starts them.
+template <class T>
+T* AddIdle(GameObject& go) {
+    T* tween = go.AddComponent<T>();
+    tween->SetEnabled(false);
+    return tween;
+}
+
+Quenth::MBTweenAnimation* ScreenFade(GameObject& root, const std::string& name, float from, float to,
+                                     float seconds, bool scaleIn) {
+    GameObject* go = GameObject::Create(name, root.GetTransform());
+    auto* animation = AddIdle<Quenth::MBTweenAnimation>(*go);
+    auto* fade = AddIdle<Quenth::MBTweenCanvasGroup>(*go);
+    fade->target = root.GetComponent<engine::CanvasGroup>();
+    fade->startAlpha = from;
+    fade->endAlpha = to;
+    fade->duration = seconds;
+    fade->easingMethod = Quenth::EasingMethod::EaseOut;
+    fade->easingType = Quenth::EasingType::Quadratic;
+    animation->tweens.push_back({fade, 0.0f, false});
+    if (scaleIn) {
+        auto* scale = AddIdle<Quenth::MBTweenScale>(*go);
+        scale->target = root.GetTransform();
+        scale->startScale = Vector3(0.9f);
+        scale->endScale = Vector3(1.0f);
+        scale->duration = seconds;
+        scale->easingMethod = Quenth::EasingMethod::EaseOut;
+        scale->easingType = Quenth::EasingType::Cubic;
+        animation->tweens.push_back({scale, 0.0f, false});
+    }
+    return animation;
+}
+
+// An in-house composite fading group from one alpha to another, optionally
+// scaling rect from startScale to 1 alongside.
+MTweens::MTweenAnimation* GroupFade(GameObject& parent, const std::string& name, engine::CanvasGroup* group,
+                                    float from, float to, float seconds, engine::RectTransform* rect = nullptr,
+                                    float startScale = 1.0f) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
+    auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
+    fade->target = group;
+    fade->startAlpha = from;
+    fade->endAlpha = to;
+    fade->duration = seconds;
+    animation->tweensInfos.push_back({0.0f, fade});
+    if (rect) {
+        auto* scale = go->AddComponent<MTweens::MTweenUIScale>();
+        scale->target = rect;
+        scale->startScale = Vector3(startScale);
+        scale->endScale = Vector3(1.0f);
+        scale->duration = seconds;
+        scale->easingMethod = MTweens::EasingMethod::EaseOut;
+        scale->easingType = MTweens::EasingType::Cubic;
+        animation->tweensInfos.push_back({0.0f, scale});
+    }
+    animation->RecalculateDuration();
+    return animation;
+}
+
+// A full-screen cover that takes the pointer while it is up.
+GameObject* Cover(GameObject& parent, const std::string& name, const engine::Color& color) {
+    GameObject* go = StretchedChild(parent, name);
+    go->AddComponent<engine::Image>()->SetColor(color);
+    go->AddComponent<engine::CanvasGroup>();
+    return go;
+}
+
+void BuildGuiRoot(GameObject& root) {
+    auto* gui = root.AddComponent<GUIManager>();
+
+    GameObject* events = GameObject::Create("EventSystem", root.GetTransform());
+    gui->eventSystems = events->AddComponent<engine::EventSystem>();
+    gui->guiCamera = GameObject::Create("GuiCamera", root.GetTransform())->AddComponent<engine::Camera>();
+
+    GameObject* canvasObject = GameObject::Create("Canvas", root.GetTransform());
+    canvasObject->AddComponent<engine::RectTransform>();
+    canvasObject->AddComponent<engine::Canvas>();
+    canvasObject->AddComponent<engine::GraphicRaycaster>();
+
+    // Drawn in this order: screens, popups over them, then the covers.
+    GameObject* screensObject = StretchedChild(*canvasObject, "ScreenManager");
+    auto* screens = screensObject->AddComponent<CustomUI::ScreenManager>();
+    for (const auto& member : EnumMembers<CustomUI::ScreenType>()) {
+        if (member.value == CustomUI::ScreenType::None) continue;
+        CustomUI::ScreenInfo info;
+        info.screenType = member.value;
+        info.assetLink.assetPath = ScreenPath(member.value);
+        screens->screenInfos.push_back(info);
+    }
+    gui->screenManager = screens;
+
+    GameObject* popupsObject = StretchedChild(*canvasObject, "PopupManager");
+    auto* popups = popupsObject->AddComponent<PopupManager>();
+    popups->popupParent = popupsObject->GetTransform();
+    for (const auto& member : EnumMembers<PopupType>()) {
+        if (member.value == PopupType::None) continue;
+        PopupInfo info;
+        info.popupType = member.value;
+        info.assetLink.assetPath = PopupPath(member.value);
+        popups->popupInfos.push_back(info);
+    }
+    gui->popupManager = popups;
+
+    GameObject* fade = Cover(*canvasObject, "Fade", engine::Color::Black);
+    auto* fadeGroup = fade->GetComponent<engine::CanvasGroup>();
+    screens->fadeObject = fade;
+    screens->fadeIn = GroupFade(*fade, "FadeIn", fadeGroup, 0.0f, 1.0f, kFadeSeconds);
+    screens->fadeOut = GroupFade(*fade, "FadeOut", fadeGroup, 1.0f, 0.0f, kFadeSeconds);
+
+    GameObject* boss = Cover(*canvasObject, "BossTransition", engine::Color::Black);
+    screens->bossTransitionObject = boss;
+    screens->bossTransitionShowAnimation =
+        GroupFade(*boss, "Show", boss->GetComponent<engine::CanvasGroup>(), 0.0f, 1.0f, kBossSeconds,
+                  boss->GetComponent<engine::RectTransform>(), 1.5f);
+
+    GameObject* loading = Cover(*canvasObject, "Loading", engine::Color::Black);
+    gui->loadingScreen = loading;
+    gui->loadingAnimation =
+        GroupFade(*loading, "Animation", loading->GetComponent<engine::CanvasGroup>(), 0.0f, 1.0f, kLoadingSeconds);
+}
+
+}  // namespace
+
+std::string ScreenPath(CustomUI::ScreenType type) { return "UI/Screens/" + EnumToString(type); }
+std::string PopupPath(PopupType type) { return "UI/Popups/" + EnumToString(type); }
+
+void PrepareScreenObject(GameObject& root) {
+    Stretch(root);
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::GraphicRaycaster>();
+    root.AddComponent<engine::CanvasGroup>();
+}
+
+void PreparePopupObject(GameObject& root) {
+    Stretch(root);
+    root.AddComponent<engine::CanvasGroup>();
+    // The dimmed backdrop takes the pointer from the screen below.
+    root.AddComponent<engine::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+}
+
+void ConfigureScreen(CustomUI::Screen& screen, CustomUI::ScreenType type, bool animated) {
+    GameObject& root = *screen.GetGameObject();
+    screen.currentScreenType = type;
+    screen.canvas = root.GetComponent<engine::Canvas>();
+    screen.raycaster = root.GetComponent<engine::GraphicRaycaster>();
+    if (!animated) return;
+    screen.showAnimation = ScreenFade(root, "ShowAnimation", 0.0f, 1.0f, kScreenShowSeconds, true);
+    screen.hideAnimation = ScreenFade(root, "HideAnimation", 1.0f, 0.0f, kScreenHideSeconds, false);
+}
+
+void ConfigurePopup(Popup& popup, PopupType type, bool withHide) {
+    GameObject& root = *popup.GetGameObject();
+    popup.type = type;
+    auto* group = root.GetComponent<engine::CanvasGroup>();
+    popup.showAnimation = GroupFade(root, "ShowAnimation", group, 0.0f, 1.0f, kPopupShowSeconds,
+                                    root.GetComponent<engine::RectTransform>(), 0.8f);
+    if (withHide) popup.hideAnimation = GroupFade(root, "HideAnimation", group, 1.0f, 0.0f, kPopupHideSeconds);
+}
+
+void RegisterUiTemplates() {
+    engine::Assets::RegisterTemplate(kGuiRootPath, BuildGuiRoot);
+
+    // Stand-ins until the menus and the level screen bring their own classes:
+    // the order screen comes and goes animated, the game screen at once.
+    using CustomUI::ScreenType;
+    engine::Assets::RegisterTemplate(ScreenPath(ScreenType::CustomerScreen), [](GameObject& root) {
+        BuildScreen<CustomUI::Screen>(root, ScreenType::CustomerScreen, true);
+    });
+    engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
+        BuildScreen<CustomUI::Screen>(root, ScreenType::GameScreen, false);
+    });
+    engine::Assets::RegisterTemplate(PopupPath(PopupType::Settings),
+                                     [](GameObject& root) { BuildPopup<Popup>(root, PopupType::Settings, true); });
+    engine::Assets::RegisterTemplate(PopupPath(PopupType::Message),
+                                     [](GameObject& root) { BuildPopup<Popup>(root, PopupType::Message, false); });
+}
+
+}  // namespace kitchen::content
