@@ -199,5 +199,30 @@ TEST_F(GUIManagerTest, ImmediateHideDuringAnAnimatedHideRemovesThePendingListene
     EXPECT_TRUE(g->loadingScreen->ActiveSelf()) << "the old hide is gone";
 }
 
+TEST_F(GUIManagerTest, ShortcutOpensAuthoredPopupsTogetherAndTheyCloseApart) {
+    std::vector<std::string> log;
+    auto show = [&](PopupType type, const std::string& tag) {
+        return GUIManager::ShowPopup(
+            type, [&log, tag](Popup*) { log.push_back(tag + " shown"); },
+            [&log, tag](Popup*) { log.push_back(tag + " hidden"); });
+    };
+    Popup* settings = show(PopupType::Settings, "settings");
+    Popup* message = show(PopupType::Message, "message");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(settings->GetTransform()->GetParent(), gui->PopupManager()->GetTransform());
+    ASSERT_TRUE(Engine::RunUntil([&] { return log.size() == 2; }, 100));
+    EXPECT_EQ(gui->PopupManager()->ActivePopups(), (std::vector<Popup*>{settings, message}));
+
+    // Settings closes through its hide animation, the message by playing its
+    // show animation back.
+    gui->PopupManager()->HidePopup(PopupType::Message, [&] { log.push_back("message closed"); });
+    gui->PopupManager()->HidePopup(PopupType::Settings, [&] { log.push_back("settings closed"); });
+    ASSERT_TRUE(Engine::RunUntil([&] { return log.size() == 6; }, 100));
+    EXPECT_EQ(log, (std::vector<std::string>{"settings shown", "message shown", "settings closed", "settings hidden",
+                                             "message closed", "message hidden"}));
+    EXPECT_TRUE(gui->PopupManager()->ActivePopups().empty());
+}
+
 }  // namespace
 }  // namespace kitchen
