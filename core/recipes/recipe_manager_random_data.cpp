@@ -15,7 +15,6 @@
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/last_ingredients.h"
 #include "economy/items/shop_item_catalog.h"
-#include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -23,14 +22,16 @@ namespace kitchen {
 
 namespace {
 
-// Recipes recently unlocked that the generator prefers; a longer list is cut.
+// How many recently unlocked ingredients the generator prefers; a longer list is cut.
 constexpr size_t kRecentIngredientsKept = 3;
 // The next-event search stops at this recipe index.
 constexpr int kEventSearchEnd = 50;
 
-int CurrentRecipeIndex() { return StatisticsManager::Instance()->CurrentLevelNumber().Value(); }
+int CurrentRecipeIndex() { return RecipeManager::CurrentRecipeIndex(); }
 
-// The ingredient items, open ones first, in catalogue order.
+// The shop's ingredient items, asked of the shop catalogue (the shop
+// registers itself as it): the open ones, then the closed ones, each in
+// catalogue order. None without a catalogue.
 std::vector<IngredientShopItem*> IngredientItems() {
     std::vector<IngredientShopItem*> items;
     const IShopItemCatalog* catalog = ShopItemCatalog::Current();
