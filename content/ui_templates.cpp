@@ -8,6 +8,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/tweens/mb_tween_animation.h"
 #include "foundation/tweens/mb_tween_canvas_group.h"
 #include "foundation/tweens/mb_tween_scale.h"
@@ -17,6 +18,9 @@
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
+#include "foundation/ui/widgets/ui_collect_effect.h"
+#include "foundation/ui/widgets/ui_shared_objects.h"
+#include "foundation/ui/widgets/ui_value_counter.h"
 
 namespace kitchen::content {
 
@@ -84,19 +88,21 @@ Quenth::MBTweenAnimation* ScreenFade(GameObject& root, const std::string& name, 
     return animation;
 }
 
-// An in-house composite fading group from one alpha to another, optionally
-// scaling rect from startScale to 1 alongside.
+// An in-house composite fading group (when given) from one alpha to another
+// and scaling rect (when given) from startScale to 1 alongside.
 MTweens::MTweenAnimation* GroupFade(GameObject& parent, const std::string& name, engine::CanvasGroup* group,
                                     float from, float to, float seconds, engine::RectTransform* rect = nullptr,
                                     float startScale = 1.0f) {
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
-    auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
-    fade->target = group;
-    fade->startAlpha = from;
-    fade->endAlpha = to;
-    fade->duration = seconds;
-    animation->tweensInfos.push_back({0.0f, fade});
+    if (group) {
+        auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
+        fade->target = group;
+        fade->startAlpha = from;
+        fade->endAlpha = to;
+        fade->duration = seconds;
+        animation->tweensInfos.push_back({0.0f, fade});
+    }
     if (rect) {
         auto* scale = go->AddComponent<MTweens::MTweenUIScale>();
         scale->target = rect;
@@ -109,6 +115,46 @@ MTweens::MTweenAnimation* GroupFade(GameObject& parent, const std::string& name,
     }
     animation->RecalculateDuration();
     return animation;
+}
+
+// A balance in the top bar: its icon (where collected icons land) and number.
+UIValueCounter* Counter(GameObject& parent, const std::string& name, const Vector2& anchoredPosition) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f));
+    rect->SetSizeDelta(Vector2(220.0f, 70.0f));
+    rect->SetAnchoredPosition(anchoredPosition);
+    auto* counter = go->AddComponent<UIValueCounter>();
+    GameObject* icon = GameObject::Create("Icon", go->GetTransform());
+    icon->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(60.0f, 60.0f));
+    counter->valueImage = icon->AddComponent<engine::Image>();
+    counter->valueImage->raycastTarget = false;
+    GameObject* label = StretchedChild(*go, "Value");
+    counter->valueLabel = label->AddComponent<engine::Text>();
+    counter->valueLabel->raycastTarget = false;
+    counter->collectAnimation =
+        GroupFade(*go, "CollectAnimation", nullptr, 1.0f, 1.0f, 0.15f, icon->GetComponent<engine::RectTransform>(),
+                  1.3f);
+    return counter;
+}
+
+// Icons flying from a point of the screen into counter.
+UICollectEffect* CollectEffect(GameObject& parent, const std::string& name, UIValueCounter* counter) {
+    GameObject* go = StretchedChild(parent, name);
+    auto* effect = go->AddComponent<UICollectEffect>();
+    effect->counter = counter;
+    GameObject* icon = GameObject::Create(name + "Icon", go->GetTransform());
+    icon->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(48.0f, 48.0f));
+    icon->AddComponent<engine::Image>()->raycastTarget = false;
+    icon->SetActive(false);
+    effect->objectsTemplate = icon;
+    effect->velocity = MinMaxFloat(600.0f, 900.0f);
+    effect->velocityDamping = MinMaxFloat(3.0f, 5.0f);
+    effect->collectDuration = MinMaxFloat(0.6f, 0.9f);
+    effect->collectVelocityCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.35f);
+    effect->collectDelay = MinMaxFloat(0.0f, 0.1f);
+    effect->createNewGemDelay = MinMaxFloat(0.02f, 0.05f);
+    return effect;
 }
 
 // A full-screen cover that takes the pointer while it is up.
@@ -142,6 +188,14 @@ void BuildGuiRoot(GameObject& root) {
         screens->screenInfos.push_back(info);
     }
     gui->screenManager = screens;
+
+    GameObject* sharedObject = StretchedChild(*canvasObject, "SharedObjects");
+    auto* shared = sharedObject->AddComponent<UISharedObjects>();
+    shared->coinsCounter = Counter(*sharedObject, "CoinsCounter", Vector2(-150.0f, -60.0f));
+    shared->gemsCounter = Counter(*sharedObject, "GemsCounter", Vector2(150.0f, -60.0f));
+    screens->uiSharedObjects = shared;
+    screens->coinsCollectEffect = CollectEffect(*sharedObject, "CoinsCollectEffect", shared->CoinsCounter());
+    screens->gemsCollectEffect = CollectEffect(*sharedObject, "GemsCollectEffect", shared->GemsCounter());
 
     GameObject* popupsObject = StretchedChild(*canvasObject, "PopupManager");
     auto* popups = popupsObject->AddComponent<PopupManager>();

@@ -1,5 +1,7 @@
 #include "foundation/ui/screens/screen_manager.h"
 
+#include "economy/statistics/currency_collect_effect.h"
+#include "economy/statistics/statistics_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/rx.h"
 #include "engine/util/log.h"
@@ -27,6 +29,23 @@ void ScreenManager::Awake() {
     actualScreen = nullptr;
     if (rateUsPopup) CommonUtility::SetObjectActive(rateUsPopup->GetGameObject(), false);
     if (auto* a = fadeIn.Get()) a->SetBeginState();
+    if (auto* coins = coinsCollectEffect.Get()) CurrencyCollectEffects::Register(CurrencyType::Coins, coins);
+    if (auto* gems = gemsCollectEffect.Get()) CurrencyCollectEffects::Register(CurrencyType::Gems, gems);
+    engine::Ref<ScreenManager> self(this);
+    engine::Rx::NextFrame()
+        .Subscribe([self] {
+            ScreenManager* manager = self.Get();
+            if (!manager) return;
+            StatisticsManager::Instance()
+                ->GemsCount()
+                .Subscribe([self](const int& gems) {
+                    ScreenManager* m = self.Get();
+                    UISharedObjects* shared = m ? m->uiSharedObjects.Get() : nullptr;
+                    if (UIValueCounter* counter = shared ? shared->GemsCounter() : nullptr) counter->SetValue(gems);
+                })
+                .AddTo(manager);
+        })
+        .AddTo(this);
 }
 
 void ScreenManager::Start() {

@@ -14,6 +14,8 @@
 #include "foundation/ui/screens/screen.h"
 #include "foundation/tweens/mtween_animation.h"
 #include "foundation/ui/screens/screen_type.h"
+#include "foundation/ui/widgets/ui_collect_effect.h"
+#include "foundation/ui/widgets/ui_shared_objects.h"
 #include "screens/menu/rate_us_popup_new.h"
 
 namespace kitchen::CustomUI {
@@ -33,13 +35,18 @@ struct ActualScreenWrapper {
 
 // Shows exactly one screen at a time: each is created from its template
 // when asked for and destroyed once the next one replaces it. Also plays
-// the full-screen transitions and opens the rate-us prompt.
+// the full-screen transitions, opens the rate-us prompt and holds the
+// currency counters shown over every screen with their collect effects
+// (offered to the economy as the coin and gem effects).
 class ScreenManager : public engine::Component {
 public:
     using Callback = std::function<void()>;
 
     // None before the first screen.
     Screen* ActualScreen() const { return actualScreen.Get(); }
+    UISharedObjects* UiSharedObjects() const { return uiSharedObjects.Get(); }
+    UICollectEffect* CoinsCollectEffect() const { return coinsCollectEffect.Get(); }
+    UICollectEffect* GemsCollectEffect() const { return gemsCollectEffect.Get(); }
     // Switch the current screen's canvas or raycaster; nothing without one.
     void SetIsActualScreenCanvasEnabled(bool enabled);
     void SetIsActualScreenRaycasterEnabled(bool enabled);
@@ -69,12 +76,16 @@ public:
 
     // Authored.
     std::vector<ScreenInfo> screenInfos;
+    // From the frame after waking its gem counter follows the gem balance.
+    engine::Ref<UISharedObjects> uiSharedObjects;
     engine::Ref<MTweens::MTweenAnimation> fadeIn;   // end state: covered
     engine::Ref<MTweens::MTweenAnimation> fadeOut;  // end state: uncovered
     engine::Ref<engine::GameObject> fadeObject;
     engine::Ref<MTweens::MTweenAnimation> bossTransitionShowAnimation;  // end state: covered
     engine::Ref<engine::GameObject> bossTransitionObject;
     engine::Ref<RateUsPopupNew> rateUsPopup;
+    engine::Ref<UICollectEffect> coinsCollectEffect;
+    engine::Ref<UICollectEffect> gemsCollectEffect;
     // Played with the fade and with the boss transition, when set.
     std::optional<Feedback> screenTransitionFeedback;
     std::optional<Feedback> bossTransitionFeedback;

@@ -13,6 +13,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
+#include "economy/statistics/currency_collect_effect.h"
+#include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -295,6 +297,37 @@ TEST_F(ScreenManagerTest, RateUsPromptIsOnOnlyWhileOpen) {
     prompt->close();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(offWhenClosed);
+}
+
+TEST_F(ScreenManagerTest, GemCounterFollowsTheBalanceFromTheFrameAfterWaking) {
+    StatisticsManager::Instance()->GemsCount().SetValue(7);
+    auto* holder = GameObject::Create("Manager");
+    auto* shared = holder->AddComponent<UISharedObjects>();
+    auto* gems = GameObject::Create("Gems", holder->GetTransform())->AddComponent<UIValueCounter>();
+    shared->gemsCounter = gems;
+    holder->SetActive(false);
+    auto* local = holder->AddComponent<ScreenManager>();
+    local->uiSharedObjects = shared;
+    holder->SetActive(true);
+    StatisticsManager::Instance()->GemsCount().SetValue(9);
+    EXPECT_EQ(gems->prevValue, 0) << "not bound in the frame it wakes";
+    Engine::Step();
+    EXPECT_EQ(gems->prevValue, 9) << "the current balance first";
+    StatisticsManager::Instance()->GemsCount().SetValue(12);
+    EXPECT_EQ(gems->prevValue, 12);
+}
+
+TEST_F(ScreenManagerTest, CollectEffectsAreOfferedToTheEconomy) {
+    ASSERT_NE(manager->CoinsCollectEffect(), nullptr);
+    EXPECT_EQ(CurrencyCollectEffects::Find(CurrencyType::Coins), manager->CoinsCollectEffect());
+    EXPECT_EQ(CurrencyCollectEffects::Find(CurrencyType::Gems), manager->GemsCollectEffect());
+    EXPECT_EQ(manager->UiSharedObjects()->GemsCounter(), manager->GemsCollectEffect()->counter.Get());
+
+    bool landed = false;
+    CurrencyCollectEffects::Play(CurrencyType::Coins, 5, 50, nullptr, [&] { landed = true; });
+    ASSERT_TRUE(Engine::RunUntil([&] { return landed; }, 600));
+    EXPECT_EQ(manager->UiSharedObjects()->CoinsCounter()->prevValue - StatisticsManager::Instance()->CoinsCount().Value(),
+              50) << "the counter gained the collected value";
 }
 
 TEST_F(ScreenManagerTest, ShortcutOfTheRootShowsThroughItsManager) {
