@@ -4,6 +4,8 @@
 
 namespace kitchen::content {
 
-void RegisterAll() { RegisterUiTemplates(); }
+void RegisterAll() {
+    RegisterUiTemplates();
+}
 
 }  // namespace kitchen::content

@@ -91,8 +91,8 @@ Quenth::MBTweenAnimation* ScreenFade(GameObject& root, const std::string& name, 
 // An in-house composite fading group (when given) from one alpha to another
 // and scaling rect (when given) from startScale to 1 alongside.
 MTweens::MTweenAnimation* GroupFade(GameObject& parent, const std::string& name, engine::CanvasGroup* group,
-                                    float from, float to, float seconds, engine::RectTransform* rect = nullptr,
-                                    float startScale = 1.0f) {
+                                    float from, float to, float seconds,
+                                    engine::RectTransform* rect = nullptr, float startScale = 1.0f) {
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
     if (group) {
@@ -132,9 +132,8 @@ UIValueCounter* Counter(GameObject& parent, const std::string& name, const Vecto
     GameObject* label = StretchedChild(*go, "Value");
     counter->valueLabel = label->AddComponent<engine::Text>();
     counter->valueLabel->raycastTarget = false;
-    counter->collectAnimation =
-        GroupFade(*go, "CollectAnimation", nullptr, 1.0f, 1.0f, 0.15f, icon->GetComponent<engine::RectTransform>(),
-                  1.3f);
+    counter->collectAnimation = GroupFade(*go, "CollectAnimation", nullptr, 1.0f, 1.0f, 0.15f,
+                                          icon->GetComponent<engine::RectTransform>(), 1.3f);
     return counter;
 }
 
@@ -223,14 +222,18 @@ void BuildGuiRoot(GameObject& root) {
 
     GameObject* loading = Cover(*canvasObject, "Loading", engine::Color::Black);
     gui->loadingScreen = loading;
-    gui->loadingAnimation =
-        GroupFade(*loading, "Animation", loading->GetComponent<engine::CanvasGroup>(), 0.0f, 1.0f, kLoadingSeconds);
+    gui->loadingAnimation = GroupFade(*loading, "Animation", loading->GetComponent<engine::CanvasGroup>(),
+                                      0.0f, 1.0f, kLoadingSeconds);
 }
 
 }  // namespace
 
-std::string ScreenPath(CustomUI::ScreenType type) { return "UI/Screens/" + EnumToString(type); }
-std::string PopupPath(PopupType type) { return "UI/Popups/" + EnumToString(type); }
+std::string ScreenPath(CustomUI::ScreenType type) {
+    return "UI/Screens/" + EnumToString(type);
+}
+std::string PopupPath(PopupType type) {
+    return "UI/Popups/" + EnumToString(type);
+}
 
 void PrepareScreenObject(GameObject& root) {
     Stretch(root);
@@ -262,7 +265,8 @@ void ConfigurePopup(Popup& popup, PopupType type, bool withHide) {
     auto* group = root.GetComponent<engine::CanvasGroup>();
     popup.showAnimation = GroupFade(root, "ShowAnimation", group, 0.0f, 1.0f, kPopupShowSeconds,
                                     root.GetComponent<engine::RectTransform>(), 0.8f);
-    if (withHide) popup.hideAnimation = GroupFade(root, "HideAnimation", group, 1.0f, 0.0f, kPopupHideSeconds);
+    if (withHide)
+        popup.hideAnimation = GroupFade(root, "HideAnimation", group, 1.0f, 0.0f, kPopupHideSeconds);
 }
 
 void RegisterUiTemplates() {
@@ -277,10 +281,12 @@ void RegisterUiTemplates() {
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
         BuildScreen<CustomUI::Screen>(root, ScreenType::GameScreen, false);
     });
-    engine::Assets::RegisterTemplate(PopupPath(PopupType::Settings),
-                                     [](GameObject& root) { BuildPopup<Popup>(root, PopupType::Settings, true); });
-    engine::Assets::RegisterTemplate(PopupPath(PopupType::Message),
-                                     [](GameObject& root) { BuildPopup<Popup>(root, PopupType::Message, false); });
+    engine::Assets::RegisterTemplate(PopupPath(PopupType::Settings), [](GameObject& root) {
+        BuildPopup<Popup>(root, PopupType::Settings, true);
+    });
+    engine::Assets::RegisterTemplate(PopupPath(PopupType::Message), [](GameObject& root) {
+        BuildPopup<Popup>(root, PopupType::Message, false);
+    });
 }
 
 }  // namespace kitchen::content

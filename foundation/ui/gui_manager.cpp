@@ -71,8 +71,9 @@ void GUIManager::Input(engine::Component* sender, bool enable) {
     if (!sender || sender->IsDestroyRequested()) return;
     DropDeadHolders();
     auto& list = disablesInput.list;
-    auto found = std::find_if(list.begin(), list.end(),
-                              [sender](const engine::Ref<engine::Component>& holder) { return holder == sender; });
+    auto found =
+        std::find_if(list.begin(), list.end(),
+                     [sender](const engine::Ref<engine::Component>& holder) { return holder == sender; });
     if (enable) {
         if (found != list.end()) list.erase(found);
         if (list.empty()) SwitchDispatcher(true);

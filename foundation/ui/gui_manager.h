@@ -5,9 +5,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "foundation/singletons/scene_singleton.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "foundation/singletons/scene_singleton.h"
 #include "foundation/tweens/mtween_animation.h"
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"

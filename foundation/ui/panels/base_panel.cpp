@@ -19,7 +19,8 @@ void BasePanel::Hide(bool immediately, bool fromStart, std::function<void()> cal
     Play(hideAnimation.Get(), immediately, fromStart, std::move(callback));
 }
 
-void BasePanel::Play(MTweenAnimation* animation, bool immediately, bool fromStart, std::function<void()> onEnd) {
+void BasePanel::Play(MTweenAnimation* animation, bool immediately, bool fromStart,
+                     std::function<void()> onEnd) {
     // A panel without the animation has nothing to wait for.
     if (!animation) {
         if (onEnd) onEnd();

@@ -30,7 +30,8 @@ PopupInfo* PopupManager::FindInfo(PopupType type) {
 Popup* PopupManager::FindActive(PopupType type) {
     // Popups destroyed by others are no longer open.
     auto& list = _activePopups.list;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const engine::Ref<Popup>& p) { return !p; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const engine::Ref<Popup>& p) { return !p; }),
+               list.end());
     for (const auto& popup : list)
         if (popup->type == type) return popup.Get();
     return nullptr;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "foundation/assets/asset_link.h"
 #include "engine/core/transform.h"
+#include "foundation/assets/asset_link.h"
 #include "foundation/singletons/scene_singleton.h"
 #include "foundation/ui/popups/popup.h"
 #include "foundation/ui/popups/popup_type.h"

@@ -23,9 +23,11 @@ template <>
 struct EnumNames<PopupType> {
     using E = PopupType;
     static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},         {E::Shop, "Shop"},       {E::Settings, "Settings"},
-        {E::SurpriseBox, "SurpriseBox"}, {E::Hub, "Hub"},   {E::HubNew, "HubNew"},
-        {E::Event, "Event"},       {E::Message, "Message"}, {E::Wardrobe, "Wardrobe"},
+        {E::None, "None"},         {E::Shop, "Shop"},
+        {E::Settings, "Settings"}, {E::SurpriseBox, "SurpriseBox"},
+        {E::Hub, "Hub"},           {E::HubNew, "HubNew"},
+        {E::Event, "Event"},       {E::Message, "Message"},
+        {E::Wardrobe, "Wardrobe"},
     };
 };
 

@@ -41,7 +41,8 @@ void ScreenManager::Awake() {
                 .Subscribe([self](const int& gems) {
                     ScreenManager* m = self.Get();
                     UISharedObjects* shared = m ? m->uiSharedObjects.Get() : nullptr;
-                    if (UIValueCounter* counter = shared ? shared->GemsCounter() : nullptr) counter->SetValue(gems);
+                    if (UIValueCounter* counter = shared ? shared->GemsCounter() : nullptr)
+                        counter->SetValue(gems);
                 })
                 .AddTo(manager);
         })
@@ -169,7 +170,8 @@ void ScreenManager::PlayFadeOut(Callback onFadeOut) {
     engine::Ref<ScreenManager> self(this);
     CallBackAfter(animation, true, [self, onFadeOut = std::move(onFadeOut)] {
         if (onFadeOut) onFadeOut();
-        if (ScreenManager* manager = self.Get()) CommonUtility::SetObjectActive(manager->fadeObject.Get(), false);
+        if (ScreenManager* manager = self.Get())
+            CommonUtility::SetObjectActive(manager->fadeObject.Get(), false);
     });
     if (animation) animation->PlayForwardFromStart();
 }

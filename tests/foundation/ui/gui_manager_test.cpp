@@ -68,8 +68,8 @@ TEST_F(GUIManagerTest, LockCountsHoldersNotCalls) {
         std::vector<Step> steps;
     };
     const std::vector<Case> cases = {
-        {"two holders release in turn", {{0, false, false, 1}, {1, false, false, 2}, {0, true, false, 1},
-                                         {1, true, true, 0}}},
+        {"two holders release in turn",
+         {{0, false, false, 1}, {1, false, false, 2}, {0, true, false, 1}, {1, true, true, 0}}},
         {"one holder twice, released once", {{0, false, false, 1}, {0, false, false, 1}, {0, true, true, 0}}},
         {"release by a stranger", {{0, false, false, 1}, {1, true, false, 1}, {0, true, true, 0}}},
         {"none as sender", {{-1, false, true, 0}, {0, false, false, 1}, {-1, true, false, 1}}},
@@ -181,8 +181,8 @@ TEST_F(GUIManagerTest, LoadingOverlayShowsAndHides) {
     EXPECT_EQ(g->loadingAnimation->CurrentState(), MTweenState::BeginState);
 
     g->ShowLoading(false);
-    ASSERT_TRUE(Engine::RunUntil(
-        [&] { return g->loadingAnimation->CurrentState() == MTweenState::EndState; }, 100));
+    ASSERT_TRUE(
+        Engine::RunUntil([&] { return g->loadingAnimation->CurrentState() == MTweenState::EndState; }, 100));
 }
 
 TEST_F(GUIManagerTest, ImmediateHideDuringAnAnimatedHideRemovesThePendingListener) {
@@ -219,8 +219,8 @@ TEST_F(GUIManagerTest, ShortcutOpensAuthoredPopupsTogetherAndTheyCloseApart) {
     gui->PopupManager()->HidePopup(PopupType::Message, [&] { log.push_back("message closed"); });
     gui->PopupManager()->HidePopup(PopupType::Settings, [&] { log.push_back("settings closed"); });
     ASSERT_TRUE(Engine::RunUntil([&] { return log.size() == 6; }, 100));
-    EXPECT_EQ(log, (std::vector<std::string>{"settings shown", "message shown", "settings closed", "settings hidden",
-                                             "message closed", "message hidden"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"settings shown", "message shown", "settings closed",
+                                             "settings hidden", "message closed", "message hidden"}));
     EXPECT_TRUE(gui->PopupManager()->ActivePopups().empty());
 }
 

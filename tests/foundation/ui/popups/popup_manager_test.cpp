@@ -75,21 +75,23 @@ protected:
         parent = GameObject::Create("Popups", root->GetTransform())->GetTransform();
         manager = root->AddComponent<PopupManager>();
         manager->popupParent = parent;
-        for (auto [type, path] : std::vector<std::pair<PopupType, std::string>>{
-                 {PopupType::Settings, "test/popups/Settings"},
-                 {PopupType::Message, "test/popups/Message"},
-                 {PopupType::Event, "test/popups/Event"},
-                 {PopupType::Hub, "test/popups/Hub"},
-                 {PopupType::HubNew, "test/popups/HubNew"},
-                 {PopupType::Shop, "test/popups/Missing"},
-                 {PopupType::Wardrobe, "test/popups/Bare"}}) {
+        for (auto [type, path] :
+             std::vector<std::pair<PopupType, std::string>>{{PopupType::Settings, "test/popups/Settings"},
+                                                            {PopupType::Message, "test/popups/Message"},
+                                                            {PopupType::Event, "test/popups/Event"},
+                                                            {PopupType::Hub, "test/popups/Hub"},
+                                                            {PopupType::HubNew, "test/popups/HubNew"},
+                                                            {PopupType::Shop, "test/popups/Missing"},
+                                                            {PopupType::Wardrobe, "test/popups/Bare"}}) {
             PopupInfo info;
             info.popupType = type;
             info.assetLink.assetPath = path;
             manager->popupInfos.push_back(info);
         }
-        showListener = Popup::OnShow.Add([](Popup* p) { journal.push_back(EnumToString(p->Type()) + ":OnShow"); });
-        hideListener = Popup::OnHide.Add([](Popup* p) { journal.push_back(EnumToString(p->Type()) + ":OnHide"); });
+        showListener =
+            Popup::OnShow.Add([](Popup* p) { journal.push_back(EnumToString(p->Type()) + ":OnShow"); });
+        hideListener =
+            Popup::OnHide.Add([](Popup* p) { journal.push_back(EnumToString(p->Type()) + ":OnHide"); });
     }
     void TearDown() override {
         Popup::OnShow.Remove(showListener);
@@ -136,8 +138,8 @@ TEST_F(PopupManagerTest, SeveralOpenTogetherAndEachClosesInTheCallbackOrder) {
     Hide(PopupType::Settings, "a");
     EXPECT_EQ(journal, (Log{"Settings:HideStart"}));
     ASSERT_TRUE(RunUntilJournalHas("a:hidden"));
-    EXPECT_EQ(journal, (Log{"Settings:HideStart", "Settings:HideFinish", "a:HidePopup done", "Settings:OnHide",
-                            "a:hidden"}));
+    EXPECT_EQ(journal, (Log{"Settings:HideStart", "Settings:HideFinish", "a:HidePopup done",
+                            "Settings:OnHide", "a:hidden"}));
     EXPECT_EQ(manager->ActivePopups(), (std::vector<Popup*>{message}));
     engine::Ref<Popup> gone(settings);
     Engine::Step();
@@ -157,7 +159,8 @@ TEST_F(PopupManagerTest, PopupWithoutAnimationsShowsAndHidesWithinTheCall) {
     EXPECT_EQ(journal, (Log{"Event:ShowStart", "Event:ShowFinish", "e:shown", "Event:OnShow"}));
     journal.clear();
     Hide(PopupType::Event, "e");
-    EXPECT_EQ(journal, (Log{"Event:HideStart", "Event:HideFinish", "e:HidePopup done", "Event:OnHide", "e:hidden"}));
+    EXPECT_EQ(journal,
+              (Log{"Event:HideStart", "Event:HideFinish", "e:HidePopup done", "Event:OnHide", "e:hidden"}));
 }
 
 TEST_F(PopupManagerTest, ShowingAnOpenTypeAgainReusesItAndKeepsOnlyTheLastHideCallback) {
@@ -205,13 +208,15 @@ TEST_F(PopupManagerTest, TypeWithoutUsableTemplateIsLoggedAndSkipped) {
         PopupType type;
         const char* what;
     };
-    for (const Case& c : {Case{PopupType::SurpriseBox, "no entry"}, Case{PopupType::Shop, "unloadable template"},
-                          Case{PopupType::Wardrobe, "template without a popup"}}) {
+    for (const Case& c :
+         {Case{PopupType::SurpriseBox, "no entry"}, Case{PopupType::Shop, "unloadable template"},
+          Case{PopupType::Wardrobe, "template without a popup"}}) {
         SCOPED_TRACE(c.what);
         engine::LogCapture capture;
         journal.clear();
         EXPECT_EQ(Show(c.type, "x"), nullptr);
-        EXPECT_TRUE(capture.Has(engine::LogLevel::Error, "Failed to get AssetLink for " + EnumToString(c.type)));
+        EXPECT_TRUE(
+            capture.Has(engine::LogLevel::Error, "Failed to get AssetLink for " + EnumToString(c.type)));
         EXPECT_TRUE(journal.empty());
         EXPECT_TRUE(manager->ActivePopups().empty());
         EXPECT_TRUE(parent->Children().empty()) << "nothing is left behind";
@@ -246,7 +251,8 @@ TEST_F(PopupManagerTest, DirectHideKeepsThePopupOpenInTheList) {
     Popup* popup = Show(PopupType::Event, "e");
     journal.clear();
     popup->Hide([] { journal.push_back("direct done"); });
-    EXPECT_EQ(journal, (Log{"Event:HideStart", "Event:HideFinish", "direct done", "Event:OnHide", "e:hidden"}));
+    EXPECT_EQ(journal,
+              (Log{"Event:HideStart", "Event:HideFinish", "direct done", "Event:OnHide", "e:hidden"}));
     EXPECT_EQ(manager->ActivePopups(), (std::vector<Popup*>{popup}));
 }
 

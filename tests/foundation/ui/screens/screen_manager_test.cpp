@@ -8,13 +8,13 @@
 
 #include "content/register_all.h"
 #include "content/ui_templates.h"
+#include "economy/statistics/currency_collect_effect.h"
+#include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
-#include "economy/statistics/currency_collect_effect.h"
-#include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -93,7 +93,8 @@ protected:
 TEST_F(ScreenManagerTest, FirstScreenWithoutAnimationShowsWithinTheCall) {
     EXPECT_EQ(manager->ActualScreen(), nullptr);
     Show(ScreenType::LoseScreen, "a");
-    EXPECT_EQ(journal, (Log{"a:onShowStart", "LoseScreen:ShowStart", "LoseScreen:ShowFinish", "a:onShowComplete"}));
+    EXPECT_EQ(journal,
+              (Log{"a:onShowStart", "LoseScreen:ShowStart", "LoseScreen:ShowFinish", "a:onShowComplete"}));
     ASSERT_NE(manager->ActualScreen(), nullptr);
     EXPECT_EQ(manager->ActualScreen()->CurrentScreenType(), ScreenType::LoseScreen);
     EXPECT_EQ(manager->ActualScreen()->GetTransform()->GetParent(), manager->GetTransform());
@@ -123,8 +124,8 @@ TEST_F(ScreenManagerTest, NextScreenComesUpOnlyAfterTheOldOneHasHidden) {
     EXPECT_EQ(manager->ActualScreen(), old) << "the old screen is current while it hides";
     ASSERT_TRUE(RunUntilJournalHas("b:onShowComplete"));
     // The hide's completion (the change) runs before the old screen's HideFinish hook.
-    EXPECT_EQ(journal, (Log{"Shop:HideStart", "b:onShowStart", "LoseScreen:ShowStart", "LoseScreen:ShowFinish",
-                            "b:onShowComplete", "Shop:HideFinish"}));
+    EXPECT_EQ(journal, (Log{"Shop:HideStart", "b:onShowStart", "LoseScreen:ShowStart",
+                            "LoseScreen:ShowFinish", "b:onShowComplete", "Shop:HideFinish"}));
     EXPECT_EQ(manager->ActualScreen()->CurrentScreenType(), ScreenType::LoseScreen);
     EXPECT_EQ(LiveScreens().size(), 1u);
     Engine::Step();
@@ -157,9 +158,10 @@ TEST_F(ScreenManagerTest, ChangeAskedWhileTheOldScreenHidesFollowsIt) {
     Show(ScreenType::LoseScreen, "b");
     Show(ScreenType::CustomerScreen, "c");
     ASSERT_TRUE(RunUntilJournalHas("c:onShowComplete"));
-    EXPECT_EQ(journal, (Log{"Shop:HideStart", "b:onShowStart", "LoseScreen:ShowStart", "LoseScreen:ShowFinish",
-                            "b:onShowComplete", "LoseScreen:HideStart", "LoseScreen:HideFinish", "c:onShowStart",
-                            "Shop:HideFinish", "c:onShowComplete"}));
+    EXPECT_EQ(journal,
+              (Log{"Shop:HideStart", "b:onShowStart", "LoseScreen:ShowStart", "LoseScreen:ShowFinish",
+                   "b:onShowComplete", "LoseScreen:HideStart", "LoseScreen:HideFinish", "c:onShowStart",
+                   "Shop:HideFinish", "c:onShowComplete"}));
     Engine::Step();
     EXPECT_EQ(LiveScreens().size(), 1u);
     EXPECT_EQ(manager->ActualScreen()->CurrentScreenType(), ScreenType::CustomerScreen);
@@ -176,14 +178,16 @@ TEST_F(ScreenManagerTest, TypeWithoutUsableTemplateIsLoggedAndTheCurrentScreenSt
         ScreenType type;
         const char* what;
     };
-    for (const Case& c : {Case{ScreenType::SecondChance, "no entry"}, Case{ScreenType::Hub, "unloadable template"},
-                          Case{ScreenType::PrizeMachine, "template without a screen"}}) {
+    for (const Case& c :
+         {Case{ScreenType::SecondChance, "no entry"}, Case{ScreenType::Hub, "unloadable template"},
+          Case{ScreenType::PrizeMachine, "template without a screen"}}) {
         SCOPED_TRACE(c.what);
         engine::LogCapture capture;
         journal.clear();
         Show(c.type, "x");
         Engine::Step(30);
-        EXPECT_TRUE(capture.Has(engine::LogLevel::Error, "Failed to get AssetLink for " + EnumToString(c.type)));
+        EXPECT_TRUE(
+            capture.Has(engine::LogLevel::Error, "Failed to get AssetLink for " + EnumToString(c.type)));
         EXPECT_TRUE(journal.empty());
         EXPECT_EQ(manager->ActualScreen(), current);
         EXPECT_EQ(LiveScreens().size(), 1u);
@@ -196,15 +200,16 @@ TEST_F(ScreenManagerTest, TransitionsCallBackOneFrameAfterTheirAnimation) {
         TransitionType type;
         bool show;
     };
-    for (const Case& c : {Case{"fade in", TransitionType::Fade, true}, Case{"fade out", TransitionType::Fade, false},
-                          Case{"boss show", TransitionType::Boss, true},
-                          Case{"boss hide", TransitionType::Boss, false}}) {
+    for (const Case& c :
+         {Case{"fade in", TransitionType::Fade, true}, Case{"fade out", TransitionType::Fade, false},
+          Case{"boss show", TransitionType::Boss, true}, Case{"boss hide", TransitionType::Boss, false}}) {
         SCOPED_TRACE(c.name);
-        MTweens::MTweenAnimation* animation = c.type == TransitionType::Boss ? manager->bossTransitionShowAnimation.Get()
-                                              : c.show                       ? manager->fadeIn.Get()
-                                                                             : manager->fadeOut.Get();
-        engine::Event<>& event = c.show || c.type == TransitionType::Fade ? animation->onSetEndState
-                                                                           : animation->onSetBeginState;
+        MTweens::MTweenAnimation* animation = c.type == TransitionType::Boss
+                                                  ? manager->bossTransitionShowAnimation.Get()
+                                              : c.show ? manager->fadeIn.Get()
+                                                       : manager->fadeOut.Get();
+        engine::Event<>& event =
+            c.show || c.type == TransitionType::Fade ? animation->onSetEndState : animation->onSetBeginState;
         int64_t endedAt = -1, calledAt = -1;
         event.AddListener([&] { endedAt = engine::Time::FrameCount(); });
         if (c.show)
@@ -326,8 +331,10 @@ TEST_F(ScreenManagerTest, CollectEffectsAreOfferedToTheEconomy) {
     bool landed = false;
     CurrencyCollectEffects::Play(CurrencyType::Coins, 5, 50, nullptr, [&] { landed = true; });
     ASSERT_TRUE(Engine::RunUntil([&] { return landed; }, 600));
-    EXPECT_EQ(manager->UiSharedObjects()->CoinsCounter()->prevValue - StatisticsManager::Instance()->CoinsCount().Value(),
-              50) << "the counter gained the collected value";
+    EXPECT_EQ(manager->UiSharedObjects()->CoinsCounter()->prevValue -
+                  StatisticsManager::Instance()->CoinsCount().Value(),
+              50)
+        << "the counter gained the collected value";
 }
 
 TEST_F(ScreenManagerTest, ShortcutOfTheRootShowsThroughItsManager) {
