@@ -1,9 +1,8 @@
 #include "economy/items/shop_item_factory.h"
 
-#include <functional>
-#include <map>
 #include <string>
 
+#include "economy/factories/kind_factory.h"
 #include "economy/items/cook_shop_items.h"
 #include "economy/items/currency_shop_items.h"
 #include "economy/items/ingredient_shop_item.h"
@@ -16,15 +15,13 @@ namespace kitchen {
 
 namespace {
 
-using Maker = std::function<std::unique_ptr<ShopItemBase>()>;
-
 template <class T>
-Maker Make() {
-    return [] { return std::make_unique<T>(); };
+auto Make() {
+    return MakerOf<ShopItemBase, T>();
 }
 
-const std::map<std::string, Maker, std::less<>>& Makers() {
-    static const std::map<std::string, Maker, std::less<>> makers = {
+const KindMakers<ShopItemBase>& Makers() {
+    static const KindMakers<ShopItemBase> makers = {
         {"KnifeShopItem", Make<KnifeShopItem>()},
         {"TablewarePackShopItem", Make<TablewarePackShopItem>()},
         {"PlateShopItem", Make<PlateShopItem>()},
@@ -46,28 +43,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
 }  // namespace
 
 std::unique_ptr<ShopItemBase> CreateShopItem(const nlohmann::json& data) {
-    if (!data.is_object()) {
-        engine::Log::Warning("Shop item data is not an object; skipped");
-        return nullptr;
-    }
-    const auto kindField = data.find("kind");
-    const std::string kind =
-        kindField != data.end() && kindField->is_string() ? kindField->get<std::string>() : "";
-    const auto maker = Makers().find(kind);
-    if (maker == Makers().end()) {
-        engine::Log::Warning("Shop item of unknown kind \"" + kind + "\"; skipped");
-        return nullptr;
-    }
-    auto item = maker->second();
-    try {
-        item->FromJson(data);
-        item->SetName(data.value("name", kind + "_" + item->ContentKey()));
-    } catch (const std::exception& e) {
-        engine::Log::Warning("Shop item " + item->ContentKey() + " of kind " + kind + " is malformed (" +
-                             e.what() + "); skipped");
-        return nullptr;
-    }
-    return item;
+    return CreateOfKind(data, Makers(), "Shop item", [](const ShopItemBase& item) { return item.ContentKey(); });
 }
 
 std::vector<std::unique_ptr<ShopItemBase>> CreateShopItems(const nlohmann::json& list) {
