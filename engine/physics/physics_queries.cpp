@@ -80,21 +80,26 @@ bool ClipRay(btBroadphaseInterface* broadphase, const Vector3& origin, const Vec
     return std::isfinite(t1) && t1 > 0.0f;
 }
 
-struct LeafRay : btCollisionWorld::RayResultCallback {
+// Keeps the closest hit of a ray or sweep against one collider's shape.
+template <class Callback, class Result>
+struct ClosestLeaf : Callback {
     btTransform shapeXf;
     btScalar fraction = 1.0f;
     btVector3 normal{0, 0, 0};
     bool hit = false;
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(Result& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction <= fraction) {
             fraction = r.m_hitFraction;
             normal = normalInWorldSpace ? r.m_hitNormalLocal : shapeXf.getBasis() * r.m_hitNormalLocal;
             hit = true;
         }
-        m_closestHitFraction = fraction;
+        this->m_closestHitFraction = fraction;
         return fraction;
     }
 };
+
+using LeafRay = ClosestLeaf<btCollisionWorld::RayResultCallback, btCollisionWorld::LocalRayResult>;
+using LeafSweep = ClosestLeaf<btCollisionWorld::ConvexResultCallback, btCollisionWorld::LocalConvexResult>;
 
 struct RayQuery : btCollisionWorld::RayResultCallback {
     btTransform from, to;
@@ -121,22 +126,6 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
         return false;  // tested above
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1.0f; }
-};
-
-struct LeafSweep : btCollisionWorld::ConvexResultCallback {
-    btTransform shapeXf;
-    btScalar fraction = 1.0f;
-    btVector3 normal{0, 0, 0};
-    bool hit = false;
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitFraction <= fraction) {
-            fraction = r.m_hitFraction;
-            normal = normalInWorldSpace ? r.m_hitNormalLocal : shapeXf.getBasis() * r.m_hitNormalLocal;
-            hit = true;
-        }
-        m_closestHitFraction = fraction;
-        return fraction;
-    }
 };
 
 struct SweepQuery : btCollisionWorld::ConvexResultCallback {
