@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/component_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/subsystem.h"
 #include "engine/core/engine.h"
@@ -18,25 +19,14 @@ namespace {
 class AnimatorSubsystem : public Subsystem {
 public:
     AnimatorSubsystem() : Subsystem(100) { Engine::AddSubsystem(this); }
-    std::vector<Ref<Animator>> animators;
+    ComponentList<Animator> animators;
 
-    void Add(Animator* a) {
-        for (const auto& r : animators)
-            if (r.Get() == a) return;
-        animators.push_back(Ref<Animator>(a));
-        std::sort(animators.begin(), animators.end(), [](const Ref<Animator>& x, const Ref<Animator>& y) {
-            if (!x || !y) return static_cast<bool>(x) && !y;
-            return x->GetInstanceID() < y->GetInstanceID();
-        });
-    }
+    void Add(Animator* a) { animators.Add(a); }
     void OnUpdate() override {
-        animators.erase(std::remove_if(animators.begin(), animators.end(), [](const Ref<Animator>& a) { return !a; }),
-                        animators.end());
-        const auto snapshot = animators;
-        for (const auto& a : snapshot)
+        for (const auto& a : animators.Live())
             if (Animator* anim = a.Get()) anim->StepFrame();
     }
-    void OnReset() override { animators.clear(); }
+    void OnReset() override { animators.Clear(); }
 };
 
 AnimatorSubsystem& Animators() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/component_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/subsystem.h"
@@ -16,25 +17,15 @@ namespace {
 class AudioSubsystem : public Subsystem {
 public:
     AudioSubsystem() : Subsystem(120) { Engine::AddSubsystem(this); }
-    std::vector<Ref<AudioSource>> sources;
+    ComponentList<AudioSource> sources;
 
-    void Add(AudioSource* s) {
-        for (const auto& r : sources)
-            if (r.Get() == s) return;
-        sources.push_back(Ref<AudioSource>(s));
-        std::sort(sources.begin(), sources.end(), [](const Ref<AudioSource>& a, const Ref<AudioSource>& b) {
-            if (!a || !b) return static_cast<bool>(a) && !b;
-            return a->GetInstanceID() < b->GetInstanceID();
-        });
-    }
+    void Add(AudioSource* s) { sources.Add(s); }
     void OnUpdate() override {
-        sources.erase(std::remove_if(sources.begin(), sources.end(), [](const auto& s) { return !s; }), sources.end());
         const float dt = Time::UnscaledDeltaTime();
-        const auto snapshot = sources;
-        for (const auto& s : snapshot)
+        for (const auto& s : sources.Live())
             if (AudioSource* src = s.Get(); src && src->IsActiveAndEnabled()) src->Advance(dt);
     }
-    void OnReset() override { sources.clear(); }
+    void OnReset() override { sources.Clear(); }
 };
 
 AudioSubsystem& Sources() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/component_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/subsystem.h"
 #include "engine/core/time.h"
@@ -20,24 +21,14 @@ constexpr float kSimulateStep = 0.02f;
 class ParticleSubsystem : public Subsystem {
 public:
     ParticleSubsystem() : Subsystem(110) { Engine::AddSubsystem(this); }
-    std::vector<Ref<ParticleSystem>> systems;
+    ComponentList<ParticleSystem> systems;
 
-    void Add(ParticleSystem* p) {
-        for (const auto& r : systems)
-            if (r.Get() == p) return;
-        systems.push_back(Ref<ParticleSystem>(p));
-        std::sort(systems.begin(), systems.end(), [](const Ref<ParticleSystem>& a, const Ref<ParticleSystem>& b) {
-            if (!a || !b) return static_cast<bool>(a) && !b;
-            return a->GetInstanceID() < b->GetInstanceID();
-        });
-    }
+    void Add(ParticleSystem* p) { systems.Add(p); }
     void OnUpdate() override {
-        systems.erase(std::remove_if(systems.begin(), systems.end(), [](const auto& s) { return !s; }), systems.end());
-        const auto snapshot = systems;
-        for (const auto& s : snapshot)
+        for (const auto& s : systems.Live())
             if (ParticleSystem* p = s.Get()) p->StepFrame();
     }
-    void OnReset() override { systems.clear(); }
+    void OnReset() override { systems.Clear(); }
 };
 
 ParticleSubsystem& Systems() {
