@@ -6,6 +6,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/util/json.h"
 #include "engine/util/log.h"
 #include "foundation/assets/asset_container.h"
@@ -339,6 +340,21 @@ TEST_F(AssetLinkTest, BaseObjectCachesItsTransform) {
     auto* h = GameObject::Create("h")->AddComponent<Holder>();
     EXPECT_EQ(h->CachedTransform(), h->GetTransform());
     EXPECT_EQ(h->CachedTransform(), h->GetTransform());
+}
+
+class UIHolder : public BaseUIObject {};
+
+TEST_F(AssetLinkTest, BaseUIObjectCachesItsRectTransform) {
+    GameObject* go = GameObject::Create("ui");
+    go->AddComponent<engine::RectTransform>();
+    auto* h = go->AddComponent<UIHolder>();
+    auto* rect = dynamic_cast<engine::RectTransform*>(h->GetTransform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(h->CachedRectTransform(), rect);
+    EXPECT_EQ(h->CachedTransform(), h->GetTransform());
+
+    auto* plain = GameObject::Create("plain")->AddComponent<UIHolder>();
+    EXPECT_EQ(plain->CachedRectTransform(), nullptr);
 }
 
 }  // namespace
