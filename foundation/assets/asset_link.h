@@ -4,12 +4,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/util/json.h"
 #include "foundation/assets/asset.h"
 
 namespace kitchen {
+
+// Tells editing tools which kind of asset a link field may name (any engine
+// object when not given); no effect at run time.
+struct ResourceLinkAttribute {
+    const std::type_info* resourceType = &typeid(engine::Object);
+
+    ResourceLinkAttribute() = default;
+    explicit ResourceLinkAttribute(const std::type_info& type) : resourceType(&type) {}
+};
 
 // An authored link to an asset loadable by path (screens, popups, hubs,
 // tables, stages). The asset is loaded on demand and cached.
