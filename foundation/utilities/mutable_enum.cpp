@@ -68,7 +68,7 @@ void MutableEnumAttribute::Load() {
     if (isLoaded) return;
     isLoaded = true;
     const MutableEnum* found = nullptr;
-    if (MutableEnum::TryGetMutableEnum(resourceName_, found)) currentMutableEnum = found;
+    if (MutableEnum::TryGetMutableEnum(resourceName, found)) currentMutableEnum = found;
 }
 
 }  // namespace kitchen

@@ -36,16 +36,16 @@ private:
 // Binds a field to one mutable enum by its asset name; looked up once.
 class MutableEnumAttribute {
 public:
-    explicit MutableEnumAttribute(std::string resourceName) : resourceName_(std::move(resourceName)) {}
+    explicit MutableEnumAttribute(std::string name) : resourceName(std::move(name)) {}
 
-    const std::string& ResourceName() const { return resourceName_; }
+    const std::string& ResourceName() const { return resourceName; }
     bool IsLoaded() const { return isLoaded; }
     const MutableEnum* CurrentMutableEnum() const { return currentMutableEnum; }
     // Only the first call looks the list up.
     void Load();
 
 private:
-    std::string resourceName_;
+    std::string resourceName;
     bool isLoaded = false;
     const MutableEnum* currentMutableEnum = nullptr;
 };
