@@ -49,15 +49,15 @@ public:
     }
     const PoolSettings& Settings() const override { return settings_; }
     const std::type_info& Type() const { return typeid(T); }
-    int Count() const override { return static_cast<int>(objects_.size()); }
+    int Count() const override { return static_cast<int>(_objects.size()); }
 
     // The oldest idle object, a new one when the pool is empty and may
     // create, else none.
     std::shared_ptr<T> Pop() {
         std::shared_ptr<T> item;
-        if (!objects_.empty()) {
-            item = objects_.front();
-            objects_.erase(objects_.begin());
+        if (!_objects.empty()) {
+            item = _objects.front();
+            _objects.erase(_objects.begin());
         } else if (settings_.autoCreate) {
             Log("Auto create item");
             item = CreateItem();
@@ -73,45 +73,45 @@ public:
     // are ignored.
     void Push(std::shared_ptr<T> item) {
         if (!item) return;
-        if (std::find(objects_.begin(), objects_.end(), item) != objects_.end()) {
+        if (std::find(_objects.begin(), _objects.end(), item) != _objects.end()) {
             detail::PoolWarning(identifier_, Count(), "Push ignored: already in the pool");
             return;
         }
         Log("Push");
         if constexpr (std::is_base_of_v<IPoolable, T>) static_cast<IPoolable&>(*item).OnBeforePush();
-        objects_.push_back(std::move(item));
+        _objects.push_back(std::move(item));
     }
 
     void Clear() override {
         Log("Clear");
-        objects_.clear();
+        _objects.clear();
     }
 
     void Reset() override {
-        while (Count() < settings_.minItems) objects_.push_back(CreateItem());
-        while (Count() > settings_.threshold) objects_.erase(objects_.begin());
+        while (Count() < settings_.minItems) _objects.push_back(CreateItem());
+        while (Count() > settings_.threshold) _objects.erase(_objects.begin());
         Log("Prewarm/Reset");
     }
 
     void Trim() override {
         const double clock = detail::PoolClock();
-        deltaTime_ += clock - lastTime_;
-        lastTime_ = clock;
+        _deltaTime += clock - _lastTime;
+        _lastTime = clock;
         if (!(settings_.speed > 0.0f)) {
-            deltaTime_ = 0.0;
+            _deltaTime = 0.0;
             return;
         }
-        const int steps = detail::TrimSteps(deltaTime_, settings_.speed);
-        deltaTime_ -= static_cast<double>(steps) * settings_.speed;
+        const int steps = detail::TrimSteps(_deltaTime, settings_.speed);
+        _deltaTime -= static_cast<double>(steps) * settings_.speed;
         if (Count() > settings_.threshold) {
             for (int i = std::min(steps, Count() - settings_.threshold); i > 0; --i) {
                 Log("Threshold exceeded: Deleting item");
-                objects_.erase(objects_.begin());
+                _objects.erase(_objects.begin());
             }
         } else if (Count() < settings_.minItems) {
             for (int i = std::min(steps, settings_.minItems - Count()); i > 0; --i) {
                 Log("Below MinItems: Adding item");
-                objects_.push_back(CreateItem());
+                _objects.push_back(CreateItem());
             }
         }
     }
@@ -119,7 +119,7 @@ public:
 private:
     explicit Pool(const PoolSettings* settings)
         : identifier_(detail::FullTypeName(typeid(T))), settings_(settings ? *settings : PoolSettings()) {
-        lastTime_ = detail::PoolClock() + engine::Random::Range(0.0f, settings_.speed);
+        _lastTime = detail::PoolClock() + engine::Random::Range(0.0f, settings_.speed);
     }
 
     std::shared_ptr<T> CreateItem() {
@@ -133,9 +133,9 @@ private:
         detail::PoolLog(settings_._debug, identifier_, Count(), message);
     }
 
-    std::vector<std::shared_ptr<T>> objects_;
-    double lastTime_ = 0.0;
-    double deltaTime_ = 0.0;
+    std::vector<std::shared_ptr<T>> _objects;
+    double _lastTime = 0.0;
+    double _deltaTime = 0.0;
     std::string identifier_;
     PoolSettings settings_;
 };

@@ -12,8 +12,8 @@ bool Holds(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.b
 }  // namespace
 
 std::vector<int32_t>& UniqueIDCreater::CreatedIds() {
-    static std::vector<int32_t> createdIds;
-    return createdIds;
+    static std::vector<int32_t> _createdIds;
+    return _createdIds;
 }
 
 int32_t UniqueIDCreater::GetNewID() {
