@@ -5,37 +5,10 @@
 
 namespace kitchen {
 
-std::string Recipe::RecipeName() const { return RecipeRules::LocalizedName(recipeName); }
-
 std::vector<std::shared_ptr<IRecipeStage>> Recipe::Stages() const { return {stages.begin(), stages.end()}; }
 
 bool Recipe::TryGetStage(int index, std::shared_ptr<IRecipeStage>& stage) const {
     return RecipeRules::TryGetStage(Stages(), index, stage);
-}
-
-float Recipe::GetTotalPenalty(const std::vector<IngredientType>& usedIngredientTypes) const {
-    return RecipeRules::TotalPenalty(ingredientInfos, usedIngredientTypes, correctIngredientMissPenalty,
-                                     incorrectIngredientPenalty);
-}
-
-void Recipe::GetResult(float levelResult, CustomerReactionType& customerReactionType, int& coinsReward) const {
-    RecipeRules::GetResult(levelResult, defaultCoinsReward, customerReactionType, coinsReward);
-}
-
-int Recipe::GetReward(CustomerReactionType customerReactionType) const {
-    return RecipeRules::GetReward(customerReactionType, defaultCoinsReward);
-}
-
-void Recipe::CheckRecipeIngredients(const std::vector<IngredientType>& usedIngredientTypes,
-                                    int& correctIngredientsMissCount, int& incorrectIngredientsCount) const {
-    RecipeRules::CountIngredients(ingredientInfos, usedIngredientTypes, correctIngredientsMissCount,
-                                  incorrectIngredientsCount);
-}
-
-void Recipe::CheckRecipeIngredients(const std::vector<IngredientType>& usedIngredientTypes,
-                                    std::vector<IngredientType>& missedIngredients,
-                                    std::vector<IngredientType>& incorrectIngredients) const {
-    RecipeRules::ListIngredients(ingredientInfos, usedIngredientTypes, missedIngredients, incorrectIngredients);
 }
 
 void Recipe::FromJson(const nlohmann::json& data) {
