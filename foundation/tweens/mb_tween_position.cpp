@@ -15,14 +15,7 @@ void MBTweenPosition::UpdateTweenWithFactor(float factor) {
 void MBTweenPosition::MoveTo(engine::Transform* transform, const engine::Vector3& position, float duration) {
     if (!transform) return;
     const engine::Vector3 current = transform->GetLocalPosition();
-    auto* tween = GetOrAdd<MBTweenPosition>(transform->GetGameObject());
-    tween->OnBeginStateSet = engine::Event<>();
-    tween->OnEndStateSet = engine::Event<>();
-    tween->startPosition = current;
-    tween->endPosition = position;
-    tween->target = transform;
-    tween->duration = duration;
-    tween->SetEndState(tween->delay, duration);
+    RunPositionTween(GetOrAdd<MBTweenPosition>(transform->GetGameObject()), transform, current, position, duration);
 }
 
 void MBTweenPositionGlobal::Awake() {
@@ -40,14 +33,8 @@ void MBTweenPositionGlobal::UpdateTweenWithFactor(float factor) {
 void MBTweenPositionGlobal::MoveTo(engine::Transform* transform, const engine::Vector3& position, float duration) {
     if (!transform) return;
     const engine::Vector3 current = transform->GetPosition();
-    auto* tween = GetOrAdd<MBTweenPositionGlobal>(transform->GetGameObject());
-    tween->OnBeginStateSet = engine::Event<>();
-    tween->OnEndStateSet = engine::Event<>();
-    tween->startPosition = current;
-    tween->endPosition = position;
-    tween->target = transform;
-    tween->duration = duration;
-    tween->SetEndState(tween->delay, duration);
+    RunPositionTween(GetOrAdd<MBTweenPositionGlobal>(transform->GetGameObject()), transform, current, position,
+                     duration);
 }
 
 void MBTweenPositionTransform::UpdateTweenWithFactor(float factor) {

@@ -41,6 +41,19 @@ protected:
     void UpdateTweenWithFactor(float factor) override;
 };
 
+// Points a position tween (of a MoveTo) at target and runs it from current
+// to position after the tween's own delay; the state events start empty.
+template <class Tween, class Target, class Value>
+void RunPositionTween(Tween* tween, Target* target, const Value& current, const Value& position, float duration) {
+    tween->OnBeginStateSet = engine::Event<>();
+    tween->OnEndStateSet = engine::Event<>();
+    tween->startPosition = current;
+    tween->endPosition = position;
+    tween->target = target;
+    tween->duration = duration;
+    tween->SetEndState(tween->delay, duration);
+}
+
 // Moves a transform between two other transforms, following them as they
 // move.
 class MBTweenPositionTransform : public MBTweenBase {

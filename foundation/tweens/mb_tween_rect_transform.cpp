@@ -1,5 +1,7 @@
 #include "foundation/tweens/mb_tween_rect_transform.h"
 
+#include "foundation/tweens/mb_tween_position.h"
+
 namespace kitchen::Quenth {
 namespace {
 engine::RectTransform* OwnRect(const engine::Component* c) {
@@ -40,14 +42,7 @@ void MBTweenUIPosition::UpdateTweenWithFactor(float factor) {
 void MBTweenUIPosition::MoveTo(engine::RectTransform* rect, const engine::Vector2& position, float duration) {
     if (!rect) return;
     const engine::Vector2 current = rect->GetAnchoredPosition();
-    auto* tween = GetOrAdd<MBTweenUIPosition>(rect->GetGameObject());
-    tween->OnBeginStateSet = engine::Event<>();
-    tween->OnEndStateSet = engine::Event<>();
-    tween->startPosition = current;
-    tween->endPosition = position;
-    tween->target = rect;
-    tween->duration = duration;
-    tween->SetEndState(tween->delay, duration);
+    RunPositionTween(GetOrAdd<MBTweenUIPosition>(rect->GetGameObject()), rect, current, position, duration);
 }
 
 }  // namespace kitchen::Quenth
