@@ -28,6 +28,16 @@ std::string TwoDigits(int value) {
     return value < 0 ? "-" + digits : digits;
 }
 
+// Whether v lies within half the sector's angle (degrees) of direction; a
+// zero vector on either side counts as straight ahead.
+template <class V>
+bool WithinSectorAngle(const V& direction, const V& v, float sectorAngle) {
+    const double m = std::sqrt(static_cast<double>(glm::dot(direction, direction)) * glm::dot(v, v));
+    double angle = 0.0;
+    if (m >= 1e-15) angle = std::acos(std::clamp(glm::dot(direction, v) / m, -1.0, 1.0)) * kRad2Deg;
+    return angle <= sectorAngle * 0.5f;
+}
+
 }  // namespace
 
 // --- Scene, text and vectors -------------------------------------------------
@@ -244,11 +254,7 @@ bool CommonUtilityGeometry::IsPointInsideSector2D(const Vector2& point, const Ve
                                                   float minRadius) {
     if (!IsPointInsideCircle(center, radius, point) || IsPointInsideCircle(center, minRadius, point))
         return false;
-    const Vector2 v = point - center;
-    const double m = std::sqrt(static_cast<double>(glm::dot(direction, direction)) * glm::dot(v, v));
-    double angle = 0.0;
-    if (m >= 1e-15) angle = std::acos(std::clamp(glm::dot(direction, v) / m, -1.0, 1.0)) * kRad2Deg;
-    return angle <= sectorAngle * 0.5f;
+    return WithinSectorAngle(direction, point - center, sectorAngle);
 }
 
 bool CommonUtilityGeometry::IsPointInsideSector3D(const Vector3& point, const Vector3& center,
@@ -256,11 +262,7 @@ bool CommonUtilityGeometry::IsPointInsideSector3D(const Vector3& point, const Ve
                                                   float minRadius) {
     if (!IsPointInsideSphere(center, radius, point) || IsPointInsideSphere(center, minRadius, point))
         return false;
-    const Vector3 v = point - center;
-    const double m = std::sqrt(static_cast<double>(glm::dot(direction, direction)) * glm::dot(v, v));
-    double angle = 0.0;
-    if (m >= 1e-15) angle = std::acos(std::clamp(glm::dot(direction, v) / m, -1.0, 1.0)) * kRad2Deg;
-    return angle <= sectorAngle * 0.5f;
+    return WithinSectorAngle(direction, point - center, sectorAngle);
 }
 
 bool CommonUtilityGeometry::IntersectLineTriangle(const Vector3& startLine, const Vector3& endLine,
