@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/scriptable_object.h"
+#include "foundation/debug/inspector_attributes.h"
 
 namespace kitchen {
 
@@ -36,7 +37,7 @@ public:
 // Every sound name of every audio list in the "AudioLists" folder, for
 // editing tools: with more than one list each list's names come after a
 // header line naming it; the whole result is sorted.
-struct AudioListAttribute {
+struct AudioListAttribute : EnumAttribute {
     static constexpr const char* Path = "AudioLists";
     static std::vector<std::string> ListForEnum();
 };
