@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/util/math.h"
 #include "foundation/tweens/mb_tween_base.h"
+#include "foundation/tweens/renderer_blocks.h"
 
 namespace kitchen::Quenth {
 
@@ -22,13 +23,7 @@ protected:
     // Reads each renderer's block, lets write change it and writes it back.
     template <class Write>
     void ForEachBlock(Write write) {
-        for (const auto& ref : renderers) {
-            engine::Renderer* r = ref.Get();
-            if (!r) continue;
-            r->GetPropertyBlock(block_);
-            write(block_);
-            r->SetPropertyBlock(block_);
-        }
+        tween_math::WriteRendererBlocks(renderers, block_, write);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/util/math.h"
 #include "foundation/tweens/mtween.h"
+#include "foundation/tweens/renderer_blocks.h"
 
 namespace kitchen::MTweens {
 
@@ -23,13 +24,7 @@ protected:
     // and writes it back, so the renderer's other values stay.
     template <class Write>
     void ForEachBlock(Write write) {
-        for (const auto& ref : renderers) {
-            engine::Renderer* r = ref.Get();
-            if (!r) continue;
-            r->GetPropertyBlock(block_);
-            write(block_);
-            r->SetPropertyBlock(block_);
-        }
+        tween_math::WriteRendererBlocks(renderers, block_, write);
     }
 
 private:
