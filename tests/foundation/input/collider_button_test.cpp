@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "foundation/input/collider_button_manager.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/finger.h"
 
 namespace {
 
@@ -52,18 +53,9 @@ protected:
         return button;
     }
 
-    static void Press(const Vector2& p) {
-        Input::TouchDown(0, p);
-        Engine::Step();
-    }
-    static void Move(const Vector2& p) {
-        Input::TouchMove(0, p);
-        Engine::Step();
-    }
-    static void Release() {
-        Input::TouchUp(0);
-        Engine::Step();
-    }
+    static void Press(const Vector2& p) { kitchen::testing::Finger{}.Press(p); }
+    static void Move(const Vector2& p) { kitchen::testing::Finger{}.Move(p); }
+    static void Release() { kitchen::testing::Finger{}.Release(); }
 
     static constexpr Vector2 kCentre{540, 960};
     static constexpr Vector2 kEmpty{100, 100};

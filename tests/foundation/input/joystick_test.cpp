@@ -18,6 +18,7 @@
 #include "foundation/ui/gui_manager.h"
 #include "tests/engine/ui/ui_test_util.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/finger.h"
 
 namespace {
 
@@ -83,18 +84,9 @@ protected:
         j->OnPointerUpEvent().AddListener([this](Vector3 p) { log.push_back(Format("up", p.x, p.y)); });
     }
 
-    static void Press(const Vector2& p) {
-        Input::TouchDown(0, p);
-        Engine::Step();
-    }
-    static void Move(const Vector2& p) {
-        Input::TouchMove(0, p);
-        Engine::Step();
-    }
-    static void Release() {
-        Input::TouchUp(0);
-        Engine::Step();
-    }
+    static void Press(const Vector2& p) { kitchen::testing::Finger{}.Press(p); }
+    static void Move(const Vector2& p) { kitchen::testing::Finger{}.Move(p); }
+    static void Release() { kitchen::testing::Finger{}.Release(); }
     // The UI drag call alone, at a screen pixel.
     static void DragTo(Joystick* j, const Vector2& p) {
         engine::PointerEventData data;
