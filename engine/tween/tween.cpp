@@ -119,7 +119,8 @@ bool TargetsAlive(const TweenCore& c) {
 
 bool HoldsTarget(const TweenCore& c, const Object* target) {
     if (!target) return false;
-    if (c.target == target) return true;
+    // A dead target's address may already belong to a new object.
+    if (c.target == target && !c.targetLife.expired()) return true;
     for (const auto& item : c.items)
         if (item.tween && HoldsTarget(*item.tween, target)) return true;
     return false;
@@ -309,7 +310,7 @@ void TweenControls<Self>::Restart() const {
 
 template <class Self>
 bool TweenControls<Self>::IsActive() const {
-    return core_ && !core_->killed;
+    return core_ && !core_->killed && TargetsAlive(*core_);
 }
 template <class Self>
 bool TweenControls<Self>::IsPlaying() const {

@@ -192,6 +192,16 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenSilently) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(TweenTest, TweenOfADestroyedTargetReadsAsGoneAtOnce) {
+    Tween tw = Tweens::Move(t, {6, 0, 0}, 1.0f);
+    Engine::Step(2);
+    engine::DestroyImmediate(go);  // no frame has run the tween since
+    EXPECT_FALSE(tw.IsActive());
+    EXPECT_FALSE(tw.IsPlaying());
+    EXPECT_FALSE(Tweens::IsTweening(t));
+    EXPECT_EQ(Tweens::Kill(t), 0);
+}
+
 TEST_F(TweenTest, ValueTweenTargetedAtAComponentDiesWithIt) {
     struct Fader : engine::Component {
         float alpha = 1.0f;
