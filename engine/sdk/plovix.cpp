@@ -105,6 +105,10 @@ public:
 
     bool gdprRevoked = false;
 
+    // Settings set in code skip the file's range checks: an ad stays at least
+    // one frame, so its close always comes in a later frame.
+    int AdShowFrames() { return std::max(1, Settings().adShowFrames); }
+
     bool AdOnScreen() const {
         return std::any_of(closes.begin(), closes.end(), [](const PendingClose& c) { return c.shown; });
     }
@@ -319,7 +323,7 @@ void Plovix::init(const PlovixConfiguration& configuration) {
     s.Call("init", {configuration.appKey, BoolText(configuration.notificationsEnabled)});
     s.LoadRemoteConfig(configuration.gameConfigReader);
     s.initStarted = true;
-    s.initFrames = s.Settings().initFrames;
+    s.initFrames = std::max(1, s.Settings().initFrames);
     s.initFramesDone = 0;
 }
 
@@ -364,7 +368,7 @@ bool Plovix::showInterstitial(std::string_view place, std::function<void()> onCl
     s.Call("showInterstitial", {std::string(place), std::to_string(countdown), BoolText(shown)});
     if (!shown) return false;
     s.closes.push_back(PendingClose{AdKind::Interstitial, std::string(place),
-                                    Time::FrameCount() + s.Settings().adShowFrames, true, false, std::move(onClose),
+                                    Time::FrameCount() + s.AdShowFrames(), true, false, std::move(onClose),
                                     nullptr});
     return true;
 }
@@ -375,7 +379,7 @@ void Plovix::showRewarded(std::string_view place, std::function<void(bool)> onCl
     PlovixService& s = Service();
     const bool shown = !s.AdOnScreen() && s.Settings().IsAdAvailable(place);
     s.Call("showRewarded", {std::string(place), BoolText(shown)});
-    const int64_t closeFrame = Time::FrameCount() + (shown ? s.Settings().adShowFrames : 1);
+    const int64_t closeFrame = Time::FrameCount() + (shown ? s.AdShowFrames() : 1);
     s.closes.push_back(PendingClose{AdKind::Rewarded, std::string(place), closeFrame, shown,
                                     shown && s.Settings().IsRewardedSuccess(place), nullptr, std::move(onClose)});
 }

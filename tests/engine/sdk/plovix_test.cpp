@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/util/log.h"
 #include "tests/engine/sdk/sdk_test_support.h"
@@ -222,6 +223,38 @@ TEST_F(PlovixAdsTest, CloseReportComesInALaterFrameEvenForOneFrameAds) {
     EXPECT_EQ(closedAt, -1);
     engine::Engine::Step();
     EXPECT_EQ(closedAt, shownAt + 1);
+}
+
+// Shows an ad from its first Update, before the SDK's own frame work.
+class AdInUpdate : public engine::Component {
+public:
+    int64_t shownAt = -1, closedAt = -1;
+    bool rewardedClosed = false;
+
+protected:
+    void Update() override {
+        if (shownAt >= 0) return;
+        shownAt = engine::Time::FrameCount();
+        Plovix::showInterstitial("ad_interstitial", [this] { closedAt = engine::Time::FrameCount(); });
+        Plovix::showRewarded("ad_rewarded", [this](bool) { rewardedClosed = true; });
+    }
+};
+
+TEST_F(PlovixAdsTest, ZeroFrameSettingsStillCloseInALaterFrame) {
+    SdkSettings s = QuickAds(0);
+    s.initFrames = 0;
+    Plovix::setSettings(s);
+    Plovix::init(WithRecord());
+    EXPECT_FLOAT_EQ(Plovix::getInitializationProgress(), 0.0f);
+    auto* shower = engine::GameObject::Create("shower")->AddComponent<AdInUpdate>();
+    engine::Engine::Step();
+    EXPECT_TRUE(Plovix::isInitialized());
+    ASSERT_GE(shower->shownAt, 0);
+    EXPECT_EQ(shower->closedAt, -1);
+    EXPECT_FALSE(shower->rewardedClosed);
+    engine::Engine::Step();
+    EXPECT_EQ(shower->closedAt, shower->shownAt + 1);
+    EXPECT_TRUE(shower->rewardedClosed);
 }
 
 TEST_F(PlovixAdsTest, RewardedAnswersPerPlacement) {
