@@ -33,7 +33,8 @@ struct Collision {
     Vector3 impulse{0.0f};
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
-    const ContactPoint& GetContact(int index) const { return contacts.at(static_cast<size_t>(index)); }
+    // Out of range (as on exit, which has none) logs an error and gives an empty point.
+    const ContactPoint& GetContact(int index) const;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/util/log.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace kitchen::testing {
@@ -214,6 +215,21 @@ TEST_F(PhysicsEventsTest, CollisionRecordDescribesTheOtherSide) {
     ASSERT_GT(g.contactCount(), 0);
     EXPECT_NEAR(g.GetContact(0).normal.y, -1.0f, 1e-3f);
     EXPECT_LT(g.impulse.y, 0.0f);
+}
+
+TEST(CollisionTest, ContactOutOfRangeLogsAndGivesAnEmptyPoint) {
+    engine::Collision collision;
+    collision.contacts.resize(1);
+    collision.contacts[0].separation = -0.5f;
+    engine::LogCapture cap;
+    EXPECT_EQ(collision.GetContact(0).separation, -0.5f);
+    for (int index : {1, -1}) {
+        const engine::ContactPoint& p = collision.GetContact(index);
+        EXPECT_EQ(p.separation, 0.0f);
+        EXPECT_EQ(p.thisCollider.Get(), nullptr);
+    }
+    EXPECT_TRUE(cap.Has(engine::LogLevel::Error, "Collision has no contact 1 (it has 1)"));
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2);
 }
 
 TEST_F(PhysicsEventsTest, ChildColliderEventsReachTheBodysObjectToo) {
