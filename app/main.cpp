@@ -1,11 +1,14 @@
 // The game's executable: runs the frame pump headless.
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/config/plovix_game_config.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/sdk/plovix.h"
 #include "engine/util/log.h"
@@ -18,10 +21,21 @@ constexpr const char* kUsage =
     "  --remote-config PATH    read the remote configuration from PATH\n"
     "                          (default assets/sdk/remote_config.json)\n"
     "  --data-dir PATH         keep the player's data (preferences, analytics) in PATH\n"
+    "  --touch F,ID,PHASE[,X,Y] inject a finger change seen on frame F (from 1):\n"
+    "                          PHASE is began, moved or ended; X and Y in pixels\n"
     "  --help                  show this help\n";
+
+// One injected finger change, seen at the start of its frame.
+struct TouchCommand {
+    int frame = 1;
+    int finger = 0;
+    engine::TouchPhase phase = engine::TouchPhase::Began;
+    engine::Vector2 position{0.0f};
+};
 
 struct Options {
     int frames = 120;
+    std::vector<TouchCommand> touches;
     std::string remoteConfig;
     std::string dataDir;
 };
@@ -39,6 +53,37 @@ bool ParseInt(std::string_view text, int& out) {
 bool ParsePath(std::string_view text, std::string& out) {
     if (text.empty()) return false;
     out = std::string(text);
+    return true;
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const std::string s(text);
+    const float v = std::strtof(s.c_str(), &end);
+    if (*end != '\0' || !(v > -1e7f && v < 1e7f)) return false;
+    out = v;
+    return true;
+}
+
+// "F,ID,PHASE[,X,Y]": began and moved need the position, ended takes none.
+bool ParseTouch(std::string_view text, TouchCommand& out) {
+    std::vector<std::string> parts;
+    std::stringstream in{std::string(text)};
+    for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+    TouchCommand c;
+    if (parts.size() < 3 || !ParseInt(parts[0], c.frame) || c.frame < 1 || !ParseInt(parts[1], c.finger)) return false;
+    if (parts[2] == "began" || parts[2] == "moved") {
+        c.phase = parts[2] == "began" ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
+        if (parts.size() != 5 || !ParseFloat(parts[3], c.position.x) || !ParseFloat(parts[4], c.position.y))
+            return false;
+    } else if (parts[2] == "ended") {
+        c.phase = engine::TouchPhase::Ended;
+        if (parts.size() != 3) return false;
+    } else {
+        return false;
+    }
+    out = c;
     return true;
 }
 
@@ -73,13 +118,23 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (TouchCommand touch; arg == "--touch" && i + 1 < argc && ParseTouch(argv[i + 1], touch)) {
+            options.touches.push_back(touch);
+            ++i;
+            continue;
+        }
         std::fprintf(stderr, "kitchen: unknown or incomplete option '%s' (try --help)\n", argv[i]);
         return 2;
     }
     if (!options.dataDir.empty()) engine::PlayerPrefs::SetDataDirectory(options.dataDir);
     if (!options.remoteConfig.empty()) engine::sdk::Plovix::setRemoteConfigPath(options.remoteConfig);
     StartSdk();
-    engine::Engine::Step(options.frames);
+    // Input given before a frame is what that frame's start reads.
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        for (const TouchCommand& t : options.touches)
+            if (t.frame == frame) engine::Input::InjectTouch(t.finger, t.phase, t.position);
+        engine::Engine::Step();
+    }
     engine::Log::Info("Kitchen ran " + std::to_string(options.frames) + " frames");
     return 0;
 }

@@ -79,8 +79,24 @@ TEST_F(KitchenCommandLineTest, ShippedConfigStartsQuietly) {
     EXPECT_EQ(CountPrefixed(run, "[warning] ") + CountPrefixed(run, "[error] "), 0);
 }
 
+TEST_F(KitchenCommandLineTest, TouchesReachTheInputOnTheirFrames) {
+    const std::string data = " --data-dir '" + (scratch / "data").string() + "' --frames 6";
+    // A whole gesture is quiet; a move of a finger that is not down is the
+    // input's own warning, so the command reached it.
+    const RunResult gesture =
+        RunKitchen("--touch 1,0,began,10,20 --touch 3,0,moved,30.5,40 --touch 3,1,began,5,5 --touch 5,0,ended" + data);
+    EXPECT_EQ(gesture.exitCode, 0);
+    EXPECT_EQ(CountPrefixed(gesture, "[warning] ") + CountPrefixed(gesture, "[error] "), 0);
+
+    const RunResult stray = RunKitchen("--touch 2,4,moved,1,1" + data);
+    EXPECT_EQ(stray.exitCode, 0);
+    EXPECT_EQ(CountPrefixed(stray, "[warning] Touch 4 is not down"), 1);
+}
+
 TEST_F(KitchenCommandLineTest, BadOptionsGiveOneLineAndExitTwo) {
-    for (const char* args : {"--remote-config", "--data-dir", "--remote-config ''", "--frames x", "--nope"}) {
+    for (const char* args : {"--remote-config", "--data-dir", "--remote-config ''", "--frames x", "--nope", "--touch",
+                             "--touch 0,0,began,1,1", "--touch 1,0,began", "--touch 1,0,ended,1,1",
+                             "--touch 1,x,moved,1,1", "--touch 1,0,pressed,1,1", "--touch 1,0,moved,1,nan"}) {
         const RunResult run = RunKitchen(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.lines.size(), 1u) << args;
