@@ -387,6 +387,17 @@ TEST_F(PlovixAnalyticsTest, TextsAreWrittenAsValidJson) {
     ASSERT_TRUE(engine::json::Parse(lines[0], parsed));
     EXPECT_EQ(parsed["name"], "quote\"line\nend");
     EXPECT_EQ(parsed["params"][0], "tab\t\\");
+
+    // Bytes that are not UTF-8 (a truncated name, say) still give a line of JSON.
+    Plovix::trackScreen(std::string("menu\xC3", 5));
+    Plovix::trackClick(std::string("\xFF\xFE", 2), "ok");
+    const auto more = ReadLines(Plovix::analyticsFilePath());
+    ASSERT_EQ(more.size(), 3u);
+    for (const std::string& line : more) {
+        engine::json::Value each;
+        EXPECT_TRUE(engine::json::Parse(line, each)) << line;
+    }
+    EXPECT_EQ(Plovix::recorder().EventCount("click"), 1);
 }
 
 TEST_F(PlovixAnalyticsTest, UnwritableFolderKeepsEventsInMemoryWithOneError) {
