@@ -246,6 +246,12 @@ void Engine::DestroyNow(Object* object) {
         for (auto& g : alive)
             if (g)
                 for (size_t i = 0; i < g->components_.size(); ++i) LifecycleAccess::Kill(g->components_[i].get());
+        // Objects the handlers parented under the dying tree go with it, or
+        // they would be left holding a freed parent.
+        std::vector<GameObject*> after;
+        CollectTree(go, after);
+        for (GameObject* g : after)
+            if (std::find(tree.begin(), tree.end(), g) == tree.end() && !g->LifeToken().expired()) DestroyNow(g);
         if (go->transform_ && go->transform_->parent_) {
             go->transform_->parent_->RemoveChild(go->transform_);
             go->transform_->parent_ = nullptr;

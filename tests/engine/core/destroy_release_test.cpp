@@ -41,6 +41,31 @@ TEST_F(DestroyReleaseTest, DestroyedObjectIsFreedAtTheEndOfTheFrame) {
     EXPECT_EQ(Engine::AllObjects().size(), before - 2);
 }
 
+// Leaves a marker object under its own object while being destroyed.
+class SpawnsChildOnDestroy : public engine::Component {
+protected:
+    void OnDestroy() override {
+        auto* left = engine::GameObject::Create("left behind", GetTransform());
+        left->AddComponent<Counted>();
+        leftBehind = left;
+    }
+
+public:
+    static inline engine::Ref<engine::GameObject> leftBehind;
+};
+
+TEST_F(DestroyReleaseTest, ObjectParentedUnderADyingObjectByItsHandlersGoesWithIt) {
+    auto* go = engine::GameObject::Create("dying");
+    go->AddComponent<SpawnsChildOnDestroy>();
+    engine::Destroy(go);
+    Engine::Step();
+    // The child must not outlive its freed parent.
+    EXPECT_FALSE(SpawnsChildOnDestroy::leftBehind);
+    EXPECT_EQ(g_alive, 0);
+    EXPECT_TRUE(Engine::AllObjects().empty());
+    Engine::Step(2);
+}
+
 TEST_F(DestroyReleaseTest, FramesGoOnAfterAComponentIsDestroyed) {
     // The frame pump must not visit a freed component in a later frame.
     auto* go = engine::GameObject::Create("a");
