@@ -70,6 +70,11 @@ void ScrollSnap::DistributePages() {
     laidOutCount_ = static_cast<int>(pages.size());
     laidOutWidth_ = vr.width;
     laidOutHeight_ = vr.height;
+    // Pages added or taken during a move: it still ends on a page there is.
+    if (moving_) {
+        targetPage_ = pages.empty() ? 0 : math::Clamp(targetPage_, 0, laidOutCount_ - 1);
+        moveTo_ = PagePosition(targetPage_);
+    }
 }
 
 void ScrollSnap::Start() {

@@ -256,6 +256,35 @@ TEST_F(ScrollSnapTest, RemovingPages) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "ScrollSnap has no page 5"));
 }
 
+TEST_F(ScrollSnapTest, PagesChangingDuringAMoveStillEndOnAPage) {
+    Engine::Step();
+    // The target page goes away: the move ends on the last page there is.
+    snap->GoToScreen(2);
+    Engine::Step(3);
+    snap->RemoveChild(2);
+    Engine::RunFor(0.5);
+    EXPECT_EQ(snap->CurrentPage(), 1);
+    EXPECT_EQ(events.back(), "end 1");
+    EXPECT_FLOAT_EQ(snap->GetHorizontalNormalizedPosition(), 1);
+
+    // A page is added on the way: the view still rests on the target page.
+    events.clear();
+    snap->GoToScreen(0);
+    Engine::Step(3);
+    auto* extra = GameObject::Create("Extra");
+    extra->AddComponent<RectTransform>();
+    snap->AddChild(extra);
+    snap->GoToScreen(1);
+    Engine::Step(3);
+    auto* another = GameObject::Create("Another");
+    another->AddComponent<RectTransform>();
+    snap->AddChild(another);
+    Engine::RunFor(0.5);
+    EXPECT_EQ(snap->PageCount(), 4);
+    EXPECT_EQ(events.back(), "end 1");
+    EXPECT_NEAR(snap->GetHorizontalNormalizedPosition(), 1.0f / 3.0f, 1e-4f);
+}
+
 class ScrollSnapAloneTest : public kitchen::testing::EngineTest {};
 
 TEST_F(ScrollSnapAloneTest, NeedsAScrollRect) {
