@@ -108,11 +108,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     go->SetName(std::move(name));
     Engine::AdoptObject(std::move(owned));
     go->AddComponent<Transform>();
-    if (parent) {
-        go->transform_->SetParent(parent, false);
-    } else {
-        go->scene_ = SceneManager::GetActiveScene();
-    }
+    if (parent) go->transform_->SetParent(parent, false);
+    // No parent, or one that was refused: a root of the active scene.
+    if (!go->transform_->GetParent()) go->scene_ = SceneManager::GetActiveScene();
     return go;
 }
 
@@ -356,9 +354,8 @@ static GameObject* CloneObject(const GameObject* original, Transform* parent, bo
     if (parent) {
         rt->SetParent(parent, false);
         if (worldPositionStays) rt->SetPositionAndRotation(worldPos, worldRot);
-    } else {
-        CloneAccess::SetScene(root, SceneManager::GetActiveScene());
     }
+    if (!rt->GetParent()) CloneAccess::SetScene(root, SceneManager::GetActiveScene());
     if (position && rotation) rt->SetPositionAndRotation(*position, *rotation);
     if (root->ActiveInHierarchy()) ActivateTree(root);
     return root;

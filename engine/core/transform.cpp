@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/util/log.h"
 #include "engine/util/math.h"
 
 namespace engine {
@@ -92,6 +93,11 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
     if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    if (parent && parent->GetGameObject() && parent->GetGameObject()->LifeToken().expired()) {
+        // Its memory goes at the end of the frame; the child would keep a freed parent.
+        Log::Error("Can't parent " + GetName() + " to a destroyed object");
+        return;
+    }
     const glm::vec3 pos = GetPosition();
     const glm::quat rot = GetRotation();
     const glm::vec3 scale = GetLossyScale();

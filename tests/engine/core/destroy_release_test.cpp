@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/util/log.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -64,6 +66,24 @@ TEST_F(DestroyReleaseTest, ObjectParentedUnderADyingObjectByItsHandlersGoesWithI
     EXPECT_EQ(g_alive, 0);
     EXPECT_TRUE(Engine::AllObjects().empty());
     Engine::Step(2);
+}
+
+TEST_F(DestroyReleaseTest, ParentingToADestroyedObjectIsRefused) {
+    auto* dead = engine::GameObject::Create("dead");
+    auto* child = engine::GameObject::Create("child");
+    engine::DestroyImmediate(dead);  // memory stays until the end of the frame
+    engine::LogCapture log;
+    child->GetTransform()->SetParent(dead->GetTransform());
+    EXPECT_EQ(child->GetTransform()->GetParent(), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Can't parent child to a destroyed object"));
+    // Made or cloned under it, an object becomes a root of the scene instead.
+    auto* made = engine::GameObject::Create("made", dead->GetTransform());
+    auto* clone = engine::Instantiate(child, dead->GetTransform());
+    Engine::Step(2);
+    for (auto* go : {child, made, clone}) {
+        EXPECT_EQ(go->GetTransform()->GetParent(), nullptr);
+        EXPECT_TRUE(go->ActiveInHierarchy());
+    }
 }
 
 TEST_F(DestroyReleaseTest, FramesGoOnAfterAComponentIsDestroyed) {
