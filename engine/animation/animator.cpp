@@ -22,9 +22,9 @@ public:
     ComponentList<Animator> animators;
 
     void Add(Animator* a) { animators.Add(a); }
-    void OnUpdate() override {
+    void OnUpdate(const FrameTimes& now) override {
         for (const auto& a : animators.Live())
-            if (Animator* anim = a.Get()) anim->StepFrame();
+            if (Animator* anim = a.Get()) anim->StepFrame(now);
     }
     void OnReset() override { animators.Clear(); }
 };
@@ -364,17 +364,16 @@ void Animator::Advance(size_t layer, float delta) {
 
     // Events due in (prev, cur], or [prev, cur] right after entry; a frame
     // that lands a hair short of an event's time still counts as reaching it.
-    constexpr double kEps = 1e-6;
-    const double from = inclusive ? prev - kEps : prev + kEps;
-    const double to = cur + kEps;
+    const double from = inclusive ? prev - kTimeTolerance : prev + kTimeTolerance;
+    const double to = cur + kTimeTolerance;
     std::vector<std::pair<double, size_t>> due;
     const double len = st.length;
     for (size_t i = 0; i < st.events.size(); ++i) {
         const double et = st.events[i].time;
-        if (et < 0.0 || et > len + kEps) continue;
+        if (et < 0.0 || !TimeReached(len, et)) continue;
         if (!st.loop || len <= 0.0) {
             // A finished clip stays at its end.
-            if (et > std::min(from, len) && et <= std::min(to, len + kEps)) due.emplace_back(et, i);
+            if (et > std::min(from, len) && et <= std::min(to, len + kTimeTolerance)) due.emplace_back(et, i);
             continue;
         }
         const auto first = static_cast<long long>(std::floor(from / len));
@@ -409,9 +408,9 @@ void Animator::Step(float deltaTime) {
     }
 }
 
-void Animator::StepFrame() {
+void Animator::StepFrame(const FrameTimes& now) {
     if (!IsActiveAndEnabled()) return;
-    Step(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    Step(static_cast<float>(updateMode == AnimatorUpdateMode::UnscaledTime ? now.unscaledDelta : now.delta));
 }
 
 }  // namespace engine

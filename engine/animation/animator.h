@@ -7,6 +7,7 @@
 
 #include "engine/animation/animation_event.h"
 #include "engine/core/component.h"
+#include "engine/core/time.h"
 #include "engine/render/fresh.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ public:
     void Step(float deltaTime);
 
     // Internal: the frame step.
-    void StepFrame();
+    void StepFrame(const FrameTimes& now);
 
 protected:
     void OnEnable() override;

@@ -20,8 +20,8 @@ public:
     ComponentList<AudioSource> sources;
 
     void Add(AudioSource* s) { sources.Add(s); }
-    void OnUpdate() override {
-        const float dt = Time::UnscaledDeltaTime();
+    void OnUpdate(const FrameTimes& now) override {
+        const float dt = static_cast<float>(now.unscaledDelta);
         for (const auto& s : sources.Live())
             if (AudioSource* src = s.Get(); src && src->IsActiveAndEnabled()) src->Advance(dt);
     }
@@ -32,8 +32,6 @@ AudioSubsystem& Sources() {
     static AudioSubsystem s;
     return s;
 }
-
-constexpr double kEps = 1e-9;
 
 }  // namespace
 
@@ -74,7 +72,7 @@ void AudioSource::Play() {
     }
     if (r.playing) r.time = 0.0;
     // A position left at the very end of a clip plays it again from the start.
-    if (!loop && r.time >= clip_->GetLength() - kEps) r.time = 0.0;
+    if (!loop && TimeReached(r.time, clip_->GetLength())) r.time = 0.0;
     r.playing = true;
     r.delayLeft = 0.0;
     Sources().Add(this);
@@ -122,7 +120,7 @@ void AudioSource::Advance(float seconds) {
                                [step](OneShot& s) {
                                    if (!s.clip) return true;
                                    s.time += step;
-                                   return s.time + kEps >= s.clip->GetLength();
+                                   return TimeReached(s.time, s.clip->GetLength());
                                }),
                 shots.end());
 
@@ -137,7 +135,7 @@ void AudioSource::Advance(float seconds) {
         const double d = std::min(left, r.delayLeft);
         r.delayLeft -= d;
         left -= d;
-        if (r.delayLeft > kEps) return;
+        if (r.delayLeft > kTimeTolerance) return;
         r.delayLeft = 0.0;
     }
     const double len = c->GetLength();
@@ -149,7 +147,7 @@ void AudioSource::Advance(float seconds) {
         r.time = t;
         return;
     }
-    if (t + kEps >= len || (t <= 0.0 && move < 0.0)) {
+    if (TimeReached(t, len) || (t <= 0.0 && move < 0.0)) {
         r.playing = false;
         r.time = 0.0;
         return;

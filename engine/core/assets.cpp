@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
-#include "engine/core/engine_state.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
 
@@ -98,7 +97,7 @@ Object* Assets::Load(const std::string& path) {
 }
 
 void Assets::LoadAsync(const std::string& path, std::function<void(Object*)> done) {
-    A().pending.push_back({path, std::move(done), detail::State().frame});
+    A().pending.push_back({path, std::move(done), Time::FrameCount()});
 }
 
 void Assets::Unload(Object* asset) {
@@ -128,13 +127,12 @@ bool Assets::ReadSettingsJson(const std::string& typeName, nlohmann::json& out) 
     return true;
 }
 
-void Assets::Tick() {
+void Assets::Tick(const FrameTimes& now) {
     auto& s = A();
     if (s.pending.empty()) return;
-    const int64_t frame = detail::State().frame;
     std::vector<PendingLoad> due;
     std::vector<PendingLoad> later;
-    for (auto& p : s.pending) (p.frame < frame ? due : later).push_back(std::move(p));
+    for (auto& p : s.pending) (p.frame < now.frame ? due : later).push_back(std::move(p));
     s.pending = std::move(later);
     for (auto& p : due) {
         Object* o = Load(p.path);

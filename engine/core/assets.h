@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scriptable_object.h"
+#include "engine/core/time.h"
 #include "engine/util/log.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     static bool ReadText(const std::string& relativePath, std::string& out);
 
     // Frame pump hooks.
-    static void Tick();
+    static void Tick(const FrameTimes& now);
     static void ResetAll();
 
 private:

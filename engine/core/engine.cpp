@@ -22,9 +22,6 @@ EngineState& State() {
 
 namespace {
 thread_local RoutineState* g_currentRoutine = nullptr;
-// Delays are often floats (0.3f sits just above 0.3): compare with a
-// tolerance far below a frame so they land on the frame they name.
-constexpr double kTimeEpsilon = 1e-6;
 
 void ResumeRoutine(RoutineState& r) {
     RoutineState* previous = g_currentRoutine;
@@ -36,16 +33,15 @@ void ResumeRoutine(RoutineState& r) {
     g_currentRoutine = previous;
 }
 
-bool WaitOver(const RoutineState& r, RoutineWait::Kind phase) {
-    const EngineState& s = State();
+bool WaitOver(const RoutineState& r, RoutineWait::Kind phase, const FrameTimes& t) {
     const RoutineWait& w = r.wait;
-    if (phase == RoutineWait::Kind::FixedUpdate) return w.kind == RoutineWait::Kind::FixedUpdate && s.fixedStep > w.frame;
+    if (phase == RoutineWait::Kind::FixedUpdate) return w.kind == RoutineWait::Kind::FixedUpdate && t.fixedStep > w.frame;
     if (phase == RoutineWait::Kind::EndOfFrame) return w.kind == RoutineWait::Kind::EndOfFrame;
-    if (s.frame <= w.frame) return false;
+    if (t.frame <= w.frame) return false;
     switch (w.kind) {
         case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Seconds: return s.time + kTimeEpsilon >= w.until;
-        case RoutineWait::Kind::RealtimeSeconds: return s.unscaledTime + kTimeEpsilon >= w.until;
+        case RoutineWait::Kind::Seconds: return TimeReached(t.time, w.until);
+        case RoutineWait::Kind::RealtimeSeconds: return TimeReached(t.unscaledTime, w.until);
         case RoutineWait::Kind::Until: return !w.condition || w.condition();
         default: return false;
     }
@@ -61,7 +57,7 @@ void CompactRoutines() {
              rs.end());
 }
 
-void ResumeRoutines(RoutineWait::Kind phase) {
+void ResumeRoutines(RoutineWait::Kind phase, const FrameTimes& t) {
     auto& rs = State().routines;
     // Routines started during this pass wait for a later one.
     const size_t n = rs.size();
@@ -69,7 +65,7 @@ void ResumeRoutines(RoutineWait::Kind phase) {
     for (size_t i = 0; i < n && i < rs.size(); ++i) {
         RoutineState& r = *rs[i];
         if (r.done || r.stopped || r.running) continue;
-        if (!WaitOver(r, phase)) continue;
+        if (!WaitOver(r, phase, t)) continue;
         ResumeRoutine(r);
     }
     --State().routinePass;
@@ -86,19 +82,26 @@ using detail::State;
 Subsystem::~Subsystem() { Engine::RemoveSubsystem(this); }
 
 // ---- Time ----
-float Time::DeltaTime() { return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().inFixedStep ? State().fixedDeltaTime : State().unscaledDeltaTime; }
-float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
+const FrameTimes& Time::Now() { return State().clock; }
+float Time::DeltaTime() {
+    const FrameTimes& t = Now();
+    return t.inFixedStep ? t.fixedDelta : static_cast<float>(t.delta);
+}
+float Time::UnscaledDeltaTime() {
+    const FrameTimes& t = Now();
+    return t.inFixedStep ? t.fixedDelta : static_cast<float>(t.unscaledDelta);
+}
+float Time::FixedDeltaTime() { return Now().fixedDelta; }
 void Time::SetFixedDeltaTime(float seconds) {
-    if (seconds > 0.0f) State().fixedDeltaTime = seconds;
+    if (seconds > 0.0f) State().clock.fixedDelta = seconds;
 }
 float Time::TimeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) { State().timeScale = scale < 0.0f ? 0.0f : scale; }
-double Time::TimeSinceStart() { return State().inFixedStep ? State().fixedTime : State().time; }
-double Time::UnscaledTime() { return State().unscaledTime; }
-double Time::FixedTime() { return State().fixedTime; }
-int64_t Time::FrameCount() { return State().frame; }
-bool Time::InFixedStep() { return State().inFixedStep; }
+double Time::TimeSinceStart() { return Now().inFixedStep ? Now().fixedTime : Now().time; }
+double Time::UnscaledTime() { return Now().unscaledTime; }
+double Time::FixedTime() { return Now().fixedTime; }
+int64_t Time::FrameCount() { return Now().frame; }
+bool Time::InFixedStep() { return Now().inFixedStep; }
 
 // ---- Engine ----
 void Engine::SetFrameTime(double seconds) {
@@ -107,6 +110,10 @@ void Engine::SetFrameTime(double seconds) {
 double Engine::FrameTime() { return State().frameTime; }
 
 namespace {
+// Slack for the rounding of summed frame times, so the fixed steps and
+// RunFor keep to whole frames.
+constexpr double kAccumulatorSlack = 1e-9;
+
 template <class F>
 void ForSubsystems(F&& f) {
     auto subs = State().subsystems;  // snapshot: a subsystem may register another
@@ -151,7 +158,7 @@ void Engine::ProcessDestroys(bool all) {
         std::vector<detail::PendingDestroy> due;
         std::vector<detail::PendingDestroy> later;
         for (auto& p : s.destroyQueue) {
-            if (all || p.at <= s.time + 1e-6)
+            if (all || TimeReached(s.clock.time, p.at))
                 due.push_back(p);
             else
                 later.push_back(p);
@@ -174,47 +181,47 @@ void Engine::ProcessDestroys(bool all) {
 
 void Engine::Step(int frames) {
     auto& s = State();
+    FrameTimes& t = s.clock;
     for (int f = 0; f < frames; ++f) {
-        s.inFrame = true;
-        ++s.frame;
-        s.unscaledDeltaTime = static_cast<float>(s.frameTime);
-        s.deltaTime = static_cast<float>(s.frameTime * s.timeScale);
-        s.unscaledTime += s.frameTime;
-        s.time += s.frameTime * s.timeScale;
+        ++t.frame;
+        t.unscaledDelta = s.frameTime;
+        t.delta = s.frameTime * s.timeScale;
+        t.unscaledTime += t.unscaledDelta;
+        t.time += t.delta;
 
-        ForSubsystems([](Subsystem* x) { x->OnFrameStart(); });
+        ForSubsystems([&t](Subsystem* x) { x->OnFrameStart(t); });
 
         RunStarts();
-        s.fixedAccumulator += s.frameTime * s.timeScale;
-        while (s.fixedAccumulator + 1e-9 >= s.fixedDeltaTime) {
-            s.fixedAccumulator -= s.fixedDeltaTime;
-            ++s.fixedStep;
-            s.fixedTime += s.fixedDeltaTime;
-            s.inFixedStep = true;
+        s.fixedAccumulator += t.delta;
+        while (s.fixedAccumulator + kAccumulatorSlack >= t.fixedDelta) {
+            s.fixedAccumulator -= t.fixedDelta;
+            ++t.fixedStep;
+            t.fixedTime += t.fixedDelta;
+            t.inFixedStep = true;
             CallPhase(0);
-            ForSubsystems([](Subsystem* x) { x->OnFixedStep(); });
-            detail::ResumeRoutines(RoutineWait::Kind::FixedUpdate);
-            s.inFixedStep = false;
+            ForSubsystems([&t](Subsystem* x) { x->OnFixedStep(t); });
+            detail::ResumeRoutines(RoutineWait::Kind::FixedUpdate, t);
+            t.inFixedStep = false;
         }
 
         RunStarts();
         CallPhase(1);
-        ForSubsystems([](Subsystem* x) { x->OnUpdate(); });
-        Assets::Tick();
-        detail::ResumeRoutines(RoutineWait::Kind::NextFrame);
+        ForSubsystems([&t](Subsystem* x) { x->OnUpdate(t); });
+        Assets::Tick(t);
+        detail::ResumeRoutines(RoutineWait::Kind::NextFrame, t);
         CallPhase(2);
-        ForSubsystems([](Subsystem* x) { x->OnLateUpdate(); });
-        detail::ResumeRoutines(RoutineWait::Kind::EndOfFrame);
-        ForSubsystems([](Subsystem* x) { x->OnEndOfFrame(); });
+        ForSubsystems([&t](Subsystem* x) { x->OnLateUpdate(t); });
+        detail::ResumeRoutines(RoutineWait::Kind::EndOfFrame, t);
+        ForSubsystems([&t](Subsystem* x) { x->OnEndOfFrame(t); });
         SceneManager::Tick();
         ProcessDestroys(false);
-        s.inFrame = false;
     }
 }
 
 void Engine::RunFor(double seconds) {
-    const double end = State().unscaledTime + seconds - 1e-9;
-    while (State().unscaledTime < end) Step();
+    const FrameTimes& t = State().clock;
+    const double end = t.unscaledTime + seconds - kAccumulatorSlack;
+    while (t.unscaledTime < end) Step();
 }
 
 bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -246,12 +253,8 @@ void Engine::Reset() {
     for (auto& hook : hooks) hook();
     s.graveyard.clear();
     s.destroyQueue.clear();
+    s.clock = FrameTimes{};
     s.timeScale = 1.0f;
-    s.deltaTime = s.unscaledDeltaTime = 0.0f;
-    s.fixedDeltaTime = 0.02f;
-    s.time = s.unscaledTime = s.fixedTime = 0.0;
-    s.frame = 0;
-    s.fixedStep = 0;
     s.fixedAccumulator = 0.0;
     s.frameTime = 1.0 / 60.0;
 }
@@ -282,7 +285,7 @@ void Engine::QueueDestroy(Object* object, float delaySeconds) {
     if (!object) return;
     auto& s = State();
     if (delaySeconds <= 0.0f) object->MarkDestroyRequested();
-    s.destroyQueue.push_back({object, object->LifeToken(), s.time + std::max(0.0f, delaySeconds)});
+    s.destroyQueue.push_back({object, object->LifeToken(), s.clock.time + std::max(0.0f, delaySeconds)});
 }
 
 void Engine::AdoptObject(std::unique_ptr<GameObject> go) { State().objects.push_back(std::move(go)); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 
 namespace engine {
 class Component;
@@ -33,19 +34,11 @@ struct PendingDestroy {
 };
 
 struct EngineState {
+    // The one clock, handed to the subsystems each phase.
+    FrameTimes clock;
     double frameTime = 1.0 / 60.0;
     float timeScale = 1.0f;
-    float deltaTime = 0.0f;
-    float unscaledDeltaTime = 0.0f;
-    float fixedDeltaTime = 0.02f;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    double fixedTime = 0.0;
-    int64_t frame = 0;
-    int64_t fixedStep = 0;
     double fixedAccumulator = 0.0;
-    bool inFixedStep = false;
-    bool inFrame = false;
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;

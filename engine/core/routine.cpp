@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/engine_state.h"
+#include "engine/core/time.h"
 #include "engine/util/log.h"
 
 namespace engine {
@@ -40,12 +41,12 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
     RoutineState* state = CurrentRoutine();
     if (!state) return;
     state->wait = wait;
-    const EngineState& s = State();
-    state->wait.frame = wait.kind == RoutineWait::Kind::FixedUpdate ? s.fixedStep : s.frame;
+    const FrameTimes& now = Time::Now();
+    state->wait.frame = wait.kind == RoutineWait::Kind::FixedUpdate ? now.fixedStep : now.frame;
     if (wait.kind == RoutineWait::Kind::Seconds)
-        state->wait.until = (s.inFixedStep ? s.fixedTime : s.time) + wait.until;
+        state->wait.until = (now.inFixedStep ? now.fixedTime : now.time) + wait.until;
     else if (wait.kind == RoutineWait::Kind::RealtimeSeconds)
-        state->wait.until = s.unscaledTime + wait.until;
+        state->wait.until = now.unscaledTime + wait.until;
 }
 }  // namespace detail
 

@@ -47,7 +47,7 @@ public:
 
     InputSystem() : Subsystem(kInputOrder) {}
 
-    void OnFrameStart() override {
+    void OnFrameStart(const FrameTimes&) override {
         auto& f = s.fingers;
         f.erase(std::remove_if(f.begin(), f.end(),
                                [](const Finger& x) {

@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr double kEps = 1e-6;
 constexpr float kGravity = -9.81f;
 constexpr float kMinDuration = 0.05f;
 constexpr float kSimulateStep = 0.02f;
@@ -24,9 +23,9 @@ public:
     ComponentList<ParticleSystem> systems;
 
     void Add(ParticleSystem* p) { systems.Add(p); }
-    void OnUpdate() override {
+    void OnUpdate(const FrameTimes& now) override {
         for (const auto& s : systems.Live())
-            if (ParticleSystem* p = s.Get()) p->StepFrame();
+            if (ParticleSystem* p = s.Get()) p->StepFrame(now);
     }
     void OnReset() override { systems.Clear(); }
 };
@@ -282,25 +281,26 @@ void ParticleSystem::EmitOver(double seconds) {
         const double d = std::min(left, r.delayLeft);
         r.delayLeft -= d;
         left -= d;
-        if (r.delayLeft > kEps) return;
+        if (r.delayLeft > kTimeTolerance) return;
         r.delayLeft = 0.0;
     }
     const double duration = std::max(main.duration, kMinDuration);
-    while (left > kEps && r.emitting) {
+    while (left > kTimeTolerance && r.emitting) {
         const double t0 = r.time;
         const double span = std::min(left, duration - t0);
         const double t1 = t0 + span;
         if (emission.enabled) {
             r.rateCarry += static_cast<double>(std::max(0.0f, emission.rateOverTime)) * span;
-            const double whole = std::floor(r.rateCarry + kEps);
+            // Rate times a float span may fall a hair short of a whole particle.
+            const double whole = std::floor(r.rateCarry + kTimeTolerance);
             r.rateCarry = std::max(0.0, r.rateCarry - whole);
             Spawn(static_cast<int>(whole));
             for (const Burst& b : emission.bursts)
-                if (b.time >= t0 - kEps && b.time < t1 - kEps) Spawn(b.count);
+                if (TimeReached(b.time, t0) && !TimeReached(b.time, t1)) Spawn(b.count);
         }
         r.time = t1;
         left -= span;
-        if (r.time >= duration - kEps) {
+        if (TimeReached(r.time, duration)) {
             if (main.loop) {
                 r.time = 0.0;
             } else {
@@ -335,9 +335,9 @@ void ParticleSystem::Simulation(float deltaTime) {
     if (r.particles.empty() && !r.emitting) r.state = State::Stopped;
 }
 
-void ParticleSystem::StepFrame() {
+void ParticleSystem::StepFrame(const FrameTimes& now) {
     if (!IsActiveAndEnabled()) return;
-    Simulation(main.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    Simulation(static_cast<float>(main.useUnscaledTime ? now.unscaledDelta : now.delta));
     DeliverCollisions();
 }
 

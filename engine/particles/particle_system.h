@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/time.h"
 #include "engine/core/game_object.h"
 #include "engine/render/fresh.h"
 #include "engine/util/math.h"
@@ -140,7 +141,7 @@ public:
     void ReportCollision(GameObject& other, const ParticleCollisionEvent& event);
 
     // Internal: one frame of simulation.
-    void StepFrame();
+    void StepFrame(const FrameTimes& now);
     void Simulation(float deltaTime);
 
 protected:

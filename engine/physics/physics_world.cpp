@@ -241,7 +241,7 @@ void PhysicsWorld::OnReset() {
     CreateBullet();
 }
 
-void PhysicsWorld::OnFixedStep() { Step(Time::FixedDeltaTime()); }
+void PhysicsWorld::OnFixedStep(const FrameTimes& now) { Step(now.fixedDelta); }
 
 // ---- records ----
 

@@ -207,7 +207,7 @@ public:
     btDiscreteDynamicsWorld& Bullet() { return bullet_->world; }
     size_t ColliderCount() const { return colliders_.size(); }
 
-    void OnFixedStep() override;
+    void OnFixedStep(const FrameTimes& now) override;
     void OnReset() override;
 
 private:

@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/engine_state.h"
 #include "engine/core/subsystem.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
 
-// Delays are often floats (0.3f sits just above 0.3): a tolerance far below
-// a frame lets them fire on the frame they name.
-constexpr double kTimeEpsilon = 1e-6;
 // Before the tweens, which share the update phase.
 constexpr int kSchedulerOrder = 100;
 
@@ -39,9 +36,9 @@ public:
     RxScheduler() : Subsystem(kSchedulerOrder) {}
 
     Disposable Add(std::shared_ptr<Entry> e) {
-        const auto& s = detail::State();
-        e->createdFrame = s.frame;
-        e->createdFixedStep = s.fixedStep;
+        const FrameTimes& now = Time::Now();
+        e->createdFrame = now.frame;
+        e->createdFixedStep = now.fixedStep;
         entries_.push_back(e);
         std::weak_ptr<Entry> weak = e;
         return Disposable([this, weak] {
@@ -54,9 +51,9 @@ public:
                                                  [](const std::shared_ptr<Entry>& e) { return e->alive; }));
     }
 
-    void OnUpdate() override { Run(Phase::Update); }
-    void OnLateUpdate() override { Run(Phase::LateUpdate); }
-    void OnFixedStep() override { Run(Phase::FixedStep); }
+    void OnUpdate(const FrameTimes& now) override { Run(Phase::Update, now); }
+    void OnLateUpdate(const FrameTimes& now) override { Run(Phase::LateUpdate, now); }
+    void OnFixedStep(const FrameTimes& now) override { Run(Phase::FixedStep, now); }
     void OnReset() override {
         for (auto& e : entries_) Retire(*e);
         entries_.clear();
@@ -70,27 +67,26 @@ private:
         ++retired_;
     }
 
-    static bool Due(const Entry& e) {
-        const auto& s = detail::State();
-        if (e.phase == Phase::FixedStep) return s.fixedStep > e.createdFixedStep;
-        if (s.frame <= e.createdFrame || s.frame <= e.lastFrame) return false;
+    static bool Due(const Entry& e, const FrameTimes& now) {
+        if (e.phase == Phase::FixedStep) return now.fixedStep > e.createdFixedStep;
+        if (now.frame <= e.createdFrame || now.frame <= e.lastFrame) return false;
         switch (e.clock) {
             case Clock::None: return true;
-            case Clock::Scaled: return s.time + kTimeEpsilon >= e.due;
-            case Clock::Unscaled: return s.unscaledTime + kTimeEpsilon >= e.due;
-            case Clock::Frames: return static_cast<double>(s.frame) >= e.due;
+            case Clock::Scaled: return TimeReached(now.time, e.due);
+            case Clock::Unscaled: return TimeReached(now.unscaledTime, e.due);
+            case Clock::Frames: return static_cast<double>(now.frame) >= e.due;
         }
         return false;
     }
 
-    void Run(Phase phase) {
+    void Run(Phase phase, const FrameTimes& now) {
         // Subscriptions made while firing wait for a later pass.
         const size_t n = entries_.size();
         ++depth_;
         for (size_t i = 0; i < n && i < entries_.size(); ++i) {
             std::shared_ptr<Entry> e = entries_[i];
-            if (!e->alive || e->phase != phase || !Due(*e)) continue;
-            e->lastFrame = detail::State().frame;
+            if (!e->alive || e->phase != phase || !Due(*e, now)) continue;
+            e->lastFrame = now.frame;
             if (e->clock != Clock::None) {
                 if (e->period < 0.0)
                     Retire(*e);
@@ -134,11 +130,11 @@ Observable<T> MakeStream(Phase phase, Clock clock, double delay, double period) 
         e->phase = phase;
         e->clock = clock;
         e->period = period;
-        const auto& s = detail::State();
+        const FrameTimes& now = Time::Now();
         switch (clock) {
-            case Clock::Scaled: e->due = s.time + std::max(0.0, delay); break;
-            case Clock::Unscaled: e->due = s.unscaledTime + std::max(0.0, delay); break;
-            case Clock::Frames: e->due = static_cast<double>(s.frame) + std::max(1.0, delay); break;
+            case Clock::Scaled: e->due = now.time + std::max(0.0, delay); break;
+            case Clock::Unscaled: e->due = now.unscaledTime + std::max(0.0, delay); break;
+            case Clock::Frames: e->due = static_cast<double>(now.frame) + std::max(1.0, delay); break;
             case Clock::None: break;
         }
         if constexpr (std::is_same_v<T, Unit>)

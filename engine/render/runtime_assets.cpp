@@ -15,7 +15,7 @@ public:
 
     std::vector<std::unique_ptr<Object>> assets;
 
-    void OnFrameStart() override {
+    void OnFrameStart(const FrameTimes&) override {
         // Whatever died in the last frame's destroy pass is freed now, so a
         // pointer held during that frame stayed valid.
         assets.erase(std::remove_if(assets.begin(), assets.end(),

@@ -221,7 +221,7 @@ public:
         recorder.AddCall(SdkCall{std::move(name), std::move(args)});
     }
 
-    void OnUpdate() override {
+    void OnUpdate(const FrameTimes& now) override {
         if (initStarted && !initialized) {
             ++initFramesDone;
             if (initFramesDone >= initFrames) {
@@ -233,10 +233,9 @@ public:
             }
         }
         if (closes.empty()) return;
-        const int64_t frame = Time::FrameCount();
         std::vector<PendingClose> due;
         for (auto it = closes.begin(); it != closes.end();) {
-            if (it->closeFrame <= frame) {
+            if (it->closeFrame <= now.frame) {
                 due.push_back(std::move(*it));
                 it = closes.erase(it);
             } else {

@@ -6,15 +6,13 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "engine/tween/tween_core.h"
 #include "engine/util/log.h"
 
 namespace engine {
 namespace detail {
 namespace {
-
-// Float durations (0.3f) sit a hair above their decimal value.
-constexpr double kEndEpsilon = 1e-6;
 
 float EaseOf(const TweenCore& c, float share) { return c.curve ? c.curve(share) : EvaluateEase(c.ease, share); }
 
@@ -29,11 +27,11 @@ void SequenceGoto(TweenCore& c, double x) {
         for (size_t i = 0; i < c.items.size(); ++i) {
             TweenCore::Item& item = c.items[i];
             if (item.tween) {
-                if (x + kEndEpsilon < item.at || item.tween->killed) continue;
+                if (!TimeReached(x, item.at) || item.tween->killed) continue;
                 const double t = std::clamp(x - item.at, 0.0, FullDuration(*item.tween));
                 if (item.tween->started && t == item.tween->position) continue;
                 Goto(*item.tween, t);
-            } else if (item.callback && prev + kEndEpsilon < item.at && item.at <= x + kEndEpsilon) {
+            } else if (item.callback && !TimeReached(prev, item.at) && TimeReached(x, item.at)) {
                 auto fn = item.callback;
                 fn();
             }
@@ -73,7 +71,7 @@ void ApplyContent(TweenCore& c, double u) {
         local = 0.0;
     } else {
         // A time a hair short of a loop's end counts as the next loop's start.
-        k = static_cast<int64_t>(std::floor((u + kEndEpsilon) / d));
+        k = static_cast<int64_t>(std::floor((u + kTimeTolerance) / d));
         local = std::max(0.0, u - static_cast<double>(k) * d);
         if (Finite(c) && k >= LoopCount(c)) {
             k = LoopCount(c) - 1;
@@ -131,8 +129,8 @@ void Goto(TweenCore& c, double t) {
     const double full = FullDuration(c);
     t = std::clamp(t, 0.0, full);
     c.position = t;
-    if (t + kEndEpsilon < full) c.complete = false;
-    if (t + kEndEpsilon < c.delay) {
+    if (!TimeReached(t, full)) c.complete = false;
+    if (!TimeReached(t, c.delay)) {
         // Rewound into the delay: back to the start values.
         if (c.started) {
             if (c.kind == TweenCore::Kind::Tweener) {
@@ -152,7 +150,7 @@ void Goto(TweenCore& c, double t) {
             if (c.killed) return;
         }
     }
-    const bool atEnd = t + kEndEpsilon >= full;
+    const bool atEnd = TimeReached(t, full);
     ApplyContent(c, atEnd ? full - c.delay : std::max(0.0, t - c.delay));
     if (c.killed) return;
     if (c.onUpdate) {

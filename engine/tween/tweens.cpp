@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/engine_state.h"
 #include "engine/core/object.h"
 #include "engine/core/subsystem.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_core.h"
 #include "engine/util/log.h"
@@ -23,7 +23,7 @@ public:
     TweenSystem() : Subsystem(kTweenOrder) {}
 
     void Add(std::shared_ptr<detail::TweenCore> core) {
-        core->createdFrame = detail::State().frame;
+        core->createdFrame = Time::FrameCount();
         tweens_.push_back(std::move(core));
     }
 
@@ -38,18 +38,17 @@ public:
         Compact();
     }
 
-    void OnUpdate() override {
-        const auto& s = detail::State();
+    void OnUpdate(const FrameTimes& now) override {
         ++depth_;
-        ForEachLive([&s](const std::shared_ptr<detail::TweenCore>& c) {
-            if (c->createdFrame >= s.frame) return;
+        ForEachLive([&now](const std::shared_ptr<detail::TweenCore>& c) {
+            if (c->createdFrame >= now.frame) return;
             if (!detail::TargetsAlive(*c)) {
                 // Its object is gone: no more writes, no callbacks.
                 detail::KillCore(*c);
                 return;
             }
             if (c->paused || c->complete) return;
-            c->elapsed += c->unscaled ? s.frameTime : s.frameTime * s.timeScale;
+            c->elapsed += c->unscaled ? now.unscaledDelta : now.delta;
             detail::Goto(*c, c->elapsed);
             if (c->complete) detail::KillCore(*c);
         });

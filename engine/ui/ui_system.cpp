@@ -15,12 +15,12 @@ class UISystem final : public Subsystem {
 public:
     UISystem() : Subsystem(kUIOrder) {}
 
-    void OnFrameStart() override {
+    void OnFrameStart(const FrameTimes&) override {
         for (Canvas* c : RegistryLive(registry.canvases)) c->UpdatePlacement();
         if (EventSystem* es = EventSystem::Current()) es->Process();
     }
 
-    void OnEndOfFrame() override { Canvas::ForceUpdateCanvases(); }
+    void OnEndOfFrame(const FrameTimes&) override { Canvas::ForceUpdateCanvases(); }
 
     void OnReset() override { registry = UIRegistry{}; }
 

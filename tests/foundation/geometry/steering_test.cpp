@@ -45,8 +45,8 @@ protected:
         return body;
     }
     static void RunFixedSteps(int steps) {
-        const double end = engine::Time::FixedTime() + steps * engine::Time::FixedDeltaTime() - 1e-6;
-        engine::Engine::RunUntil([end] { return engine::Time::FixedTime() >= end; });
+        const double end = engine::Time::FixedTime() + steps * engine::Time::FixedDeltaTime();
+        engine::Engine::RunUntil([end] { return engine::TimeReached(engine::Time::FixedTime(), end); });
     }
     Steer* steer = nullptr;
 };
