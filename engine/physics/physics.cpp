@@ -1,8 +1,8 @@
 #include "engine/physics/physics.h"
 
-#include "engine/physics/bullet_convert.h"
+#include "engine/physics/internal/bullet_convert.h"
+#include "engine/physics/internal/physics_world.h"
 #include "engine/physics/layer_mask.h"
-#include "engine/physics/physics_world.h"
 
 namespace engine {
 

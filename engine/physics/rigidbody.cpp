@@ -5,8 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/bullet_convert.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/internal/bullet_convert.h"
+#include "engine/physics/internal/physics_world.h"
 #include "engine/util/log.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/physics/world_link.h"
+#include "engine/physics/internal/world_link.h"
 #include "engine/util/math.h"
 
 namespace engine {

@@ -1,18 +1,21 @@
 #pragma once
 // The physics world behind Rigidbody, the colliders and Physics: one Bullet
-// dynamics world stepped in the engine's fixed step. Internal to engine/.
+// dynamics world stepped in the engine's fixed step. Set-up, settings and
+// the step are in physics_world.cpp; the records, building, syncing,
+// contacts and queries each have their own file.
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <span>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/component.h"
 #include "engine/core/subsystem.h"
-#include "engine/physics/shape_desc.h"
+#include "engine/physics/internal/pair_index.h"
+#include "engine/physics/internal/world_records.h"
 #include "engine/util/math.h"
 
 namespace engine {
@@ -20,113 +23,10 @@ namespace engine {
 class Collider;
 class PhysicsEventReceiver;
 class Rigidbody;
-class Transform;
 struct RaycastHit;
 enum class QueryTriggerInteraction;
 
 namespace detail {
-
-struct BodyRecord;
-struct ColliderRecord;
-
-// What a Bullet object stands for (its user pointer).
-struct ObjectTag {
-    BodyRecord* body = nullptr;        // the body it moves with; none when static
-    ColliderRecord* single = nullptr;  // its one collider; none for a body's compound
-    bool bodyActor = false;            // the body's own Bullet object
-    bool dynamic = false;              // a body actor that is not kinematic
-    bool trigger = false;
-    bool hasShape = false;
-};
-
-// How a collider takes part.
-enum class ColliderRole {
-    None,      // not placed yet
-    Static,    // its own static object
-    Solid,     // a shape of its body's object
-    Detached,  // its own object following its body or transform: triggers, triangle meshes of kinematic bodies
-    Inert,     // no shape, or a triangle mesh on a dynamic body
-};
-
-struct ColliderRecord {
-    Collider* collider = nullptr;
-    uint32_t slot = 0;   // small id, reused after removal
-    uint64_t order = 0;  // registration order
-    ColliderRole role = ColliderRole::None;
-    BodyRecord* body = nullptr;
-
-    ShapeDesc desc;
-    ScaledShape scaled;
-    std::unique_ptr<btCollisionShape> shape;
-    std::vector<btScalar> meshVertices;
-    std::vector<int> meshIndices;
-    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
-
-    std::unique_ptr<btRigidBody> object;  // own Bullet object (Static, Detached)
-    bool inWorld = false;
-    ObjectTag tag;
-
-    bool descDirty = true;
-    bool shapeDirty = true;
-    bool attachDirty = true;
-    bool objectDirty = false;
-    bool hasIgnores = false;
-
-    // What was seen at the last check, to notice changes made by code.
-    int layer = 0;
-    Vector3 scale{1.0f};
-    std::vector<const Transform*> chain;  // parents walked to find the body
-    Vector3 lastPos{0.0f};                // collider pose (Static, Detached without body)
-    Quaternion lastRot{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 relPos{0.0f};  // pose in the body object's frame (Solid, Detached)
-    Quaternion relRot{1.0f, 0.0f, 0.0f, 0.0f};
-    btTransform rel = btTransform::getIdentity();  // pose in the body's centre-of-mass frame
-    uint32_t queryStamp = 0;
-};
-
-struct BodyRecord {
-    Rigidbody* rb = nullptr;
-    uint64_t order = 0;
-    std::unique_ptr<btRigidBody> rigid;
-    std::unique_ptr<btCompoundShape> compound;
-    btEmptyShape empty;
-    ObjectTag tag;
-    std::vector<ColliderRecord*> members;  // every attached collider, in attach order
-    std::vector<ColliderRecord*> solids;   // the compound's children, in order
-    bool inWorld = false;
-    bool dirty = true;
-    Vector3 com{0.0f};          // in the body object's frame
-    Vector3 unitInertia{1.0f};  // per unit of mass
-    Vector3 lastPos{0.0f};      // object pose written or seen last
-    Quaternion lastRot{1.0f, 0.0f, 0.0f, 0.0f};
-    bool hasMovePos = false, hasMoveRot = false, moved = false;
-    Vector3 movePos{0.0f};
-    Quaternion moveRot{1.0f, 0.0f, 0.0f, 0.0f};
-    bool wasActive = false;
-    Vector3 preStepVelocity{0.0f};
-};
-
-// Open-addressing map from a collider pair key to an index. Clearing is
-// O(1) and nothing is allocated once it has grown to the scene.
-class PairIndex {
-public:
-    void Clear();
-    int Find(uint64_t key) const;
-    // The index stored under key, or value after storing it.
-    int FindOrInsert(uint64_t key, int value, bool& inserted);
-    void Swap(PairIndex& other) noexcept;
-
-private:
-    struct Slot {
-        uint64_t key = 0;
-        uint32_t stamp = 0;
-        int value = 0;
-    };
-    void Grow();
-    std::vector<Slot> slots_;
-    uint32_t stamp_ = 1;
-    size_t count_ = 0;
-};
 
 class PhysicsWorld final : public Subsystem {
 public:
@@ -169,7 +69,7 @@ public:
     void IgnoreCollision(Collider* a, Collider* b, bool ignore);
     bool GetIgnoreCollision(const Collider* a, const Collider* b) const;
 
-    // Queries (physics_queries.cpp).
+    // Queries (world_queries.cpp).
     void RaycastHits(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                      QueryTriggerInteraction triggers, bool all, std::vector<RaycastHit>& out);
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
@@ -205,7 +105,6 @@ public:
     }
 
     btDiscreteDynamicsWorld& Bullet() { return bullet_->world; }
-    size_t ColliderCount() const { return colliders_.size(); }
 
     void OnFixedStep(const FrameTimes& now) override;
     void OnReset() override;
@@ -245,6 +144,7 @@ private:
     void DestroyBullet();
     void ResetSettings();
 
+    // Records (world_records.cpp).
     ColliderRecord* RecordOf(const Collider* c) const;
     BodyRecord* RecordOf(const Rigidbody* rb) const;
     uint32_t AllocSlot();
@@ -258,6 +158,7 @@ private:
     void RefreshIgnoreFlag(ColliderRecord* rec);
     void RefreshFilterBits(const ColliderRecord* rec);
 
+    // Building (world_building.cpp).
     void Reattach(ColliderRecord* rec);
     void RebuildShape(ColliderRecord* rec);
     void RebuildBody(BodyRecord* b);
@@ -265,12 +166,15 @@ private:
     void ApplyBodyProperties(BodyRecord* b);
     void ComputeRelative(ColliderRecord* rec, const BodyRecord* b);
 
+    // Syncing (world_syncing.cpp).
     void DetectChanges();
     void SyncIn(bool stepping);
     void Teleport(BodyRecord* b, const Vector3& pos, const Quaternion& rot);
     void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
     void WriteBack();
     void PlaceFollowers();
+
+    // Contacts and events (world_contacts.cpp).
     void UpdateContacts();
     void Dispatch();
     void Deliver(PairRecord& p, EventKind kind);
@@ -297,7 +201,6 @@ private:
     std::vector<ContactRecord> contacts_;
     std::vector<int> exits_;
     std::vector<std::pair<Ref<Component>, PhysicsEventReceiver*>> receivers_;
-    bool dispatching_ = false;
 };
 
 }  // namespace detail

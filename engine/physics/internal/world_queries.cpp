@@ -9,10 +9,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/internal/bullet_convert.h"
+#include "engine/physics/internal/physics_world.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine::detail {
