@@ -7,8 +7,8 @@
 
 #include "engine/animation/animation_event.h"
 #include "engine/core/component.h"
+#include "engine/core/internal/fresh.h"
 #include "engine/core/time.h"
-#include "engine/render/fresh.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
-#include "engine/render/reset_hook.h"
+#include "engine/core/internal/reset_hook.h"
 #include "engine/util/log.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/component_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/internal/component_list.h"
 #include "engine/core/subsystem.h"
 #include "engine/core/time.h"
 #include "engine/util/math.h"

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/component.h"
-#include "engine/render/fresh.h"
+#include "engine/core/internal/fresh.h"
 
 namespace engine {
 

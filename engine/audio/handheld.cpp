@@ -1,7 +1,7 @@
 #include "engine/audio/handheld.h"
 
+#include "engine/core/internal/reset_hook.h"
 #include "engine/core/time.h"
-#include "engine/render/reset_hook.h"
 
 namespace engine {
 namespace {

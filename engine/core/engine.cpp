@@ -4,8 +4,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
-#include "engine/core/engine_state.h"
 #include "engine/core/game_object.h"
+#include "engine/core/internal/engine_state.h"
 #include "engine/core/scene.h"
 #include "engine/core/subsystem.h"
 #include "engine/core/time.h"

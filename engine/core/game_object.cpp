@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/core/clone_context.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_state.h"
+#include "engine/core/internal/clone_context.h"
+#include "engine/core/internal/engine_state.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"

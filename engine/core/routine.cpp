@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/core/engine_state.h"
+#include "engine/core/internal/engine_state.h"
 #include "engine/core/time.h"
 #include "engine/util/log.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/time.h"
 #include "engine/core/game_object.h"
-#include "engine/render/fresh.h"
+#include "engine/core/internal/fresh.h"
+#include "engine/core/time.h"
 #include "engine/util/math.h"
 
 namespace engine {

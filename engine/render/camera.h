@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/render/fresh.h"
+#include "engine/core/internal/fresh.h"
 #include "engine/render/render_texture.h"
 #include "engine/util/math.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/render_settings.h"
 
-#include "engine/render/reset_hook.h"
+#include "engine/core/internal/reset_hook.h"
 
 namespace engine {
 

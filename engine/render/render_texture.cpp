@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/internal/reset_hook.h"
 #include "engine/render/camera.h"
-#include "engine/render/reset_hook.h"
 #include "engine/render/runtime_assets.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/reset_hook.h"
+#include "engine/core/internal/reset_hook.h"
 #include "engine/util/log.h"
 
 namespace engine {

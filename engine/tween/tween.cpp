@@ -7,7 +7,7 @@
 #include "engine/animation/animation_curve.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/tween/tween_core.h"
+#include "engine/tween/internal/tween_core.h"
 #include "engine/util/log.h"
 
 namespace engine {

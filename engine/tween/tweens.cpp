@@ -9,7 +9,7 @@
 #include "engine/core/subsystem.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/tween/tween_core.h"
+#include "engine/tween/internal/tween_core.h"
 #include "engine/util/log.h"
 
 namespace engine {

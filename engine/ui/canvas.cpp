@@ -7,9 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/internal/ui_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "engine/util/log.h"
 
 namespace engine {

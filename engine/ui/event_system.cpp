@@ -11,7 +11,7 @@
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic_raycaster.h"
-#include "engine/ui/ui_system.h"
+#include "engine/ui/internal/ui_system.h"
 
 namespace engine {
 

@@ -6,11 +6,11 @@
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/internal/ui_system.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/mesh_modifier.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/internal/ui_system.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 

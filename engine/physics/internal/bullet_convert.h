@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between the engine's maths types and Bullet's. Internal.
+// Conversions between the engine's maths types and Bullet's.
 
 #include <btBulletDynamicsCommon.h>
 

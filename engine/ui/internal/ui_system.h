@@ -1,5 +1,5 @@
 #pragma once
-// Internal: the live canvases, graphics, raycasters, layout groups and event
+// The live canvases, graphics, raycasters, layout groups and event
 // systems, and the engine service that runs the UI each frame (pointer
 // events right after the input; canvas update at the end of the frame).
 

@@ -1,5 +1,5 @@
 #pragma once
-// Internal: run-time state of a component that a clone must not inherit.
+// Run-time state of a component that a clone must not inherit.
 
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Internal state of the frame pump; not part of the public interface.
+// State of the frame pump: the clock, the objects and components it runs,
+// pending destroys and running routines.
 
 #include <functional>
 #include <memory>

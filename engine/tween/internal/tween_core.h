@@ -1,5 +1,5 @@
 #pragma once
-// Internal state of a tween; not part of the public interface.
+// State of a tween, shared by its handles.
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// Internal: maps template objects to their copies while cloning.
+// Maps template objects to their copies while cloning.
 
 #include <unordered_map>
 #include <vector>

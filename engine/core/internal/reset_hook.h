@@ -1,5 +1,5 @@
 #pragma once
-// Internal: runs a function whenever the engine is reset, so static render,
+// Runs a function whenever the engine is reset, so static render,
 // audio and device state goes back to its defaults between tests.
 
 #include <functional>

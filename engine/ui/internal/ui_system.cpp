@@ -1,4 +1,4 @@
-#include "engine/ui/ui_system.h"
+#include "engine/ui/internal/ui_system.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/subsystem.h"
