@@ -7,14 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-// Makes a plain record readable and writable as a JSON object whose member
-// names are the field names. Reading keeps the record's default for every
-// member that is missing; nested records, std::vector lists and
+// ENGINE_JSON_RECORD, ENGINE_JSON_RECORD_EXTERNAL and ENGINE_JSON_FIELDS make
+// records readable and writable as JSON objects whose member names are the
+// field names; nested records, std::vector lists and
 // std::map<std::string, T> fields work; enums are written as their numbers.
-// Use inside the record's definition.
-#define ENGINE_JSON_RECORD(Type, ...) NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
-// Same, outside the record (in the record's namespace), for public fields.
-#define ENGINE_JSON_RECORD_EXTERNAL(Type, ...) NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
+#include "engine/util/json_fields.h"
 
 namespace engine::json {
 

@@ -14,11 +14,10 @@ void RequireObject(const nlohmann::json& j, const char* what) {
 uint8_t ReadByte(const nlohmann::json& j, const char* key, uint8_t current) {
     auto it = j.find(key);
     if (it == j.end()) return current;
-    const int value = it->get<int>();
-    if (value < 0 || value > 255)
-        throw std::out_of_range(std::string("colour byte ") + key +
-                                " out of 0..255: " + std::to_string(value));
-    return static_cast<uint8_t>(value);
+    uint8_t value = current;
+    if (engine::json::ReadValue(*it, value))
+        throw std::out_of_range(std::string("colour byte ") + key + " out of 0..255: " + it->dump());
+    return value;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/ui_vertex.h"
+#include "engine/util/json_fields.h"
 #include "engine/util/math.h"
 
 // JSON forms of the engine's small value types as the value types write
@@ -28,10 +29,17 @@ template <class T>
 void ReadMember(const nlohmann::json& j, const char* key, T& out) {
     if (auto it = j.find(key); it != j.end()) {
         if constexpr (std::is_arithmetic_v<T>)
-            out = it->template get<T>();
+            engine::json::ReadField(j, key, out);
         else
             Read(*it, out);
     }
 }
 
 }  // namespace kitchen::value_json
+
+// A colour reads and writes in its JSON form wherever a record holds one.
+template <>
+struct nlohmann::adl_serializer<engine::Color> {
+    static void to_json(nlohmann::json& j, const engine::Color& c) { j = kitchen::value_json::Write(c); }
+    static void from_json(const nlohmann::json& j, engine::Color& c) { kitchen::value_json::Read(j, c); }
+};

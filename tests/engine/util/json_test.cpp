@@ -1,10 +1,14 @@
 #include "engine/util/json.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/util/log.h"
 
 namespace engine {
 namespace {
@@ -86,6 +90,109 @@ TEST(JsonTest, EnumsAreNumbers) {
     ASSERT_TRUE(json::FromJson(R"({"plain":0,"scoped":7})", read));
     EXPECT_EQ(read.plain, PlainA);
     EXPECT_EQ(read.scoped, ScopedKind::Second);
+}
+
+// Integer fields of other widths, for the edges of their ranges.
+struct Widths {
+    std::uint8_t small = 7;
+    unsigned wide = 7;
+    std::int64_t big = 7;
+    ENGINE_JSON_RECORD(Widths, small, wide, big)
+};
+
+TEST(JsonTest, IntegerFieldsTakeOnlyWholeNumbersInTheirRange) {
+    const std::string int32 = "-2147483648 to 2147483647";
+    const std::string int64 = "-9223372036854775808 to 9223372036854775807";
+    struct Case {
+        const char* field;
+        const char* number;  // as the text holds it
+        const char* logged;  // as the warning shows it; null when it is taken
+        long long taken;
+        std::string range;
+    };
+    const Case cases[] = {
+        {"id", "1e308", "1e+308", 0, int32},
+        {"id", "-1e308", "-1e+308", 0, int32},
+        {"id", "4294967301", "4294967301", 0, int32},
+        {"id", "2147483648", "2147483648", 0, int32},
+        {"id", "-2147483649", "-2147483649", 0, int32},
+        // A number with a fraction is no whole number: refused, not rounded.
+        {"id", "2.5", "2.5", 0, int32},
+        {"id", "-0.5", "-0.5", 0, int32},
+        {"id", "2147483647", nullptr, 2147483647, int32},
+        {"id", "-2147483648", nullptr, -2147483648LL, int32},
+        {"id", "3.0", nullptr, 3, int32},
+        {"id", "1e2", nullptr, 100, int32},
+        {"id", "true", nullptr, 1, int32},
+        // Enums stored as numbers take the range of their underlying type.
+        {"scoped", "4294967301", "4294967301", 0, int32},
+        {"scoped", "1e10", "10000000000.0", 0, int32},
+        {"scoped", "3", nullptr, 3, int32},
+        {"small", "256", "256", 0, "0 to 255"},
+        {"small", "-1", "-1", 0, "0 to 255"},
+        {"small", "255", nullptr, 255, "0 to 255"},
+        {"wide", "4294967296", "4294967296", 0, "0 to 4294967295"},
+        {"wide", "-1", "-1", 0, "0 to 4294967295"},
+        {"wide", "4294967295", nullptr, 4294967295LL, "0 to 4294967295"},
+        {"big", "9223372036854775807", nullptr, 9223372036854775807LL, int64},
+        {"big", "-9223372036854775808", nullptr, std::numeric_limits<long long>::min(), int64},
+        {"big", "-9.223372036854775808e18", nullptr, std::numeric_limits<long long>::min(), int64},
+        {"big", "9223372036854775808", "9223372036854775808", 0, int64},
+        {"big", "9.223372036854775807e18", "9.223372036854776e+18", 0, int64},
+        {"big", "18446744073709551615", "18446744073709551615", 0, int64},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(R"({")") + c.field + R"(":)" + c.number + "}";
+        const std::string field = c.field;
+        Order order;
+        Widths widths;
+        LogCapture cap;
+        const bool read = field == "id" || field == "scoped" ? json::FromJson(text, order)
+                                                              : json::FromJson(text, widths);
+        ASSERT_TRUE(read) << text;
+        const long long value = field == "id"       ? order.id
+                                : field == "scoped" ? static_cast<long long>(order.scoped)
+                                : field == "small"  ? widths.small
+                                : field == "wide"   ? static_cast<long long>(widths.wide)
+                                                    : widths.big;
+        if (c.logged) {
+            EXPECT_EQ(value, field == "id" ? 10 : 7) << text;  // the record's default
+            EXPECT_EQ(cap.Count(), 1) << text;
+            EXPECT_TRUE(cap.Has(LogLevel::Warning, "JSON field \"" + field + "\": " + c.logged +
+                                                       " is not a whole number from " + c.range +
+                                                       "; the field keeps its value"))
+                << text << (cap.Count() ? " logged " + cap.Lines()[0].text : "");
+        } else {
+            EXPECT_EQ(value, c.taken) << text;
+            EXPECT_EQ(cap.Count(), 0) << text;
+        }
+    }
+}
+
+TEST(JsonTest, AListOrMapWithANumberOutOfRangeKeepsItsValue) {
+    json::Value data;
+    ASSERT_TRUE(json::Parse(R"({"numbers":[1,2.5,3],"stock":{"egg":1e308},"parts":[{"name":"a","count":1e308}]})",
+                            data));
+    std::vector<int> numbers = {9};
+    std::map<std::string, int> stock = {{"milk", 1}};
+    std::vector<Part> parts;
+    LogCapture cap;
+    json::ReadField(data, "numbers", numbers);
+    json::ReadField(data, "stock", stock);
+    json::ReadField(data, "parts", parts);
+    EXPECT_EQ(numbers, std::vector<int>{9});
+    EXPECT_EQ(stock, (std::map<std::string, int>{{"milk", 1}}));
+    // A record in a list refuses only its own field.
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].name, "a");
+    EXPECT_EQ(parts[0].count, 1);
+    EXPECT_TRUE(cap.Has(LogLevel::Warning, R"(JSON field "numbers": 2.5 is not a whole number from -2147483648 )"
+                                           "to 2147483647; the field keeps its value"));
+    EXPECT_TRUE(cap.Has(LogLevel::Warning, R"(JSON field "stock": 1e+308 is not a whole number from -2147483648 )"
+                                           "to 2147483647; the field keeps its value"));
+    EXPECT_TRUE(cap.Has(LogLevel::Warning, R"(JSON field "count": 1e+308 is not a whole number from -2147483648 )"
+                                           "to 2147483647; the field keeps its value"));
+    EXPECT_EQ(cap.Count(), 3);
 }
 
 TEST(JsonTest, BadTextFailsWithoutThrowingAndKeepsTheTarget) {
