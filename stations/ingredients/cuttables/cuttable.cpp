@@ -101,10 +101,22 @@ void Cuttable::Start() {
     engine::Rx::NextFrame().Subscribe([this] { state_.canBeCutted = true; }).AddTo(this);
 }
 
+// A dying object is switched off before any of its components is destroyed:
+// leaving then lets the listeners still read its renderer and mesh.
+void Cuttable::OnDisable() {
+    if (GetGameObject()->IsDestroyRequested()) Leave();
+}
+
 void Cuttable::OnDestroy() {
+    Leave();
+    if (engine::Mesh* mesh = state_.ownMesh.Get()) engine::Destroy(mesh);
+}
+
+void Cuttable::Leave() {
+    if (state_.left) return;
+    state_.left = true;
     CuttablesController::Unregister(this);
     OnDestroyEvent().Invoke(this);
-    if (engine::Mesh* mesh = state_.ownMesh.Get()) engine::Destroy(mesh);
 }
 
 void Cuttable::RecalculateCenter() {

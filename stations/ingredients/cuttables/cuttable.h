@@ -101,6 +101,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     struct CutOptions {
@@ -135,6 +136,7 @@ private:
         engine::Ref<engine::MeshCollider> meshCollider;
         // A piece's own mesh, destroyed with it.
         engine::Ref<engine::Mesh> ownMesh;
+        bool left = false;
 
         State() = default;
         State(const State&) {}
@@ -142,6 +144,8 @@ private:
     };
 
     void RecalculateCenter();
+    // Leaves the registry and tells the destroy listeners, once.
+    void Leave();
     // The pieces of the hulls, or none (with every mesh made destroyed).
     std::vector<Cuttable*> CreatePieces(const std::vector<std::shared_ptr<engine::Hull>>& hulls,
                                         const engine::Plane& localPlane, const CutOptions& options);

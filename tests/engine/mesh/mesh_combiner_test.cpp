@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/mesh/mesh_combiner.h"
+#include "engine/mesh/mesh_shapes.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/runtime_assets.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Material;
+using engine::MeshCombiner;
+using engine::MeshRenderer;
+using engine::Vector3;
+
+class MeshCombinerTest : public kitchen::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        red = engine::RuntimeAssets::Adopt(std::make_unique<Material>());
+        green = engine::RuntimeAssets::Adopt(std::make_unique<Material>());
+        combiner = GameObject::Create("Baker")->AddComponent<MeshCombiner>();
+        combiner->SetMaterials({red, green});
+    }
+
+    GameObject* Piece(const Vector3& at, Material* material) {
+        auto* go = GameObject::Create("Piece");
+        go->GetTransform()->SetPosition(at);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshShapes::Box(Vector3(1.0f)));
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return go;
+    }
+    static bool Drawn(GameObject* go) { return go->GetComponent<MeshRenderer>()->IsEnabled(); }
+
+    Material* red = nullptr;
+    Material* green = nullptr;
+    MeshCombiner* combiner = nullptr;
+};
+
+TEST_F(MeshCombinerTest, ObjectsJoinByMaterialAndLeaveWithTheirRenderersBack) {
+    GameObject* a = Piece(Vector3(0.0f), red);
+    GameObject* b = Piece(Vector3(3.0f, 0.0f, 0.0f), green);
+    GameObject* c = Piece(Vector3(-3.0f, 0.0f, 0.0f), red);
+    auto* bare = GameObject::Create("NoMesh");
+    combiner->AddObjects({a, b, c, a, bare});
+    EXPECT_FALSE(Drawn(a) || Drawn(b) || Drawn(c));
+    EXPECT_EQ(combiner->Objects(), (std::vector<GameObject*>{a, b, c})) << "each once, meshless ones skipped";
+    EXPECT_EQ(combiner->Holder(), nullptr) << "nothing is built before Apply";
+
+    combiner->Apply();
+    ASSERT_NE(combiner->Holder(), nullptr);
+    ASSERT_NE(combiner->CombinedRenderer(), nullptr);
+    EXPECT_EQ(combiner->CombinedRenderer()->GetSharedMaterials(), (std::vector<Material*>{red, green}));
+    engine::Mesh* mesh = combiner->CombinedMesh();
+    EXPECT_EQ(mesh->GetVertexCount(), 72);
+    EXPECT_EQ(mesh->GetTriangles(0).size(), 72u) << "two red boxes";
+    EXPECT_EQ(mesh->GetTriangles(1).size(), 36u) << "one green box";
+    EXPECT_NEAR(mesh->GetBounds().min().x, -3.5f, 1e-5f);
+    EXPECT_NEAR(mesh->GetBounds().max().x, 3.5f, 1e-5f);
+
+    combiner->DeleteObjects({b->GetInstanceID(), 987654321});
+    EXPECT_TRUE(Drawn(b)) << "a live object taken out is drawn by itself again";
+    EXPECT_EQ(combiner->Objects().size(), 2u);
+    combiner->Apply();
+    EXPECT_EQ(combiner->CombinedMesh()->GetTriangles(1).size(), 0u);
+
+    combiner->DestroyCombinedMesh();
+    engine::Engine::Step();
+    EXPECT_TRUE(Drawn(a) && Drawn(c));
+    EXPECT_EQ(combiner->Holder(), nullptr);
+    EXPECT_TRUE(combiner->Objects().empty());
+}
+
+TEST_F(MeshCombinerTest, TheCombinedMeshFollowsItsObjects) {
+    GameObject* a = Piece(Vector3(0.0f), red);
+    GameObject* b = Piece(Vector3(2.0f, 0.0f, 0.0f), red);
+    combiner->AddObjects({a, b});
+    combiner->Apply();
+    engine::Engine::Step();
+    const int vertices = combiner->CombinedMesh()->GetVertexCount();
+
+    b->GetTransform()->SetPosition(Vector3(0.0f, 5.0f, 0.0f));
+    engine::Engine::Step();
+    EXPECT_NEAR(combiner->CombinedMesh()->GetBounds().max().y, 5.5f, 1e-5f);
+
+    engine::Destroy(b);
+    engine::Engine::Step(2);
+    EXPECT_EQ(combiner->CombinedMesh()->GetVertexCount(), vertices / 2) << "a destroyed object drops out";
+    EXPECT_EQ(combiner->Objects(), std::vector<GameObject*>{a});
+
+    // The holder's own placement is undone, so the pieces stay where they are.
+    combiner->Holder()->GetTransform()->SetPosition(Vector3(10.0f, 0.0f, 0.0f));
+    engine::Engine::Step();
+    EXPECT_NEAR(combiner->CombinedMesh()->GetBounds().center.x, -10.0f, 1e-4f);
+}
+
+TEST_F(MeshCombinerTest, DestroyingTheCombinerTakesItsMeshAlong) {
+    GameObject* a = Piece(Vector3(0.0f), red);
+    combiner->AddObjects({a});
+    combiner->Apply();
+    engine::Ref<GameObject> holder = combiner->Holder();
+    engine::Destroy(combiner->GetGameObject());
+    engine::Engine::Step();
+    EXPECT_FALSE(holder);
+    EXPECT_TRUE(Drawn(a));
+}
+
+}  // namespace
