@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/utilities/enum_names.h"
+
+namespace kitchen {
+
+// How an ingredient on the scales sits with the order: wanted, not part of
+// it, or one to keep out.
+enum class IngredientEmotion : int32_t {
+    Good = 0,
+    NoMatter = 1,
+    Bad = 2,
+};
+
+template <>
+struct EnumNames<IngredientEmotion> {
+    using E = IngredientEmotion;
+    static constexpr EnumMember<E> members[] = {{E::Good, "Good"}, {E::NoMatter, "NoMatter"}, {E::Bad, "Bad"}};
+};
+
+}  // namespace kitchen
