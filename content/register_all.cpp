@@ -1,11 +1,13 @@
 #include "content/register_all.h"
 
+#include "content/ingredient_templates.h"
 #include "content/ui_templates.h"
 
 namespace kitchen::content {
 
 void RegisterAll() {
     RegisterUiTemplates();
+    RegisterIngredientTemplates();
 }
 
 }  // namespace kitchen::content
