@@ -61,6 +61,7 @@ struct SplitCase {
     Expect expect;
     double capArea;  // < 0: not checked
     Vector3 center;  // the cut centre expected, checked when capArea >= 0 or nothing is cut
+    double surfaceInPlaneB = 0.0;  // B's own faces lying in the plane, beside its cap
 };
 
 class HullSplitProperties : public kitchen::testing::EngineTest, public ::testing::WithParamInterface<SplitCase> {};
@@ -123,7 +124,7 @@ TEST_P(HullSplitProperties, PiecesKeepVolumeSidesAndClosure) {
     const Cap capB = CapOf(*b, c.point, n, n);
     EXPECT_TRUE(capA.facing) << "A's cap faces against the normal";
     EXPECT_TRUE(capB.facing) << "B's cap faces along the normal";
-    EXPECT_NEAR(capA.area, capB.area, 1e-4);
+    EXPECT_NEAR(capB.area, capA.area + c.surfaceInPlaneB, 1e-4);
     if (c.capArea >= 0.0) {
         EXPECT_NEAR(capA.area, c.capArea, 1e-4);
         EXPECT_NEAR(glm::length(split.cutCenter - c.center), 0.0f, 1e-4f);
@@ -151,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"LShapedCrossSection", [] { return MeshShapes::Prism(LOutline(), 1.0f); }, 0,
                   Vector3(0, 0, 0.1f), Vector3(0, 0, 1), Expect::BothPieces, 3.0,
                   Vector3(5.0f / 6.0f, 5.0f / 6.0f, 0.1f)},
+        // The plane runs along box edges: their vertices lie in it.
+        SplitCase{"BoxThroughItsEdges", [] { return MeshShapes::Box(Vector3(1.0f)); }, 0, Vector3(0.0f),
+                  Vector3(1, -1, 0), Expect::BothPieces, std::sqrt(2.0), Vector3(0.0f)},
+        // The step of the L lies in the plane: that face closes the lower piece.
+        SplitCase{"LShapeAlongItsStep", [] { return MeshShapes::Prism(LOutline(), 1.0f); }, 0, Vector3(0, 1, 0),
+                  Vector3(0, 1, 0), Expect::BothPieces, 1.0, Vector3(0.5f, 1.0f, 0.0f), 1.0},
         // Shares of the thickness below 5e-5 leave that side empty.
         SplitCase{"ThinSliceAbove", [] { return MeshShapes::Box(Vector3(1.0f)); }, 0,
                   Vector3(0.0f, 0.5f - 2e-5f, 0.0f), Vector3(0, 1, 0), Expect::OnlyB, -1.0,
