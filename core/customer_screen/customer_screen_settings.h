@@ -13,24 +13,15 @@
 namespace kitchen {
 
 // The menu buttons of the order screen's newer layout.
-enum class CustomerScreenButtonType : int32_t {
-    None = 0,
-    Cook = 1,
-    Kitchens = 2,
-    Tableware = 3,
-    Knives = 4,
-    Cafe = 5,
-    Tournament = 6,
-};
-
-template <>
-struct EnumNames<CustomerScreenButtonType> {
-    using E = CustomerScreenButtonType;
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},         {E::Cook, "Cook"}, {E::Kitchens, "Kitchens"},     {E::Tableware, "Tableware"},
-        {E::Knives, "Knives"},     {E::Cafe, "Cafe"}, {E::Tournament, "Tournament"},
-    };
-};
+KITCHEN_NAMED_ENUM(CustomerScreenButtonType, int32_t,
+    (None, 0),
+    (Cook, 1),
+    (Kitchens, 2),
+    (Tableware, 3),
+    (Knives, 4),
+    (Cafe, 5),
+    (Tournament, 6),
+);
 
 // Whether the order screen uses its newer button layout, and that layout.
 // Both come from the remote configuration at every launch.

@@ -7,21 +7,12 @@
 namespace kitchen {
 
 // The life state of a level stage.
-enum class LevelBehaviourState : int32_t {
-    None = 0,
-    Starting = 1,
-    Started = 2,
-    Finishing = 3,
-    Finished = 4,
-};
-
-template <>
-struct EnumNames<LevelBehaviourState> {
-    using E = LevelBehaviourState;
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},           {E::Starting, "Starting"}, {E::Started, "Started"},
-        {E::Finishing, "Finishing"}, {E::Finished, "Finished"},
-    };
-};
+KITCHEN_NAMED_ENUM(LevelBehaviourState, int32_t,
+    (None, 0),
+    (Starting, 1),
+    (Started, 2),
+    (Finishing, 3),
+    (Finished, 4),
+);
 
 }  // namespace kitchen

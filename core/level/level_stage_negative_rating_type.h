@@ -7,38 +7,19 @@
 namespace kitchen {
 
 // The complaints a stage's rating can hold. Stored as numbers in remote records.
-enum class LevelStageNegativeRatingType : int32_t {
-    None = 0,
-    IncompatiblePairs = 1,
-    Cutting = 2,
-    FryingQte = 3,
-    BlenderQte = 4,
-    OvenQte = 5,
-    UnsuitableFryingIngredient = 6,
-    UnsuitableBlenderIngredient = 7,
-    UnsuitableSaladIngredient = 8,
-    MissedIngredients = 9,
-    IncorrectIngredients = 10,
-    IncompatibleFoodDecoration = 11,
-};
-
-template <>
-struct EnumNames<LevelStageNegativeRatingType> {
-    using E = LevelStageNegativeRatingType;
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},
-        {E::IncompatiblePairs, "IncompatiblePairs"},
-        {E::Cutting, "Cutting"},
-        {E::FryingQte, "FryingQte"},
-        {E::BlenderQte, "BlenderQte"},
-        {E::OvenQte, "OvenQte"},
-        {E::UnsuitableFryingIngredient, "UnsuitableFryingIngredient"},
-        {E::UnsuitableBlenderIngredient, "UnsuitableBlenderIngredient"},
-        {E::UnsuitableSaladIngredient, "UnsuitableSaladIngredient"},
-        {E::MissedIngredients, "MissedIngredients"},
-        {E::IncorrectIngredients, "IncorrectIngredients"},
-        {E::IncompatibleFoodDecoration, "IncompatibleFoodDecoration"},
-    };
-};
+KITCHEN_NAMED_ENUM(LevelStageNegativeRatingType, int32_t,
+    (None, 0),
+    (IncompatiblePairs, 1),
+    (Cutting, 2),
+    (FryingQte, 3),
+    (BlenderQte, 4),
+    (OvenQte, 5),
+    (UnsuitableFryingIngredient, 6),
+    (UnsuitableBlenderIngredient, 7),
+    (UnsuitableSaladIngredient, 8),
+    (MissedIngredients, 9),
+    (IncorrectIngredients, 10),
+    (IncompatibleFoodDecoration, 11),
+);
 
 }  // namespace kitchen

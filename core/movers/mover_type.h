@@ -8,15 +8,9 @@ namespace kitchen {
 
 // How a hand-held tool follows the finger: Default drags it by the finger's
 // motion, New chases the finger's point on the table.
-enum class MoverType : int32_t {
-    Default = 0,
-    New = 1,
-};
-
-template <>
-struct EnumNames<MoverType> {
-    using E = MoverType;
-    static constexpr EnumMember<E> members[] = {{E::Default, "Default"}, {E::New, "New"}};
-};
+KITCHEN_NAMED_ENUM(MoverType, int32_t,
+    (Default, 0),
+    (New, 1),
+);
 
 }  // namespace kitchen

@@ -7,42 +7,21 @@
 namespace kitchen {
 
 // The class of an ingredient for the recipe book's compatibility rules.
-enum class IngredientCategory : int32_t {
-    Universal = 0,
-    Fruit = 1,
-    Vegetables = 2,
-    Meat = 3,
-    Fish = 4,
-    Mushrooms = 5,
-    Cheese = 6,
-    Greens = 7,
-    UniversalSauce = 8,
-    FruitSauce = 9,
-    VegetableSauce = 10,
-    Egg = 11,
-    Choco = 12,
-    Halloween = 13,
-};
-
-template <>
-struct EnumNames<IngredientCategory> {
-    using E = IngredientCategory;
-    static constexpr EnumMember<E> members[] = {
-        {E::Universal, "Universal"},
-        {E::Fruit, "Fruit"},
-        {E::Vegetables, "Vegetables"},
-        {E::Meat, "Meat"},
-        {E::Fish, "Fish"},
-        {E::Mushrooms, "Mushrooms"},
-        {E::Cheese, "Cheese"},
-        {E::Greens, "Greens"},
-        {E::UniversalSauce, "UniversalSauce"},
-        {E::FruitSauce, "FruitSauce"},
-        {E::VegetableSauce, "VegetableSauce"},
-        {E::Egg, "Egg"},
-        {E::Choco, "Choco"},
-        {E::Halloween, "Halloween"},
-    };
-};
+KITCHEN_NAMED_ENUM(IngredientCategory, int32_t,
+    (Universal, 0),
+    (Fruit, 1),
+    (Vegetables, 2),
+    (Meat, 3),
+    (Fish, 4),
+    (Mushrooms, 5),
+    (Cheese, 6),
+    (Greens, 7),
+    (UniversalSauce, 8),
+    (FruitSauce, 9),
+    (VegetableSauce, 10),
+    (Egg, 11),
+    (Choco, 12),
+    (Halloween, 13),
+);
 
 }  // namespace kitchen

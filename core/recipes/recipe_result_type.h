@@ -7,27 +7,17 @@
 namespace kitchen {
 
 // The dish kind of a recipe. Stored as its number, so the numbers are fixed.
-enum class RecipeResultType : int32_t {
-    None = 0,
-    HotDish = 1,
-    Drink = 2,
-    Salad = 3,
-    Pie = 4,
-    Waffle = 5,
-    IceCream = 6,
-    Kebab = 7,
-    Chocobox = 8,
-    Popcorn = 9,
-};
-
-template <>
-struct EnumNames<RecipeResultType> {
-    using E = RecipeResultType;
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},         {E::HotDish, "HotDish"}, {E::Drink, "Drink"},       {E::Salad, "Salad"},
-        {E::Pie, "Pie"},           {E::Waffle, "Waffle"},   {E::IceCream, "IceCream"}, {E::Kebab, "Kebab"},
-        {E::Chocobox, "Chocobox"}, {E::Popcorn, "Popcorn"},
-    };
-};
+KITCHEN_NAMED_ENUM(RecipeResultType, int32_t,
+    (None, 0),
+    (HotDish, 1),
+    (Drink, 2),
+    (Salad, 3),
+    (Pie, 4),
+    (Waffle, 5),
+    (IceCream, 6),
+    (Kebab, 7),
+    (Chocobox, 8),
+    (Popcorn, 9),
+);
 
 }  // namespace kitchen

@@ -294,17 +294,11 @@ public:
 };
 
 // The taps of the drink machine.
-enum class DrinkMachinePartType : int32_t {
-    Left = 0,
-    Center = 1,
-    Right = 2,
-};
-
-template <>
-struct EnumNames<DrinkMachinePartType> {
-    using E = DrinkMachinePartType;
-    static constexpr EnumMember<E> members[] = {{E::Left, "Left"}, {E::Center, "Center"}, {E::Right, "Right"}};
-};
+KITCHEN_NAMED_ENUM(DrinkMachinePartType, int32_t,
+    (Left, 0),
+    (Center, 1),
+    (Right, 2),
+);
 
 // One tap of the drink machine: what it pours and how fast.
 struct DrinkMachinePartDesc {

@@ -9,47 +9,24 @@ namespace kitchen {
 
 // The kinds of shop items. The numbers are stored in the equipped items and
 // the remote catalogues, and the names go to analytics, so both are fixed.
-enum class ItemType : int32_t {
-    Knife = 0,
-    FryingPan = 1,
-    Blender = 2,
-    TablewarePack = 3,
-    Plate = 4,
-    PiePlate = 6,
-    WafflePlate = 7,
-    Bowl = 8,
-    Tray = 9,
-    Kitchen = 10,
-    Coins = 20,
-    Ingredient = 21,
-    Gems = 22,
-    CookBody = 25,
-    CookExtra = 26,
-    CookHead = 27,
-};
-
-template <>
-struct EnumNames<ItemType> {
-    using E = ItemType;
-    static constexpr EnumMember<E> members[] = {
-        {E::Knife, "Knife"},
-        {E::FryingPan, "FryingPan"},
-        {E::Blender, "Blender"},
-        {E::TablewarePack, "TablewarePack"},
-        {E::Plate, "Plate"},
-        {E::PiePlate, "PiePlate"},
-        {E::WafflePlate, "WafflePlate"},
-        {E::Bowl, "Bowl"},
-        {E::Tray, "Tray"},
-        {E::Kitchen, "Kitchen"},
-        {E::Coins, "Coins"},
-        {E::Ingredient, "Ingredient"},
-        {E::Gems, "Gems"},
-        {E::CookBody, "CookBody"},
-        {E::CookExtra, "CookExtra"},
-        {E::CookHead, "CookHead"},
-    };
-};
+KITCHEN_NAMED_ENUM(ItemType, int32_t,
+    (Knife, 0),
+    (FryingPan, 1),
+    (Blender, 2),
+    (TablewarePack, 3),
+    (Plate, 4),
+    (PiePlate, 6),
+    (WafflePlate, 7),
+    (Bowl, 8),
+    (Tray, 9),
+    (Kitchen, 10),
+    (Coins, 20),
+    (Ingredient, 21),
+    (Gems, 22),
+    (CookBody, 25),
+    (CookExtra, 26),
+    (CookHead, 27),
+);
 
 // Equality and hash of item types by number, for maps keyed by item type.
 struct ItemTypeComparer {

@@ -7,16 +7,10 @@
 namespace kitchen {
 
 // The game's currencies: coins are the soft currency, gems the hard one.
-enum class CurrencyType : int32_t {
-    None = 0,
-    Coins = 1,
-    Gems = 2,
-};
-
-template <>
-struct EnumNames<CurrencyType> {
-    using E = CurrencyType;
-    static constexpr EnumMember<E> members[] = {{E::None, "None"}, {E::Coins, "Coins"}, {E::Gems, "Gems"}};
-};
+KITCHEN_NAMED_ENUM(CurrencyType, int32_t,
+    (None, 0),
+    (Coins, 1),
+    (Gems, 2),
+);
 
 }  // namespace kitchen

@@ -7,15 +7,9 @@
 namespace kitchen {
 
 // The two layouts of the wardrobe popup (the popup names it WardrobePopup::Type).
-enum class WardrobePopupType : int32_t {
-    Default = 0,
-    New = 1,
-};
-
-template <>
-struct EnumNames<WardrobePopupType> {
-    using E = WardrobePopupType;
-    static constexpr EnumMember<E> members[] = {{E::Default, "Default"}, {E::New, "New"}};
-};
+KITCHEN_NAMED_ENUM(WardrobePopupType, int32_t,
+    (Default, 0),
+    (New, 1),
+);
 
 }  // namespace kitchen

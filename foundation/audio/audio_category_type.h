@@ -8,15 +8,7 @@ namespace kitchen {
 
 // Each category plays into one mixer group and is muted through one exposed
 // mixer parameter.
-enum class AudioCategoryType : int { Master = 0, Music = 1, UI = 2, Effects = 3 };
-
-template <>
-struct EnumNames<AudioCategoryType> {
-    static constexpr EnumMember<AudioCategoryType> members[] = {{AudioCategoryType::Master, "Master"},
-                                                                {AudioCategoryType::Music, "Music"},
-                                                                {AudioCategoryType::UI, "UI"},
-                                                                {AudioCategoryType::Effects, "Effects"}};
-};
+KITCHEN_NAMED_ENUM(AudioCategoryType, int, (Master, 0), (Music, 1), (UI, 2), (Effects, 3));
 
 // Key equality and hash of the category maps: by the value itself.
 struct AudioCategoryTypeComparer {

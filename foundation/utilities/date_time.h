@@ -8,13 +8,7 @@
 
 namespace kitchen {
 
-enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
-
-template <>
-struct EnumNames<DateTimeKind> {
-    static constexpr EnumMember<DateTimeKind> members[] = {
-        {DateTimeKind::Unspecified, "Unspecified"}, {DateTimeKind::Utc, "Utc"}, {DateTimeKind::Local, "Local"}};
-};
+KITCHEN_NAMED_ENUM(DateTimeKind, int, (Unspecified, 0), (Utc, 1), (Local, 2));
 
 // Where the current time and the local zone come from. The game reads the
 // wall clock only through this, so tests install a fixed one.

@@ -12,10 +12,10 @@ namespace kitchen {
 // built with the hubs.
 class HubScene : public engine::Component {
 public:
-    enum class VisualType : int32_t {
-        Default = 0,
-        Halloween = 1,
-    };
+    KITCHEN_NAMED_ENUM_IN_CLASS(VisualType, int32_t,
+        (Default, 0),
+        (Halloween, 1),
+    );
 
     // Destroys and respawns the decorative customers.
     virtual void UpdateCustomers() = 0;
@@ -25,12 +25,6 @@ public:
     virtual bool IsAnyUpgradeAvailable() const = 0;
 
     HubType hubType = HubType::None;
-};
-
-template <>
-struct EnumNames<HubScene::VisualType> {
-    using E = HubScene::VisualType;
-    static constexpr EnumMember<E> members[] = {{E::Default, "Default"}, {E::Halloween, "Halloween"}};
 };
 
 }  // namespace kitchen

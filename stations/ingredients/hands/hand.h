@@ -12,7 +12,7 @@ namespace kitchen {
 // The player's hand on a tool, with one object per pose.
 class Hand : public engine::Component {
 public:
-    enum class PoseType : int32_t { Default = 0 };
+    KITCHEN_NAMED_ENUM_IN_CLASS(PoseType, int32_t, (Default, 0));
 
     struct HandPose {
         PoseType poseType = PoseType::Default;
@@ -24,12 +24,6 @@ public:
     // Shows the first pose of the type and hides the others; all stay
     // hidden when the hand has no such pose.
     void SetPose(PoseType poseType);
-};
-
-template <>
-struct EnumNames<Hand::PoseType> {
-    using E = Hand::PoseType;
-    static constexpr EnumMember<E> members[] = {{E::Default, "Default"}};
 };
 
 }  // namespace kitchen

@@ -8,16 +8,10 @@ namespace kitchen {
 
 // How an ingredient on the scales sits with the order: wanted, not part of
 // it, or one to keep out.
-enum class IngredientEmotion : int32_t {
-    Good = 0,
-    NoMatter = 1,
-    Bad = 2,
-};
-
-template <>
-struct EnumNames<IngredientEmotion> {
-    using E = IngredientEmotion;
-    static constexpr EnumMember<E> members[] = {{E::Good, "Good"}, {E::NoMatter, "NoMatter"}, {E::Bad, "Bad"}};
-};
+KITCHEN_NAMED_ENUM(IngredientEmotion, int32_t,
+    (Good, 0),
+    (NoMatter, 1),
+    (Bad, 2),
+);
 
 }  // namespace kitchen

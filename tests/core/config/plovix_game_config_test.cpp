@@ -12,14 +12,8 @@
 
 namespace kitchen {
 namespace config_test {
-enum class TestMover { Old = 0, New = 1 };
+KITCHEN_NAMED_ENUM(TestMover, int, (Old, 0), (New, 1));
 }  // namespace config_test
-
-template <>
-struct EnumNames<config_test::TestMover> {
-    static constexpr EnumMember<config_test::TestMover> members[] = {{config_test::TestMover::Old, "Old"},
-                                                                     {config_test::TestMover::New, "New"}};
-};
 }  // namespace kitchen
 
 namespace kitchen::testing {

@@ -11,12 +11,7 @@
 
 namespace kitchen {
 
-enum class Place { None = 0, Default = 1, Beach = 2 };
-template <>
-struct EnumNames<Place> {
-    static constexpr EnumMember<Place> members[] = {
-        {Place::None, "None"}, {Place::Default, "Default"}, {Place::Beach, "Beach"}};
-};
+KITCHEN_NAMED_ENUM(Place, int, (None, 0), (Default, 1), (Beach, 2));
 
 namespace {
 

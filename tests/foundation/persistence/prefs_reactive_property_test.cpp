@@ -12,11 +12,7 @@
 
 namespace kitchen {
 
-enum class Mood { Calm = 0, Happy = 1, Angry = 2 };
-template <>
-struct EnumNames<Mood> {
-    static constexpr EnumMember<Mood> members[] = {{Mood::Calm, "Calm"}, {Mood::Happy, "Happy"}, {Mood::Angry, "Angry"}};
-};
+KITCHEN_NAMED_ENUM(Mood, int, (Calm, 0), (Happy, 1), (Angry, 2));
 
 namespace {
 

@@ -23,22 +23,10 @@
 
 namespace kitchen {
 
-enum class Bits { None = 0, A = 1, B = 2, C = 4, AC = 5 };
-template <>
-struct EnumNames<Bits> {
-    static constexpr EnumMember<Bits> members[] = {
-        {Bits::None, "None"}, {Bits::AC, "AC"}, {Bits::C, "C"}, {Bits::A, "A"}, {Bits::B, "B"}};
-};
-enum class Twice : uint8_t { One = 1, Uno = 1, Two = 2 };
-template <>
-struct EnumNames<Twice> {
-    static constexpr EnumMember<Twice> members[] = {{Twice::One, "One"}, {Twice::Uno, "Uno"}, {Twice::Two, "Two"}};
-};
-enum class Wide : uint64_t { Low = 1, Top = uint64_t{1} << 63, AllBits = ~uint64_t{0} };
-template <>
-struct EnumNames<Wide> {
-    static constexpr EnumMember<Wide> members[] = {{Wide::Low, "Low"}, {Wide::Top, "Top"}, {Wide::AllBits, "AllBits"}};
-};
+// Listed out of number order: the flags come back in ascending order all the same.
+KITCHEN_NAMED_ENUM(Bits, int, (None, 0), (AC, 5), (C, 4), (A, 1), (B, 2));
+KITCHEN_NAMED_ENUM(Twice, uint8_t, (One, 1), (Uno, 1), (Two, 2));
+KITCHEN_NAMED_ENUM(Wide, uint64_t, (Low, 1), (Top, uint64_t{1} << 63), (AllBits, ~uint64_t{0}));
 
 namespace {
 

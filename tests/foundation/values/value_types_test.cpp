@@ -194,15 +194,9 @@ TEST(RangeTest, Json) {
 
 // --- Bool mask ---------------------------------------------------------------------
 
-enum class TasteKind { Sour = 7, Sweet = 1, Salty = 3 };
+KITCHEN_NAMED_ENUM(TasteKind, int, (Sour, 7), (Sweet, 1), (Salty, 3));
 
 }  // namespace
-
-template <>
-struct EnumNames<TasteKind> {
-    static constexpr EnumMember<TasteKind> members[] = {
-        {TasteKind::Sour, "Sour"}, {TasteKind::Sweet, "Sweet"}, {TasteKind::Salty, "Salty"}};
-};
 
 namespace {
 
