@@ -73,7 +73,6 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
-    friend class CloneContext;
     friend struct LifecycleAccess;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     template <class T>
@@ -84,7 +83,6 @@ private:
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool started_ = false;
-    bool destroyed_ = false;
     bool dead_ = false;  // OnDestroy ran
     size_t order_ = 0;
     std::vector<Disposable> owned_;

@@ -119,17 +119,17 @@ void ForSubsystems(F&& f) {
     auto subs = State().subsystems;  // snapshot: a subsystem may register another
     for (Subsystem* s : subs) f(s);
 }
+}  // namespace
 
-void RunStarts() {
+void Engine::RunStarts() {
     auto& comps = State().components;
     const size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
         Component* c = comps[i];
         if (!c || c->IsDestroyRequested()) continue;
-        Engine::CallStartIfDue(c);
+        CallStartIfDue(c);
     }
 }
-}  // namespace
 
 void Engine::CallStartIfDue(Component* c) {
     if (c->dead_ || c->started_ || !c->enableCalled_) return;

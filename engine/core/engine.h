@@ -56,7 +56,9 @@ public:
     static size_t RunningRoutineCount();
     static const std::vector<std::unique_ptr<GameObject>>& AllObjects();
 
-    // Frame pump steps (internal).
+private:
+    // Frame pump steps.
+    static void RunStarts();
     static void CallStartIfDue(Component* c);
     static void CallPhase(int phase);
     static void ProcessDestroys(bool all);

@@ -19,7 +19,6 @@ thread_local CloneContext* g_clone = nullptr;
 }
 CloneContext::CloneContext() : previous_(g_clone) { g_clone = this; }
 CloneContext::~CloneContext() { g_clone = previous_; }
-CloneContext* CloneContext::Current() { return g_clone; }
 void CloneContext::RetargetRefs() {
     for (detail::RefBase* r : refs_) {
         auto it = map_.find(r->obj_);

@@ -66,7 +66,6 @@ public:
 private:
     friend class Engine;
     friend class Transform;
-    friend class CloneContext;
     friend class Assets;
     friend struct CloneAccess;
     friend struct LifecycleAccess;

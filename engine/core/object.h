@@ -118,10 +118,7 @@ private:
     }
     void Retarget(Object* obj) override {
         RefBase::Retarget(obj);
-        if constexpr (std::is_base_of_v<Object, T>)
-            ptr_ = obj ? dynamic_cast<T*>(obj) : nullptr;
-        else
-            ptr_ = obj ? dynamic_cast<T*>(obj) : nullptr;
+        ptr_ = obj ? dynamic_cast<T*>(obj) : nullptr;
         if (!ptr_) RefBase::Retarget(nullptr);
     }
     T* ptr_ = nullptr;

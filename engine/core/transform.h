@@ -81,7 +81,6 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
-    friend class CloneContext;
     friend struct CloneAccess;
     void RemoveChild(Transform* child);
 

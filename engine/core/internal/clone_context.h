@@ -16,7 +16,6 @@ public:
     void AddRef(detail::RefBase* ref) { refs_.push_back(ref); }
     // Points every handle copied into the clone at the copied objects.
     void RetargetRefs();
-    static CloneContext* Current();
     // Handles copied from now on are not collected (the copies are done).
     void Stop() { collecting_ = false; }
     bool Collecting() const { return collecting_; }

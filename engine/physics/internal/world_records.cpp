@@ -115,7 +115,6 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b->rb = rb;
     b->order = nextOrder_++;
     b->tag.body = b.get();
-    b->tag.bodyActor = true;
     rb->record_.set(b.get());
     bodies_.push_back(std::move(b));
     // Colliders below may move with it from now on.

@@ -26,8 +26,7 @@ struct ColliderRecord;
 struct ObjectTag {
     BodyRecord* body = nullptr;        // the body it moves with; none when static
     ColliderRecord* single = nullptr;  // its one collider; none for a body's compound
-    bool bodyActor = false;            // the body's own Bullet object
-    bool dynamic = false;              // a body actor that is not kinematic
+    bool dynamic = false;              // the Bullet body of a body that is not kinematic
     bool trigger = false;
     bool hasShape = false;
 };
