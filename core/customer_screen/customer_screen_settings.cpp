@@ -1,5 +1,6 @@
 #include "core/customer_screen/customer_screen_settings.h"
 
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 
 namespace kitchen {
@@ -25,10 +26,9 @@ void CustomerScreenSettings::Deserialize() {
 }
 
 void CustomerScreenSettings::FromJson(const nlohmann::json& data) {
-    useNewCustomerScreen = data.value("useNewCustomerScreen", useNewCustomerScreen);
-    newCustomerScreenInfo = data.value("newCustomerScreenInfo", newCustomerScreenInfo);
-    newCustomerScreenInfoSerializedString =
-        data.value("newCustomerScreenInfoSerializedString", newCustomerScreenInfoSerializedString);
+    engine::json::ReadField(data, "useNewCustomerScreen", useNewCustomerScreen);
+    engine::json::ReadField(data, "newCustomerScreenInfo", newCustomerScreenInfo);
+    engine::json::ReadField(data, "newCustomerScreenInfoSerializedString", newCustomerScreenInfoSerializedString);
 }
 
 }  // namespace kitchen

@@ -1,5 +1,6 @@
 #include "core/day/day_progress_controller.h"
 
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 #include "foundation/persistence/custom_prefs.h"
 
@@ -97,9 +98,8 @@ void DayProgressController::Deserialize() {
 }
 
 void DayProgressController::FromJson(const nlohmann::json& data) {
-    levelRewardInfos = data.value("levelRewardInfos", levelRewardInfos);
-    dayProgressSettingsSerializedString =
-        data.value("dayProgressSettingsSerializedString", dayProgressSettingsSerializedString);
+    engine::json::ReadField(data, "levelRewardInfos", levelRewardInfos);
+    engine::json::ReadField(data, "dayProgressSettingsSerializedString", dayProgressSettingsSerializedString);
 }
 
 }  // namespace kitchen

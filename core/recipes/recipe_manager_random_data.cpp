@@ -12,6 +12,7 @@
 #include "core/recipes/recipe_manager.h"
 #include "core/recipes/recipe_new.h"
 #include "core/recipes/selective_recipe.h"
+#include "core/recipes/stages/cutting_board_recipe_stage.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/last_ingredients.h"
 #include "economy/items/shop_item_catalog.h"
@@ -180,8 +181,7 @@ void to_json(nlohmann::json& j, const RandomRecipeInfo& slot) {
 void from_json(const nlohmann::json& j, RandomRecipeInfo& slot) {
     using recipe_json::Read;
     Read(j, "resultType", slot.resultType);
-    if (const auto it = j.find("selectiveResultTypes"); it != j.end() && !it->is_null())
-        slot.selectiveResultTypes = it->get<std::vector<RecipeResultType>>();
+    Read(j, "selectiveResultTypes", slot.selectiveResultTypes);
     Read(j, "unlockedItem", slot.unlockedItem);
     Read(j, "showSurpriseBox", slot.showSurpriseBox);
     Read(j, "levelType", slot.levelType);

@@ -11,7 +11,7 @@
 #include "core/recipes/fridge_recipe_stage_new.h"
 #include "core/recipes/ingredient_category.h"
 #include "core/recipes/recipe_day_set.h"
-#include "core/recipes/recipe_stages.h"
+#include "core/recipes/stages/fridge_recipe_stage.h"
 #include "stations/ingredients/fridge/fridge_opening_type.h"
 #include "stations/serving/bead_sort_containers_set_type.h"
 

@@ -3,8 +3,39 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <vector>
 
-#include "core/recipes/recipe_stages.h"
+#include "core/recipes/stages/baker_recipe_stage.h"
+#include "core/recipes/stages/bead_sort_recipe_stage.h"
+#include "core/recipes/stages/blender_recipe_stage.h"
+#include "core/recipes/stages/bowl_recipe_stage.h"
+#include "core/recipes/stages/clean_recipe_stage.h"
+#include "core/recipes/stages/cutting_board_recipe_stage.h"
+#include "core/recipes/stages/dough_recipe_stage.h"
+#include "core/recipes/stages/drink_decoration_recipe_stage.h"
+#include "core/recipes/stages/drink_recipe_stage.h"
+#include "core/recipes/stages/fridge_recipe_stage.h"
+#include "core/recipes/stages/frying_pan_recipe_stage.h"
+#include "core/recipes/stages/glass_recipe_stage.h"
+#include "core/recipes/stages/hot_dish_decoration_recipe_stage.h"
+#include "core/recipes/stages/ice_cream_recipe_stage.h"
+#include "core/recipes/stages/kebab_decoration_recipe_stage.h"
+#include "core/recipes/stages/pie_decoration_recipe_stage.h"
+#include "core/recipes/stages/pie_plate_recipe_stage.h"
+#include "core/recipes/stages/plate_recipe_stage.h"
+#include "core/recipes/stages/popcorn_cooking_recipe_stage.h"
+#include "core/recipes/stages/popcorn_serving_recipe_stage.h"
+#include "core/recipes/stages/rotating_ball_decoration_recipe_stage.h"
+#include "core/recipes/stages/rotating_ball_recipe_stage.h"
+#include "core/recipes/stages/salad_decoration_recipe_stage.h"
+#include "core/recipes/stages/skewer_breading_recipe_stage.h"
+#include "core/recipes/stages/skewer_plate_recipe_stage.h"
+#include "core/recipes/stages/skewer_recipe_stage.h"
+#include "core/recipes/stages/skewer_roasting_recipe_stage.h"
+#include "core/recipes/stages/waffle_decoration_recipe_stage.h"
+#include "core/recipes/stages/waffle_plate_recipe_stage.h"
+#include "core/recipes/stages/wafflemaker_recipe_stage.h"
 
 namespace kitchen {
 
@@ -12,12 +43,13 @@ namespace {
 
 struct StageClass {
     std::string_view kind;
+    std::type_index type;
     std::function<std::shared_ptr<RecipeStage>()> create;
 };
 
 template <class T>
 StageClass Make(std::string_view kind) {
-    return {kind, [] { return std::make_shared<T>(); }};
+    return {kind, typeid(T), [] { return std::make_shared<T>(); }};
 }
 
 const std::vector<StageClass>& StageClasses() {
@@ -72,6 +104,16 @@ std::shared_ptr<RecipeStage> CreateRecipeStage(const nlohmann::json& data) {
     if (!stage) throw std::invalid_argument("unknown recipe stage kind " + kind);
     stage->FromJson(data);
     return stage;
+}
+
+nlohmann::json RecipeStageToJson(const RecipeStage& stage) {
+    for (const auto& c : StageClasses())
+        if (c.type == std::type_index(typeid(stage))) {
+            nlohmann::json data = {{"kind", c.kind}};
+            stage.ToJson(data);
+            return data;
+        }
+    throw std::invalid_argument(std::string("a recipe stage of no known kind: ") + typeid(stage).name());
 }
 
 }  // namespace kitchen

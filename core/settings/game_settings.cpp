@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 #include "foundation/utilities/enum_names.h"
 #include "foundation/utilities/type_name.h"
@@ -18,16 +19,20 @@ void Read(const nlohmann::json& data, const char* key, T& out) {
     const auto it = data.find(key);
     if (it == data.end() || it->is_null()) return;
     if constexpr (NamedEnum<T>) {
-        const auto number = it->template get<std::underlying_type_t<T>>();
+        T read = out;
+        if (auto refused = engine::json::ReadValue(*it, read)) {
+            engine::json::WarnRefused(key, *refused);
+            return;
+        }
         for (const auto& member : EnumMembers<T>())
-            if (static_cast<std::underlying_type_t<T>>(member.value) == number) {
-                out = member.value;
+            if (member.value == read) {
+                out = read;
                 return;
             }
-        engine::Log::Warning(std::string("GameSettings: ") + key + " " + std::to_string(number) + " is no " +
+        engine::Log::Warning(std::string("GameSettings: ") + key + " " + it->dump() + " is no " +
                              ShortTypeName<T>() + "; keeping " + EnumToString(out));
     } else {
-        out = it->template get<T>();
+        engine::json::ReadFieldUnlessNull(data, key, out);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "core/movers/mover_type.h"
 #include "core/recipes/pan_controller_strategy_info.h"
-#include "core/recipes/recipe_stages.h"
+#include "core/recipes/stages/frying_pan_recipe_stage.h"
 #include "economy/statistics/currency_type.h"
 #include "economy/wardrobe/wardrobe_popup_type.h"
 #include "foundation/singletons/scriptable_singleton.h"

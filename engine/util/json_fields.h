@@ -50,6 +50,11 @@ template <class T, class C, class A>
 struct IsTextMap<std::map<std::string, T, C, A>> : std::true_type {};
 
 template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
 concept CheckedInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
                          !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
                          !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
@@ -91,7 +96,8 @@ std::optional<I> WholeNumber(const nlohmann::json& value) {
 
 // Reads value into out. Integers and numeric enums are checked, through
 // lists and maps too; a number that does not fit gives the refusal and
-// leaves out as it was. Every other type reads through its own from_json.
+// leaves out as it was; null reads as an empty std::optional. Every other
+// type reads through its own from_json.
 template <class T>
 std::optional<Refusal> ReadValue(const nlohmann::json& value, T& out) {
     if constexpr (detail::CheckedInteger<T>) {
@@ -126,6 +132,14 @@ std::optional<Refusal> ReadValue(const nlohmann::json& value, T& out) {
             read.emplace(key, std::move(item));
         }
         out = std::move(read);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (value.is_null()) {
+            out.reset();
+            return std::nullopt;
+        }
+        typename T::value_type item = out.value_or(typename T::value_type{});
+        if (auto refused = ReadValue(value, item)) return refused;
+        out = std::move(item);
     } else if constexpr (std::is_copy_constructible_v<T>) {
         // A record reads over what the field holds, so its missing members
         // keep their values; a failure leaves the field as it was.

@@ -5,6 +5,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/transform.h"
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 #include "foundation/pools/pool_extension.h"
 #include "foundation/pools/pool_manager.h"
@@ -30,10 +31,11 @@ AudioCategoryType ReadCategoryType(const nlohmann::json& j) {
             throw std::invalid_argument("unknown audio category " + j.get<std::string>());
         return type;
     }
-    const int value = j.get<int>();
-    for (const auto& m : EnumMembers<AudioCategoryType>())
-        if (static_cast<int>(m.value) == value) return m.value;
-    throw std::invalid_argument("unknown audio category " + std::to_string(value));
+    // A number beyond the enum's type is as unknown as one no member has.
+    if (!engine::json::ReadValue(j, type))
+        for (const auto& m : EnumMembers<AudioCategoryType>())
+            if (m.value == type) return m.value;
+    throw std::invalid_argument("unknown audio category " + j.dump());
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ bool AudioManagerPro::LoadAuthoredSettings(const std::string& name) {
             }
             if (auto b = c.find("volumeBounds"); b != c.end()) b->get_to(category.volumeBounds);
             category.volumeParameterName = c.value("volumeParameterName", std::string());
-            category.maxCount = c.value("maxCount", category.maxCount);
+            engine::json::ReadField(c, "maxCount", category.maxCount);
             categories.push_back(std::move(category));
         }
 

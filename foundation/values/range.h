@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/util/json_fields.h"
 #include "foundation/values/invariant_text.h"
 
 namespace kitchen {
@@ -46,8 +47,8 @@ void to_json(nlohmann::json& j, const Range<T>& r) {
 
 template <class T>
 void from_json(const nlohmann::json& j, Range<T>& r) {
-    if (auto it = j.find("min"); it != j.end()) it->get_to(r.min);
-    if (auto it = j.find("max"); it != j.end()) it->get_to(r.max);
+    engine::json::ReadField(j, "min", r.min);
+    engine::json::ReadField(j, "max", r.max);
 }
 
 }  // namespace kitchen

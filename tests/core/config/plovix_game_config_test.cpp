@@ -9,6 +9,7 @@
 #include "engine/sdk/plovix.h"
 #include "engine/util/log.h"
 #include "tests/engine/sdk/sdk_test_support.h"
+#include "tests/support/out_of_range_numbers.h"
 
 namespace kitchen {
 namespace config_test {
@@ -147,6 +148,23 @@ TEST_F(PlovixGameConfigRemoteTest, GivenFieldsReplaceDefaultsAndTheRestStay) {
     EXPECT_EQ(config.shopInfoSerializedString, "");
     EXPECT_EQ(config.rateUsPopupLevel, 5);
     EXPECT_EQ(config.useNewHubScreen, 1);
+}
+
+TEST_F(PlovixGameConfigRemoteTest, AnIntegerOutOfRangeKeepsItsDefaultAndTheRestApply) {
+    for (const auto& number : kOutOfRangeInts) {
+        SCOPED_TRACE(number.text);
+        engine::Engine::Reset();
+        Plovix::setRemoteConfigPath(WriteFile(
+            "remote.json", std::string(R"({"minLevelNumberForInterstitial": 3, "rateUsPopupLevel": )") + number.text +
+                               "}"));
+        LogCapture cap;
+        InitWithRecord();
+        const PlovixGameConfig& config = Plovix::getGameConfig<PlovixGameConfig>();
+        EXPECT_EQ(config.rateUsPopupLevel, 5);
+        EXPECT_EQ(config.minLevelNumberForInterstitial, 3);
+        EXPECT_TRUE(cap.Has(LogLevel::Warning, IntRefused("rateUsPopupLevel", number.logged)));
+        EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+    }
 }
 
 TEST_F(PlovixGameConfigRemoteTest, MalformedFileGivesTheDefaultsWithOneWarning) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,7 +15,10 @@
 #include "core/recipes/recipe_book.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/recipes/recipe_new.h"
+#include "core/recipes/recipe_stage_factory.h"
 #include "core/recipes/selective_recipe.h"
+#include "core/recipes/stages/bead_sort_recipe_stage.h"
+#include "core/recipes/stages/cutting_board_recipe_stage.h"
 #include "economy/items/last_ingredients.h"
 #include "economy/items/shop_item_factory.h"
 #include "economy/statistics/statistics_manager.h"
@@ -171,6 +176,50 @@ TEST_F(AuthoredRecipesTest, TheAuthoredContentReadsWhole) {
     for (float result : {0.0f, 0.5f, 1.0f}) EXPECT_NE(tiers->GetResultInfo(result), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// What the authored JSON gives is what the stage holds: every member, and
+// every member of its nested records, comes back when the stage is written.
+// Numbers stored as floats compare to their float precision.
+void ExpectHolds(const nlohmann::json& authored, const nlohmann::json& written, const std::string& path) {
+    if (authored.is_number_float() && written.is_number()) {
+        const double a = authored.get<double>();
+        EXPECT_NEAR(written.get<double>(), a, 1e-6 * std::max(1.0, std::abs(a))) << path;
+    } else if (authored.is_object() && written.is_object()) {
+        for (const auto& [key, value] : authored.items()) {
+            if (!written.contains(key)) {
+                ADD_FAILURE() << path << "." << key << " is read into no field";
+                continue;
+            }
+            ExpectHolds(value, written[key], path + "." + key);
+        }
+    } else if (authored.is_array() && written.is_array() && authored.size() == written.size()) {
+        for (size_t i = 0; i < authored.size(); ++i)
+            ExpectHolds(authored[i], written[i], path + "[" + std::to_string(i) + "]");
+    } else {
+        EXPECT_EQ(written, authored) << path;
+    }
+}
+
+TEST_F(AuthoredRecipesTest, AuthoredStagesReadIntoTheirFieldsAndWriteBackTheSame) {
+    engine::LogCapture log;
+    int stages = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(engine::Assets::Root()) / "settings/recipes")) {
+        std::string text;
+        ASSERT_TRUE(engine::Assets::ReadText("settings/recipes/" + file.path().filename().string(), text));
+        const auto recipe = nlohmann::json::parse(text);
+        for (const auto& authored : recipe.at("stages")) {
+            const std::string path = file.path().stem().string() + "." + authored.value("kind", std::string());
+            const auto stage = CreateRecipeStage(authored);
+            const nlohmann::json written = RecipeStageToJson(*stage);
+            ExpectHolds(authored, written, path);
+            EXPECT_EQ(RecipeStageToJson(*CreateRecipeStage(written)), written) << path;
+            ++stages;
+        }
+    }
+    EXPECT_GE(stages, 30);
+    EXPECT_EQ(log.Count(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/recipes/recipe_manager.h"
 #include "core/recipes/recipe_new.h"
 #include "core/recipes/selective_recipe.h"
+#include "core/recipes/stages/cutting_board_recipe_stage.h"
 #include "economy/items/last_ingredients.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"

@@ -10,12 +10,17 @@
 #include "core/recipes/fridge_recipe_stage_new.h"
 #include "core/recipes/pan_controller_strategy_info.h"
 #include "core/recipes/recipe.h"
-#include "core/recipes/recipe_stages.h"
+#include "core/recipes/stages/bowl_recipe_stage.h"
+#include "core/recipes/stages/cutting_board_recipe_stage.h"
+#include "core/recipes/stages/dough_recipe_stage.h"
+#include "core/recipes/stages/fridge_recipe_stage.h"
+#include "core/recipes/stages/salad_decoration_recipe_stage.h"
 #include "engine/core/assets.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/enum_kinds.h"
+#include "tests/support/out_of_range_numbers.h"
 
 namespace kitchen {
 namespace {
@@ -277,6 +282,31 @@ TEST(RecipeModel, TemplatesReadTheirStagesByKind) {
     ASSERT_NE(decoration, nullptr);
     EXPECT_EQ(decoration->randomDecorationTypes,
               (std::vector<SaladDecorationType>{SaladDecorationType::Oil, SaladDecorationType::Salt}));
+}
+
+TEST(RecipeModel, StageNumbersOutOfTheirFieldsRangeKeepTheDefaults) {
+    for (const auto& number : testing::kOutOfRangeInts) {
+        SCOPED_TRACE(number.text);
+        const std::string n = number.text;
+        Recipe recipe;
+        engine::LogCapture log;
+        recipe.FromJson(nlohmann::json::parse(
+            R"({"recipeName": "x", "stages": [{"kind": "DoughRecipeStage", "dropsCount": )" + n +
+            R"(, "misconductPenalty": 0.5}, {"kind": "SaladDecorationRecipeStage", "randomDecorationTypes": [2, )" + n +
+            R"(], "randomDecorationCount": 1}]})"));
+        ASSERT_EQ(recipe.stages.size(), 2u);
+        const auto* dough = dynamic_cast<DoughRecipeStage*>(recipe.stages[0].get());
+        ASSERT_NE(dough, nullptr);
+        EXPECT_EQ(dough->dropsCount, 100);
+        EXPECT_EQ(dough->misconductPenalty, 0.5f);
+        const auto* decoration = dynamic_cast<SaladDecorationRecipeStage*>(recipe.stages[1].get());
+        ASSERT_NE(decoration, nullptr);
+        EXPECT_TRUE(decoration->randomDecorationTypes.empty());
+        EXPECT_EQ(decoration->randomDecorationCount, 1);
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, testing::IntRefused("dropsCount", number.logged)));
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, testing::IntRefused("randomDecorationTypes", number.logged)));
+        EXPECT_EQ(log.Count(), 2);
+    }
 }
 
 TEST(RecipeModel, AMalformedTemplateChangesNothing) {

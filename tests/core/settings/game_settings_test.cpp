@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/util/log.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/out_of_range_numbers.h"
 
 namespace kitchen {
 namespace {
@@ -112,6 +113,23 @@ TEST_F(GameSettingsTest, AnEnumNumberThatNamesNoMemberKeepsTheValue) {
     EXPECT_EQ(settings.decorationDeskType, DecorationDeskType::DefaultPremiumDefault);
     EXPECT_EQ(settings.collectXReward, 5);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "GameSettings: knifeCutMoveType 7 is no MoverType; keeping New"));
+}
+
+TEST_F(GameSettingsTest, NumbersOutOfAFieldsRangeKeepTheValue) {
+    for (const auto& number : testing::kOutOfRangeInts) {
+        SCOPED_TRACE(number.text);
+        settings.rouletteSeed = 9;
+        settings.hubType = HubType::Default;
+        const auto value = nlohmann::json::parse(number.text);
+        LogCapture log;
+        settings.FromJson({{"rouletteSeed", value}, {"hubType", value}, {"collectXReward", 5}});
+        EXPECT_EQ(settings.rouletteSeed, 9);
+        EXPECT_EQ(settings.hubType, HubType::Default);
+        EXPECT_EQ(settings.collectXReward, 5);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, testing::IntRefused("rouletteSeed", number.logged)));
+        EXPECT_TRUE(log.Has(LogLevel::Warning, testing::IntRefused("hubType", number.logged)));
+        EXPECT_EQ(log.Count(), 2);
+    }
 }
 
 TEST_F(GameSettingsTest, AuthoredSettingsLoadWithAPlayableLadderAndPanStrategy) {

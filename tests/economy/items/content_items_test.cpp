@@ -21,6 +21,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/util/log.h"
 #include "tests/support/economy_doubles.h"
+#include "tests/support/out_of_range_numbers.h"
 
 namespace kitchen {
 namespace {
@@ -251,6 +252,18 @@ TEST_F(ContentItemsTest, UnreadableRecentIngredientsAreLeftAlone) {
         EXPECT_EQ(PlayerPrefs::GetString(LastIngredients::LAST_INGREDIENTS_KEY), stored);
         EXPECT_TRUE(LastIngredients::GetIngredients().empty());
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    }
+}
+
+TEST_F(ContentItemsTest, StoredRecentIngredientsOutOfTheEnumsRangeReadAsNone) {
+    for (const auto& number : testing::kOutOfRangeInts) {
+        SCOPED_TRACE(number.text);
+        PlayerPrefs::SetString(LastIngredients::LAST_INGREDIENTS_KEY,
+                               std::string(R"({"lastIngredients":[12,)") + number.text + "]}");
+        LogCapture log;
+        EXPECT_TRUE(LastIngredients::GetIngredients().empty());
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, testing::IntRefused("lastIngredients", number.logged)));
+        EXPECT_EQ(log.Count(), 1);
     }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/recipes/stages/base_decoration_recipe_stage.h"
+#include "stations/serving/food_decoration_types.h"
+
+namespace kitchen {
+
+class WaffleDecorationRecipeStage : public BaseDecorationRecipeStage<WaffleDecorationType> {
+public:
+    LevelStageType CurrentLevelStageType() const override { return LevelStageType::WaffleDecoration; }
+};
+
+}  // namespace kitchen
