@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 
 namespace kitchen {
@@ -99,13 +100,12 @@ void LevelResultSettings::Deserialize() {
 }
 
 void LevelResultSettings::FromJson(const nlohmann::json& data) {
-    resultInfos = data.value("resultInfos", resultInfos);
+    engine::json::ReadField(data, "resultInfos", resultInfos);
     if (const auto it = data.find("levelResultFault"); it != data.end()) {
-        levelResultFault.min = it->value("min", levelResultFault.min);
-        levelResultFault.max = it->value("max", levelResultFault.max);
+        engine::json::ReadField(*it, "min", levelResultFault.min);
+        engine::json::ReadField(*it, "max", levelResultFault.max);
     }
-    serializedLevelResultSettingsString =
-        data.value("serializedLevelResultSettingsString", serializedLevelResultSettingsString);
+    engine::json::ReadField(data, "serializedLevelResultSettingsString", serializedLevelResultSettingsString);
 }
 
 }  // namespace kitchen

@@ -1,5 +1,7 @@
 #include "economy/costs/cost_value.h"
 
+#include "engine/util/json_fields.h"
+
 namespace kitchen {
 
 void CostValue::Initialize() {
@@ -21,7 +23,7 @@ void CostValue::FireOnPurchaseAbilityChange(bool canBuy) {
 }
 
 void CostValue::FromJson(const nlohmann::json& data) {
-    costKey = data.value("costKey", costKey);
+    engine::json::ReadField(data, "costKey", costKey);
 }
 
 }  // namespace kitchen

@@ -35,7 +35,7 @@ bool ReadData(std::string_view json, Data& out, const std::string& key) {
 
 void CoinsCostValue::FromJson(const nlohmann::json& data) {
     CostValue::FromJson(data);
-    coinsValue = data.value("coinsValue", coinsValue);
+    engine::json::ReadField(data, "coinsValue", coinsValue);
 }
 
 void CoinsCostValue::InitializeInternal() {
@@ -54,7 +54,7 @@ std::string CoinsCostValue::SerializeInternal() const {
 
 void GemsCostValue::FromJson(const nlohmann::json& data) {
     CostValue::FromJson(data);
-    gemsValue = data.value("gemsValue", gemsValue);
+    engine::json::ReadField(data, "gemsValue", gemsValue);
 }
 
 void GemsCostValue::InitializeInternal() {
@@ -78,7 +78,7 @@ void RewardedVideoCostValue::CheckAds() {
 
 void RewardedVideoCostValue::FromJson(const nlohmann::json& data) {
     CostValue::FromJson(data);
-    adRewardedPlace = data.value("adRewardedPlace", adRewardedPlace);
+    engine::json::ReadField(data, "adRewardedPlace", adRewardedPlace);
 }
 
 }  // namespace kitchen

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 
 namespace kitchen {
@@ -51,10 +52,10 @@ void UpgradableCostValue::LogCosts() const {
 
 void UpgradableCostValue::FromJson(const nlohmann::json& data) {
     CostValue::FromJson(data);
-    maxLevel = data.value("maxLevel", maxLevel);
-    startCost = data.value("startCost", startCost);
-    finalCost = data.value("finalCost", finalCost);
-    roundValue = data.value("roundValue", roundValue);
+    engine::json::ReadField(data, "maxLevel", maxLevel);
+    engine::json::ReadField(data, "startCost", startCost);
+    engine::json::ReadField(data, "finalCost", finalCost);
+    engine::json::ReadField(data, "roundValue", roundValue);
     if (const auto it = data.find("growCostCurve"); it != data.end())
         growCostCurve = it->get<engine::AnimationCurve>();
 }

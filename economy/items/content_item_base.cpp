@@ -1,5 +1,6 @@
 #include "economy/items/content_item_base.h"
 
+#include "engine/util/json_fields.h"
 #include "foundation/persistence/custom_prefs.h"
 
 namespace kitchen {
@@ -16,9 +17,9 @@ void ContentItemBase::Open(OpenItemMethodType method, engine::Transform* transfo
 }
 
 void ContentItemBase::FromJson(const nlohmann::json& data) {
-    contentKey = data.value("contentKey", contentKey);
-    consumable = data.value("consumable", consumable);
-    isDefault = data.value("isDefault", isDefault);
+    engine::json::ReadField(data, "contentKey", contentKey);
+    engine::json::ReadField(data, "consumable", consumable);
+    engine::json::ReadField(data, "isDefault", isDefault);
 }
 
 }  // namespace kitchen

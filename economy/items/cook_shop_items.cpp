@@ -1,6 +1,7 @@
 #include "economy/items/cook_shop_items.h"
 
 #include "engine/core/assets.h"
+#include "engine/util/json_fields.h"
 
 namespace kitchen {
 
@@ -27,8 +28,8 @@ std::vector<BaseCookShopItem::PartInfo> BaseCookShopItem::ReadParts(const nlohma
     std::vector<PartInfo> parts;
     for (const auto& entry : *it) {
         PartInfo part;
-        part.asset = entry.value("asset", part.asset);
-        part.material = entry.value("material", part.material);
+        engine::json::ReadField(entry, "asset", part.asset);
+        engine::json::ReadField(entry, "material", part.material);
         parts.push_back(std::move(part));
     }
     return parts;
@@ -56,7 +57,7 @@ void CookExtraShopItem::FromJson(const nlohmann::json& data) {
 void CookHeadShopItem::FromJson(const nlohmann::json& data) {
     BaseCookShopItem::FromJson(data);
     partInfos = ReadParts(data, "partInfos", partInfos);
-    hideHead = data.value("hideHead", hideHead);
+    engine::json::ReadField(data, "hideHead", hideHead);
 }
 
 }  // namespace kitchen

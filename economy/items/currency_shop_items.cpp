@@ -52,7 +52,7 @@ bool ReadData(std::string_view json, Data& out, const std::string& key) {
 
 void CoinsShopItem::FromJson(const nlohmann::json& data) {
     ShopItemBase::FromJson(data);
-    coinsCount = data.value("coinsCount", coinsCount);
+    engine::json::ReadField(data, "coinsCount", coinsCount);
 }
 
 void CoinsShopItem::OpenInternal(OpenItemMethodType method, engine::Transform* transform) {
@@ -71,7 +71,7 @@ std::string CoinsShopItem::SerializeInternal() const {
 
 void GemsShopItem::FromJson(const nlohmann::json& data) {
     ShopItemBase::FromJson(data);
-    gemsCount = data.value("gemsCount", gemsCount);
+    engine::json::ReadField(data, "gemsCount", gemsCount);
 }
 
 void GemsShopItem::OpenInternal(OpenItemMethodType method, engine::Transform* transform) {

@@ -2,14 +2,15 @@
 
 #include "core/flow/serialized_ingredients_queue.h"
 #include "economy/items/last_ingredients.h"
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 
 namespace kitchen {
 
 void IngredientShopItem::FromJson(const nlohmann::json& data) {
     ShopItemBase::FromJson(data);
-    ingredientType = data.value("ingredientType", ingredientType);
-    defaultOrder = data.value("defaultOrder", defaultOrder);
+    engine::json::ReadField(data, "ingredientType", ingredientType);
+    engine::json::ReadField(data, "defaultOrder", defaultOrder);
 }
 
 void IngredientShopItem::OpenInternal(OpenItemMethodType method, engine::Transform* transform) {
@@ -31,8 +32,10 @@ void IngredientShopItem::DeserializeInternal(std::string_view json) {
         return;
     }
     try {
-        const bool newDefault = parsed.value("isDefault", false);
-        const int newOrder = parsed.value("defaultOrder", 0);
+        bool newDefault = false;
+        int newOrder = 0;
+        engine::json::ReadField(parsed, "isDefault", newDefault);
+        engine::json::ReadField(parsed, "defaultOrder", newOrder);
         isDefault = newDefault;
         defaultOrder = newOrder;
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/items/shop_item_base.h"
+#include "engine/util/json_fields.h"
 
 namespace kitchen {
 
@@ -16,9 +17,9 @@ public:
 
     void FromJson(const nlohmann::json& data) override {
         ShopItemBase::FromJson(data);
-        commonTableAsset = data.value("commonTableAsset", commonTableAsset);
-        customerTableAsset = data.value("customerTableAsset", customerTableAsset);
-        rewardPreviewAsset = data.value("rewardPreviewAsset", rewardPreviewAsset);
+        engine::json::ReadField(data, "commonTableAsset", commonTableAsset);
+        engine::json::ReadField(data, "customerTableAsset", customerTableAsset);
+        engine::json::ReadField(data, "rewardPreviewAsset", rewardPreviewAsset);
     }
 
     ObjectTemplateLink commonTableAsset;

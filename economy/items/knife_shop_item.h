@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/items/shop_item_base.h"
+#include "engine/util/json_fields.h"
 
 namespace kitchen {
 
@@ -16,7 +17,7 @@ public:
 
     void FromJson(const nlohmann::json& data) override {
         AssetShopItem::FromJson(data);
-        handAsset = data.value("handAsset", handAsset);
+        engine::json::ReadField(data, "handAsset", handAsset);
     }
 
     ObjectTemplateLink handAsset;

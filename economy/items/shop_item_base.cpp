@@ -5,6 +5,7 @@
 #include "core/sdk/plovix_manager.h"
 #include "economy/items/shop_item_catalog.h"
 #include "engine/core/assets.h"
+#include "engine/util/json_fields.h"
 
 namespace kitchen {
 
@@ -31,9 +32,9 @@ void ShopItemBase::OpenInternal(OpenItemMethodType method, engine::Transform* /*
 
 void ShopItemBase::FromJson(const nlohmann::json& data) {
     ContentItemBase::FromJson(data);
-    shopItemName = data.value("shopItemName", shopItemName);
-    openIcon = data.value("openIcon", openIcon);
-    previewAsset = data.value("previewAsset", previewAsset);
+    engine::json::ReadField(data, "shopItemName", shopItemName);
+    engine::json::ReadField(data, "openIcon", openIcon);
+    engine::json::ReadField(data, "previewAsset", previewAsset);
 }
 
 }  // namespace kitchen

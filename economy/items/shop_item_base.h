@@ -7,6 +7,7 @@
 #include "economy/items/shop_item.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
+#include "engine/util/json_fields.h"
 #include "foundation/assets/resource_asset.h"
 
 namespace kitchen {
@@ -72,7 +73,7 @@ public:
 
     void FromJson(const nlohmann::json& data) override {
         ShopItemBase::FromJson(data);
-        asset = data.value("asset", asset);
+        engine::json::ReadField(data, "asset", asset);
     }
 
     Link asset;

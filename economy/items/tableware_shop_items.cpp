@@ -1,5 +1,6 @@
 #include "economy/items/tableware_shop_items.h"
 
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 
 namespace kitchen {
@@ -38,11 +39,11 @@ void TablewarePackShopItem::ResolveItems(
 
 void TablewarePackShopItem::FromJson(const nlohmann::json& data) {
     ShopItemBase::FromJson(data);
-    plateShopItemKey = data.value("plateShopItem", plateShopItemKey);
-    piePlateShopItemKey = data.value("piePlateShopItem", piePlateShopItemKey);
-    wafflePlateShopItemKey = data.value("wafflePlateShopItem", wafflePlateShopItemKey);
-    bowlShopItemKey = data.value("bowlShopItem", bowlShopItemKey);
-    trayShopItemKey = data.value("trayShopItem", trayShopItemKey);
+    engine::json::ReadField(data, "plateShopItem", plateShopItemKey);
+    engine::json::ReadField(data, "piePlateShopItem", piePlateShopItemKey);
+    engine::json::ReadField(data, "wafflePlateShopItem", wafflePlateShopItemKey);
+    engine::json::ReadField(data, "bowlShopItem", bowlShopItemKey);
+    engine::json::ReadField(data, "trayShopItem", trayShopItemKey);
 }
 
 }  // namespace kitchen

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/util/json_fields.h"
+
 namespace engine {
 namespace {
 
@@ -82,7 +84,9 @@ void from_json(const nlohmann::json& j, Gradient& g) {
         for (const auto& k : it->get_ref<const nlohmann::json::array_t&>())
             alphas.push_back({k.value("alpha", 1.0f), k.value("time", 0.0f)});
     }
-    read.mode = j.value("mode", 0) == 1 ? GradientMode::Fixed : GradientMode::Blend;
+    int mode = 0;
+    json::ReadField(j, "mode", mode);
+    read.mode = mode == 1 ? GradientMode::Fixed : GradientMode::Blend;
     read.SetKeys(std::move(colors), std::move(alphas));
     g = std::move(read);
 }

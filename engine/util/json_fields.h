@@ -36,6 +36,8 @@ struct Refusal {
 [[noreturn]] void ThrowWrongType(const nlohmann::json& value, const char* expected);
 // Logs that the field refused a number and keeps its value.
 void WarnRefused(std::string_view field, const Refusal& refusal);
+// Throws unless j is an object, the form of every record.
+void RequireObject(const nlohmann::json& j);
 
 namespace detail {
 
@@ -152,11 +154,12 @@ std::optional<Refusal> ReadValue(const nlohmann::json& value, T& out) {
     return std::nullopt;
 }
 
-// Reads member key of j into out when it is there. A number out of the
-// field's range is logged and out keeps its value; a member of the wrong type
-// (null included) throws.
+// Reads member key of j, an object, into out when it is there. A number out
+// of the field's range is logged and out keeps its value; a member of the
+// wrong type (null included), or a j that is no object, throws.
 template <class T>
 void ReadField(const nlohmann::json& j, std::string_view key, T& out) {
+    RequireObject(j);
     const auto it = j.find(key);
     if (it == j.end()) return;
     if (auto refused = ReadValue(*it, out)) WarnRefused(key, *refused);
@@ -169,9 +172,6 @@ void ReadFieldUnlessNull(const nlohmann::json& j, std::string_view key, T& out) 
     if (it == j.end() || it->is_null()) return;
     if (auto refused = ReadValue(*it, out)) WarnRefused(key, *refused);
 }
-
-// Throws unless j is an object, the form of every record.
-void RequireObject(const nlohmann::json& j);
 
 }  // namespace engine::json
 

@@ -6,6 +6,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
+#include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 #include "foundation/audio/audio_manager_pro.h"
 
@@ -36,14 +37,16 @@ bool BackgroundMusicController::LoadAuthoredSettings(const std::string& name) {
         std::vector<MusicInfo> infos;
         for (const auto& entry : data.at("musicInfos")) {
             MusicInfo info;
-            const int type = entry.value("type", 0);
+            int type = 0;
+            if (const auto it = entry.find("type"); it != entry.end() && engine::json::ReadValue(*it, type))
+                throw std::invalid_argument("unknown music type " + it->dump());
             if (type < 0 || type > static_cast<int>(MusicType::Boss))
                 throw std::invalid_argument("unknown music type " + std::to_string(type));
             info.type = static_cast<MusicType>(type);
             info.audioName = entry.value("audioName", std::string());
-            info.startDuration = entry.value("startDuration", info.startDuration);
+            engine::json::ReadField(entry, "startDuration", info.startDuration);
             if (auto it = entry.find("startCurve"); it != entry.end()) it->get_to(info.startCurve);
-            info.stopDuration = entry.value("stopDuration", info.stopDuration);
+            engine::json::ReadField(entry, "stopDuration", info.stopDuration);
             if (auto it = entry.find("stopCurve"); it != entry.end()) it->get_to(info.stopCurve);
             infos.push_back(std::move(info));
         }

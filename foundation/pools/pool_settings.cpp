@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/util/json_fields.h"
+
 namespace kitchen::OstrelPoolManager {
 
 PoolSettings::PoolSettings(const PoolSettings& other) {
@@ -47,13 +49,13 @@ void to_json(nlohmann::json& j, const PoolSettings& s) {
 
 void from_json(const nlohmann::json& j, PoolSettings& s) {
     PoolSettings read;
-    read.prewarm = j.value("prewarm", read.prewarm);
-    read.autoCreate = j.value("autoCreate", read.autoCreate);
-    read.autoEnableDisable = j.value("autoEnableDisable", read.autoEnableDisable);
-    read.minItems = j.value("minItems", read.minItems);
-    read.threshold = j.value("threshold", read.threshold);
-    read.speed = j.value("speed", read.speed);
-    read._debug = j.value("_debug", read._debug);
+    engine::json::ReadField(j, "prewarm", read.prewarm);
+    engine::json::ReadField(j, "autoCreate", read.autoCreate);
+    engine::json::ReadField(j, "autoEnableDisable", read.autoEnableDisable);
+    engine::json::ReadField(j, "minItems", read.minItems);
+    engine::json::ReadField(j, "threshold", read.threshold);
+    engine::json::ReadField(j, "speed", read.speed);
+    engine::json::ReadField(j, "_debug", read._debug);
     read.Validate();
     s = read;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/util/json_fields.h"
 #include "foundation/utilities/common_utility.h"
 
 namespace kitchen {
@@ -15,11 +16,6 @@ float Clamp01(float t) {
 
 void RequireObject(const nlohmann::json& j) {
     if (!j.is_object()) throw std::invalid_argument("a curve range must be an object, got " + j.dump());
-}
-
-template <class T>
-void ReadIfPresent(const nlohmann::json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end()) it->get_to(out);
 }
 
 }  // namespace
@@ -41,10 +37,10 @@ void to_json(nlohmann::json& j, const MinMaxIntCurveValue& v) {
 
 void from_json(const nlohmann::json& j, MinMaxIntCurveValue& v) {
     RequireObject(j);
-    ReadIfPresent(j, "min", v.min);
-    ReadIfPresent(j, "max", v.max);
-    ReadIfPresent(j, "roundValue", v.roundValue);
-    ReadIfPresent(j, "curve", v.curve);
+    engine::json::ReadField(j, "min", v.min);
+    engine::json::ReadField(j, "max", v.max);
+    engine::json::ReadField(j, "roundValue", v.roundValue);
+    engine::json::ReadField(j, "curve", v.curve);
 }
 
 void to_json(nlohmann::json& j, const MinMaxFloatCurveValue& v) {
@@ -53,9 +49,9 @@ void to_json(nlohmann::json& j, const MinMaxFloatCurveValue& v) {
 
 void from_json(const nlohmann::json& j, MinMaxFloatCurveValue& v) {
     RequireObject(j);
-    ReadIfPresent(j, "min", v.min);
-    ReadIfPresent(j, "max", v.max);
-    ReadIfPresent(j, "curve", v.curve);
+    engine::json::ReadField(j, "min", v.min);
+    engine::json::ReadField(j, "max", v.max);
+    engine::json::ReadField(j, "curve", v.curve);
 }
 
 }  // namespace kitchen

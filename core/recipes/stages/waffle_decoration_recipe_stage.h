@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/recipes/stages/base_decoration_recipe_stage.h"
-#include "stations/serving/food_decoration_types.h"
+#include "stations/serving/decorations/waffle_decoration_type.h"
 
 namespace kitchen {
 

@@ -9,7 +9,7 @@ void to_json(nlohmann::json& j, const FridgeContainer::FridgeContainerData& data
 }
 
 void from_json(const nlohmann::json& j, FridgeContainer::FridgeContainerData& data) {
-    if (auto it = j.find("ingredientType"); it != j.end()) data.ingredientType = it->get<IngredientType>();
+    engine::json::ReadField(j, "ingredientType", data.ingredientType);
     value_json::ReadMember(j, "size", data.size);
 }
 
