@@ -63,17 +63,6 @@ bool TryParseRecord(std::string_view text, T& out, std::string_view name) {
     return false;
 }
 
-// Reads one member of the book; a malformed one keeps its value.
-template <class T>
-void ReadMember(const nlohmann::json& data, const char* key, T& field) {
-    try {
-        recipe_json::Read(data, key, field);
-    } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("RecipeBook: ") + key + " is malformed (" + e.what() +
-                             "); it keeps its value");
-    }
-}
-
 }  // namespace
 
 // Record forms.
@@ -305,16 +294,19 @@ void RecipeBook::FromJson(const nlohmann::json& data) {
     if (settings.unsuitableIngredientInfos && CheckRules(*settings.unsuitableIngredientInfos, "RecipeBook"))
         unsuitableIngredientInfos = Unwrap(*settings.unsuitableIngredientInfos);
 
+    constexpr const char* owner = "RecipeBook";
     auto categories = ingredientTypesByCategories;
-    ReadMember(data, "ingredientTypesByCategories", categories);
+    recipe_json::ReadOrKeep(data, owner, "ingredientTypesByCategories", categories);
     if (CheckCategories(categories)) ingredientTypesByCategories = std::move(categories);
-    ReadMember(data, "recipesInfos", recipesInfos);
-    ReadMember(data, "incompatiblePairExistencePenalty", incompatiblePairExistencePenalty);
-    ReadMember(data, "incompatibleFoodDecorationExistencePenalty", incompatibleFoodDecorationExistencePenalty);
-    ReadMember(data, "foodDecorationInfos", foodDecorationInfos);
-    ReadMember(data, "fridgeEventInfos", fridgeEventInfos);
-    ReadMember(data, "recipeBookSettingsSerializedString", recipeBookSettingsSerializedString);
-    ReadMember(data, "recipeBookRecipeInfoSettingsSerializedString", recipeBookRecipeInfoSettingsSerializedString);
+    recipe_json::ReadOrKeep(data, owner, "recipesInfos", recipesInfos);
+    recipe_json::ReadOrKeep(data, owner, "incompatiblePairExistencePenalty", incompatiblePairExistencePenalty);
+    recipe_json::ReadOrKeep(data, owner, "incompatibleFoodDecorationExistencePenalty",
+                            incompatibleFoodDecorationExistencePenalty);
+    recipe_json::ReadOrKeep(data, owner, "foodDecorationInfos", foodDecorationInfos);
+    recipe_json::ReadOrKeep(data, owner, "fridgeEventInfos", fridgeEventInfos);
+    recipe_json::ReadOrKeep(data, owner, "recipeBookSettingsSerializedString", recipeBookSettingsSerializedString);
+    recipe_json::ReadOrKeep(data, owner, "recipeBookRecipeInfoSettingsSerializedString",
+                            recipeBookRecipeInfoSettingsSerializedString);
 }
 
 }  // namespace kitchen

@@ -5,6 +5,7 @@
 
 #include "content/ingredient_templates.h"
 #include "content/register_all.h"
+#include "core/assets/resource_manager.h"
 #include "core/recipes/recipe_book.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
@@ -38,6 +39,21 @@ protected:
         return Template(type)->MeshFilter()->GetSharedMesh()->GetBounds().size();
     }
 };
+
+TEST_F(IngredientTemplatesTest, TheResourceManagerCreatesEveryAuthoredIngredientFromItsTemplate) {
+    ResourceManager* resources = ResourceManager::Instance();
+    ASSERT_EQ(resources->Ingredients<Cuttable>().size(), content::AuthoredIngredientTypes().size())
+        << "every authored link loads";
+    GameObject* parent = GameObject::Create("Fridge");
+    for (IngredientType type : content::AuthoredIngredientTypes()) {
+        SCOPED_TRACE(EnumToString(type));
+        Cuttable* created = resources->CreateIngredient<Cuttable>(type, parent->GetTransform());
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(created->IngredientType(), type);
+        engine::Sprite* sprite = nullptr;
+        EXPECT_TRUE(resources->TryGetIngredientSprite(type, sprite));
+    }
+}
 
 TEST_F(IngredientTemplatesTest, EveryTypeOfTheRecipeBookIsAClosedCuttableBody) {
     std::set<IngredientType> used;
