@@ -81,6 +81,15 @@ bool Plane::Raycast(const Ray& ray, float& enter) const {
     return enter > 0.0f;
 }
 
+bool Plane::IntersectLine(const Vector3& from, const Vector3& through, Vector3& point) const {
+    const Vector3 direction = through - from;
+    const float along = math::Dot(direction, normal);
+    point = from;
+    if (math::Approximately(along, 0.0f)) return false;
+    point = from + direction * (-GetDistanceToPoint(from) / along);
+    return true;
+}
+
 Vector3 Plane::ClosestPointOnPlane(const Vector3& point) const {
     return point - normal * GetDistanceToPoint(point);
 }

@@ -100,6 +100,10 @@ struct Plane {
     // distance along the ray (negative when the plane is behind, 0 when the
     // ray runs parallel).
     bool Raycast(const Ray& ray, float& enter) const;
+    // Where the whole line through from and through meets the plane, behind
+    // from included. False, with point = from, when the line runs parallel
+    // (or from and through coincide).
+    bool IntersectLine(const Vector3& from, const Vector3& through, Vector3& point) const;
     Vector3 ClosestPointOnPlane(const Vector3& point) const;
     void Flip();
 };

@@ -253,6 +253,21 @@ TEST(MathShapeTest, PlaneAndRay) {
     EXPECT_FLOAT_EQ(fromPoints.GetDistanceToPoint(Vector3(0, 0, 0)), 1.0f);
 }
 
+TEST(MathShapeTest, PlaneMeetsLine) {
+    Plane floor(kY, Vector3(0, 1, 0));
+    Vector3 point(0.0f);
+    // Ahead of the first point, and behind it: the whole line counts.
+    EXPECT_TRUE(floor.IntersectLine(Vector3(0, 5, 0), Vector3(2, 3, 0), point));
+    EXPECT_TRUE(Near(point, Vector3(4, 1, 0)));
+    EXPECT_TRUE(floor.IntersectLine(Vector3(0, 5, 0), Vector3(1, 7, 0), point));
+    EXPECT_TRUE(Near(point, Vector3(-2, 1, 0)));
+    // Parallel, or no line at all: the first point comes back.
+    EXPECT_FALSE(floor.IntersectLine(Vector3(0, 5, 0), Vector3(3, 5, 1), point));
+    EXPECT_TRUE(Near(point, Vector3(0, 5, 0)));
+    EXPECT_FALSE(floor.IntersectLine(Vector3(1, 2, 3), Vector3(1, 2, 3), point));
+    EXPECT_TRUE(Near(point, Vector3(1, 2, 3)));
+}
+
 TEST(MathShapeTest, Bounds) {
     Bounds box{Vector3(1, 1, 1), Vector3(1, 2, 3)};
     EXPECT_TRUE(Near(box.size(), Vector3(2, 4, 6)));
