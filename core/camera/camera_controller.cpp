@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "core/motion/path_move.h"
 #include "core/motion/timed_move.h"
 #include "engine/core/time.h"
-#include "foundation/curves/bezier.h"
 #include "foundation/utilities/common_utility.h"
 
 namespace kitchen {
@@ -93,13 +93,8 @@ void CameraController::TranslateTo(const std::vector<engine::Transform*>& transi
     StopAllCoroutines();
     _presetRoutine = {};
     engine::Transform* self = GetTransform();
-    std::vector<Vector3> points{self->GetPosition()};
     Quaternion goalRotation = self->GetRotation();
-    for (engine::Transform* t : transitionTransforms) {
-        if (!t) continue;
-        if (points.size() < 4) points.push_back(t->GetPosition());
-        goalRotation = t->GetRotation();
-    }
+    const std::vector<Vector3> points = PathControlPoints(self->GetPosition(), transitionTransforms, goalRotation);
     if (points.size() == 1) {
         if (onFinishCallback) onFinishCallback();
         return;
@@ -112,11 +107,7 @@ void CameraController::TranslateTo(const std::vector<engine::Transform*>& transi
         duration,
         [self, points, startRotation, goalRotation, curve](float t) {
             const float c = curve.Evaluate(t);
-            Vector3 position = points[0];
-            if (points.size() == 2) position = math::Lerp(points[0], points[1], c);
-            if (points.size() == 3) position = Bezier::GetPoint(points[0], points[1], points[2], c);
-            if (points.size() == 4) position = Bezier::GetPoint(points[0], points[1], points[2], points[3], c);
-            self->SetPositionAndRotation(position, math::Lerp(startRotation, goalRotation, math::Clamp01(c)));
+            self->SetPositionAndRotation(PathPoint(points, c), math::Lerp(startRotation, goalRotation, math::Clamp01(c)));
         },
         std::move(onFinishCallback)));
 }
