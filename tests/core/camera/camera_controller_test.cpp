@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "foundation/curves/bezier.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/vector_near.h"
 
 namespace kitchen {
 namespace {
@@ -21,11 +22,7 @@ namespace math = engine::math;
 
 const engine::AnimationCurve kLinear = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
-::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
-    if (math::Distance(a, b) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
-}
+using testing::Near;
 
 // A rig root, the controller under it and the camera under the controller;
 // one frame is stepped so that the frame time is set.

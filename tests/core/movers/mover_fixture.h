@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/vector_near.h"
 
 namespace kitchen::testing {
 
@@ -66,7 +67,5 @@ protected:
     engine::Camera* camera = nullptr;
     PointerRelay* relay = nullptr;
 };
-
-::testing::AssertionResult Near(const engine::Vector3& a, const engine::Vector3& b, float tolerance = 1e-3f);
 
 }  // namespace kitchen::testing

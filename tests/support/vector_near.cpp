@@ -1,4 +1,4 @@
-#include "tests/core/movers/mover_fixture.h"
+#include "tests/support/vector_near.h"
 
 namespace kitchen::testing {
 
