@@ -1,6 +1,7 @@
 #include "content/register_all.h"
 
 #include "content/ingredient_templates.h"
+#include "content/tableware_templates.h"
 #include "content/ui_templates.h"
 
 namespace kitchen::content {
@@ -8,6 +9,7 @@ namespace kitchen::content {
 void RegisterAll() {
     RegisterUiTemplates();
     RegisterIngredientTemplates();
+    RegisterTablewareTemplates();
 }
 
 }  // namespace kitchen::content

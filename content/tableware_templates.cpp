@@ -1,0 +1,155 @@
+#include "content/tableware_templates.h"
+
+#include "core/tableware/glass.h"
+#include "core/tableware/plate.h"
+#include "engine/core/assets.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "foundation/scene/trigger_handler.h"
+#include "foundation/tweens/mtween_animation.h"
+#include "foundation/tweens/mtween_rotation.h"
+
+namespace kitchen::content {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+// Pieces settle within half a second to a drag of about 2.
+constexpr float kSettleSeconds = 0.5f;
+const MinMaxFloat kSettleDrag(1.5f, 2.5f);
+const MinMaxFloat kSettleAngularDrag(1.0f, 2.0f);
+
+Transform* Point(GameObject& parent, const std::string& name, const Vector3& local) {
+    Transform* t = GameObject::Create(name, parent.GetTransform())->GetTransform();
+    t->SetLocalPosition(local);
+    return t;
+}
+
+void Box(GameObject& parent, const std::string& name, const Vector3& centre, const Vector3& size) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    go->GetTransform()->SetLocalPosition(centre);
+    go->AddComponent<engine::BoxCollider>()->SetSize(size);
+}
+
+// The tipping part: a kinematic body, so that its walls push the pieces as
+// it turns, carrying a floor and walls of the given inner size. The tip is
+// slow enough for the pieces to slide out rather than be struck.
+GameObject* Body(GameObject& root, const Vector3& inner, float wall) {
+    GameObject* body = GameObject::Create("Body", root.GetTransform());
+    auto* rigidbody = body->AddComponent<engine::Rigidbody>();
+    rigidbody->SetIsKinematic(true);
+    rigidbody->SetUseGravity(false);
+    Box(*body, "Floor", {0, wall / 2, 0}, {inner.x + 2 * wall, wall, inner.z + 2 * wall});
+    const float h = inner.y;
+    Box(*body, "WallLeft", {-(inner.x + wall) / 2, wall + h / 2, 0}, {wall, h, inner.z + 2 * wall});
+    Box(*body, "WallRight", {(inner.x + wall) / 2, wall + h / 2, 0}, {wall, h, inner.z + 2 * wall});
+    Box(*body, "WallBack", {0, wall + h / 2, -(inner.z + wall) / 2}, {inner.x, h, wall});
+    Box(*body, "WallFront", {0, wall + h / 2, (inner.z + wall) / 2}, {inner.x, h, wall});
+    return body;
+}
+
+// The volume inside the walls, switched off.
+TriggerHandler* DetectVolume(GameObject& body, const Vector3& inner, float wall) {
+    GameObject* go = GameObject::Create("Detect", body.GetTransform());
+    go->GetTransform()->SetLocalPosition({0, wall + inner.y / 2, 0});
+    auto* volume = go->AddComponent<engine::BoxCollider>();
+    volume->SetSize(inner);
+    volume->SetIsTrigger(true);
+    auto* relay = go->AddComponent<TriggerHandler>();
+    go->SetActive(false);
+    return relay;
+}
+
+// Turns the body about the z axis over the seconds (negative degrees pour
+// toward +x); the turn's end marks
+// the end of the unload.
+void TipAnimation(GameObject& root, ServingVessel& vessel, Transform* body, float degrees, float seconds) {
+    GameObject* go = GameObject::Create("UnloadAnimation", root.GetTransform());
+    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
+    auto* tip = go->AddComponent<MTweens::MTweenRotation>();
+    tip->target = body;
+    tip->startRotation = Vector3(0.0f);
+    tip->endRotation = Vector3(0, 0, degrees);
+    tip->duration = seconds;
+    tip->easingMethod = MTweens::EasingMethod::EaseInOut;
+    tip->easingType = MTweens::EasingType::Quadratic;
+    animation->tweensInfos.push_back({0.0f, tip});
+    animation->RecalculateDuration();
+    vessel.unloadAnimation = animation;
+    vessel.eventTween = tip;
+}
+
+void Settle(ServingVessel& vessel) {
+    vessel.objectsDrag = kSettleDrag;
+    vessel.objectsAngularDrag = kSettleAngularDrag;
+    vessel.changeDragCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    vessel.changeDragDuration = kSettleSeconds;
+}
+
+// Anchors, camera poses and the pieces' parent shared by both vessels.
+void Common(GameObject& root, TablewareContainer& vessel, float height) {
+    vessel.defaultTransform = Point(root, "Default", {0, 0, 0});
+    vessel.objectParentTransform = Point(root, "Pieces", {0, 0, 0});
+    vessel.unloadContainerTransform = Point(root, "UnloadContainer", {0, height + 1.5f, 0});
+    Transform* look = Point(root, "DefaultCamera", {0, height + 4, -4});
+    look->SetLocalRotation(engine::math::Euler(45, 0, 0));
+    vessel.defaultCameraTransform = look;
+    Transform* pour = Point(root, "UnloadCamera", {3, height + 3, -3});
+    pour->SetLocalRotation(engine::math::Euler(35, -45, 0));
+    vessel.unloadCameraTransform = pour;
+    vessel.cameraTranslateSettings.velocity = 8.0f;
+    vessel.cameraTranslateSettings.angularVelocity = 60.0f;
+    vessel.removeOffset = Vector3(0, 0, 3);
+    vessel.removeTranslateSettings.duration = 0.5f;
+}
+
+void BuildGlass(GameObject& root) {
+    const Vector3 inner(0.8f, 1.0f, 0.8f);
+    // Thick enough that a wall turning at full speed does not pass through a piece in one physics step.
+    const float wall = 0.1f;
+    auto* glass = root.AddComponent<Glass>();
+    GameObject* body = Body(root, inner, wall);
+    glass->detectObjectsTriggerHandler = DetectVolume(*body, inner, wall);
+    // Pours over the right rim.
+    glass->unloadTransform = Point(*body, "Unload", {inner.x / 2 + wall, inner.y + wall, 0});
+    glass->liquidController = GameObject::Create("Liquid", body->GetTransform())->AddComponent<LiquidController>();
+    glass->decorationObjectTransform = Point(*body, "Decoration", {inner.x / 2, inner.y + wall, 0});
+    Common(root, *glass, inner.y);
+    TipAnimation(root, *glass, body->GetTransform(), -150.0f, 1.5f);
+    Settle(*glass);
+}
+
+void BuildPlate(GameObject& root) {
+    const Vector3 inner(1.6f, 0.12f, 1.6f);
+    const float wall = 0.06f;
+    auto* plate = root.AddComponent<Plate>();
+    GameObject* body = Body(root, inner, wall);
+    TriggerHandler* detect = DetectVolume(*body, Vector3(inner.x, 0.8f, inner.z), wall);
+    detect->GetTransform()->SetLocalPosition({0, wall + 0.4f, 0});
+    plate->detectObjectsTriggerHandler = detect;
+    plate->triggerHandler = detect;
+    plate->unloadTransform = Point(*body, "Unload", {inner.x / 2 + wall, wall, 0});
+    GameObject* sparkle = GameObject::Create("Complete", root.GetTransform());
+    sparkle->GetTransform()->SetLocalPosition({0, 0.5f, 0});
+    auto* particles = sparkle->AddComponent<engine::ParticleSystem>();
+    particles->main.playOnAwake = false;
+    particles->main.loop = false;
+    particles->main.duration = 1.0f;
+    plate->completeParticleSystem = particles;
+    Common(root, *plate, inner.y);
+    TipAnimation(root, *plate, body->GetTransform(), -110.0f, 1.2f);
+    Settle(*plate);
+}
+
+}  // namespace
+
+void RegisterTablewareTemplates() {
+    engine::Assets::RegisterTemplate(kGlassPath, BuildGlass);
+    engine::Assets::RegisterTemplate(kPlatePath, BuildPlate);
+}
+
+}  // namespace kitchen::content
