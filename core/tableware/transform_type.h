@@ -8,16 +8,10 @@ namespace kitchen {
 
 // The anchor by which a container is placed: its pouring point, its resting
 // point or its own pivot.
-enum class TransformType : int32_t {
-    Unload = 0,
-    Default = 1,
-    Current = 2,
-};
-
-template <>
-struct EnumNames<TransformType> {
-    using E = TransformType;
-    static constexpr EnumMember<E> members[] = {{E::Unload, "Unload"}, {E::Default, "Default"}, {E::Current, "Current"}};
-};
+KITCHEN_NAMED_ENUM(TransformType, int32_t,
+    (Unload, 0),
+    (Default, 1),
+    (Current, 2),
+);
 
 }  // namespace kitchen
