@@ -41,27 +41,24 @@ void DragMotion::Press(const Vector3& screenPosition) {
     previousTouchPosition = hit;
 }
 
-void DragMotion::DragBy(const Vector3& screenPosition) {
+bool DragMotion::DragHit(const Vector3& screenPosition, Vector3& hit) {
     endPosition = screenPosition;
+    if (GroundHit(hit)) return true;
+    inputDelta = Vector3(0.0f);
+    newVel = Vector3(0.0f);
+    return false;
+}
+
+void DragMotion::DragBy(const Vector3& screenPosition) {
     Vector3 hit;
-    if (!GroundHit(hit)) {
-        inputDelta = Vector3(0.0f);
-        newVel = Vector3(0.0f);
-        return;
-    }
+    if (!DragHit(screenPosition, hit)) return;
     inputDelta = hit - previousTouchPosition;
     previousTouchPosition = hit;
 }
 
 void DragMotion::DragTo(const Vector3& screenPosition) {
-    endPosition = screenPosition;
     Vector3 hit;
-    if (!GroundHit(hit)) {
-        inputDelta = Vector3(0.0f);
-        newVel = Vector3(0.0f);
-        return;
-    }
-    currentHitPosition = hit;
+    if (DragHit(screenPosition, hit)) currentHitPosition = hit;
 }
 
 void DragMotion::Release() {

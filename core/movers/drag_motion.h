@@ -41,6 +41,8 @@ struct DragMotion {
 
     // The press: the ground point becomes the start and the previous touch.
     void Press(const engine::Vector3& screenPosition);
+    // The ground point of a drag; a miss stops the tool.
+    bool DragHit(const engine::Vector3& screenPosition, engine::Vector3& hit);
     // Relative dragging: the finger's ground motion since the last drag; a
     // miss stops the tool.
     void DragBy(const engine::Vector3& screenPosition);
