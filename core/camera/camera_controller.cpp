@@ -34,8 +34,12 @@ void CameraController::TranslateTo(engine::Transform* toTransform, const CameraT
                                    bool immediately, std::function<void()> onFinishCallback) {
     StopAllCoroutines();
     _presetRoutine = {};
-    if (!toTransform) return;
     engine::Transform* self = GetTransform();
+    if (!toTransform) {
+        // Nowhere to go: the move is over at once.
+        if (onFinishCallback) onFinishCallback();
+        return;
+    }
     const Vector3 goalPosition = toTransform->GetPosition();
     const Quaternion goalRotation = toTransform->GetRotation();
     if (immediately || !settings) {

@@ -125,6 +125,10 @@ TEST_F(CameraControllerTest, MovesThatCannotTakeTimeLandInsideTheCall) {
             EXPECT_EQ(calls, 1) << c.name << " overload " << overload;
         }
     }
+    int calls = 0;
+    CameraTranslateSettings settings = Linear(5.0f, 5.0f);
+    controller->TranslateTo(static_cast<engine::Transform*>(nullptr), &settings, false, [&] { ++calls; });
+    EXPECT_EQ(calls, 1) << "no target: over at once";
 }
 
 TEST_F(CameraControllerTest, PoseMoveCarriesRotationWithThePositionFactor) {
