@@ -116,7 +116,8 @@ void BuildGlass(GameObject& root) {
     glass->detectObjectsTriggerHandler = DetectVolume(*body, inner, wall);
     // Pours over the right rim.
     glass->unloadTransform = Point(*body, "Unload", {inner.x / 2 + wall, inner.y + wall, 0});
-    glass->liquidController = GameObject::Create("Liquid", body->GetTransform())->AddComponent<LiquidController>();
+    glass->liquidController =
+        GameObject::Create("Liquid", body->GetTransform())->AddComponent<LiquidController>();
     glass->decorationObjectTransform = Point(*body, "Decoration", {inner.x / 2, inner.y + wall, 0});
     Common(root, *glass, inner.y);
     TipAnimation(root, *glass, body->GetTransform(), -150.0f, 1.5f);

@@ -22,7 +22,9 @@ float TurnAngle(const Quaternion& a, const Quaternion& b) {
     return math::Angle(a, b);
 }
 
-Vector3 Flat(const Vector3& v) { return CommonUtility::Normalized(Vector3(v.x, 0.0f, v.z)); }
+Vector3 Flat(const Vector3& v) {
+    return CommonUtility::Normalized(Vector3(v.x, 0.0f, v.z));
+}
 
 }  // namespace
 
@@ -33,7 +35,7 @@ void CameraController::SetIsCameraEnabled(bool enabled) {
 void CameraController::TranslateTo(engine::Transform* toTransform, const CameraTranslateSettings* settings,
                                    bool immediately, std::function<void()> onFinishCallback) {
     StopAllCoroutines();
-    _presetRoutine = {};
+    state_.presetRoutine = {};
     engine::Transform* self = GetTransform();
     if (!toTransform) {
         // Nowhere to go: the move is over at once.
@@ -52,12 +54,12 @@ void CameraController::TranslateTo(engine::Transform* toTransform, const CameraT
     // The turn starts first, so that a callback of a position move that ends
     // at once and starts a new move also stops this turn.
     const engine::AnimationCurve angularCurve = settings->angularVelocityCurve;
-    StartCoroutine(TimedMove(
-        SpeedDuration(TurnAngle(startRotation, goalRotation), settings->angularVelocity),
-        [self, startRotation, goalRotation, angularCurve](float f) {
-            self->SetRotation(math::Lerp(startRotation, goalRotation, math::Clamp01(angularCurve.Evaluate(f))));
-        },
-        {}));
+    StartCoroutine(TimedMove(SpeedDuration(TurnAngle(startRotation, goalRotation), settings->angularVelocity),
+                             [self, startRotation, goalRotation, angularCurve](float f) {
+                                 self->SetRotation(math::Lerp(startRotation, goalRotation,
+                                                              math::Clamp01(angularCurve.Evaluate(f))));
+                             },
+                             {}));
     const engine::AnimationCurve curve = settings->velocityCurve;
     StartCoroutine(TimedMove(
         SpeedDuration(math::Distance(startPosition, goalPosition), settings->velocity),
@@ -71,7 +73,7 @@ void CameraController::TranslateTo(const Vector3& finishPosition, const Quaterni
                                    const CameraTranslateSettings* settings, bool immediately,
                                    std::function<void()> onFinishCallback) {
     StopAllCoroutines();
-    _presetRoutine = {};
+    state_.presetRoutine = {};
     engine::Transform* self = GetTransform();
     if (immediately || !settings) {
         self->SetPositionAndRotation(finishPosition, finishRotation);
@@ -95,10 +97,11 @@ void CameraController::TranslateTo(const std::vector<engine::Transform*>& transi
                                    const TranslateCameraSettings* settings,
                                    std::function<void()> onFinishCallback) {
     StopAllCoroutines();
-    _presetRoutine = {};
+    state_.presetRoutine = {};
     engine::Transform* self = GetTransform();
     Quaternion goalRotation = self->GetRotation();
-    const std::vector<Vector3> points = PathControlPoints(self->GetPosition(), transitionTransforms, goalRotation);
+    const std::vector<Vector3> points =
+        PathControlPoints(self->GetPosition(), transitionTransforms, goalRotation);
     if (points.size() == 1) {
         if (onFinishCallback) onFinishCallback();
         return;
@@ -111,7 +114,8 @@ void CameraController::TranslateTo(const std::vector<engine::Transform*>& transi
         duration,
         [self, points, startRotation, goalRotation, curve](float t) {
             const float c = curve.Evaluate(t);
-            self->SetPositionAndRotation(PathPoint(points, c), math::Lerp(startRotation, goalRotation, math::Clamp01(c)));
+            self->SetPositionAndRotation(PathPoint(points, c),
+                                         math::Lerp(startRotation, goalRotation, math::Clamp01(c)));
         },
         std::move(onFinishCallback)));
 }
@@ -125,7 +129,7 @@ void CameraController::SetPreset(LevelStageType type, bool immediately) {
         }
     }
     if (!preset || !preset->cameraTransform || !rootCameraTransform) return;
-    if (_presetRoutine) StopCoroutine(std::exchange(_presetRoutine, {}));
+    if (state_.presetRoutine) StopCoroutine(std::exchange(state_.presetRoutine, {}));
     engine::Transform* root = rootCameraTransform.Get();
     const Vector3 goalPosition = preset->cameraTransform->GetPosition();
     const Quaternion goalRotation = preset->cameraTransform->GetRotation();
@@ -138,25 +142,25 @@ void CameraController::SetPreset(LevelStageType type, bool immediately) {
     const engine::AnimationCurve curve = preset->curve;
     // The root is another object; the routine must not outlive it.
     engine::Ref<engine::Transform> rootRef = rootCameraTransform;
-    _presetRoutine = StartCoroutine(TimedMove(
-        SpeedDuration(math::Distance(startPosition, goalPosition), preset->velocity),
-        [rootRef, startPosition, goalPosition, startRotation, goalRotation, curve](float f) {
-            engine::Transform* r = rootRef.Get();
-            if (!r) return;
-            const float c = math::Clamp01(curve.Evaluate(f));
-            r->SetPositionAndRotation(math::Lerp(startPosition, goalPosition, c),
-                                      math::Lerp(startRotation, goalRotation, c));
-        },
-        {}));
+    state_.presetRoutine = StartCoroutine(
+        TimedMove(SpeedDuration(math::Distance(startPosition, goalPosition), preset->velocity),
+                  [rootRef, startPosition, goalPosition, startRotation, goalRotation, curve](float f) {
+                      engine::Transform* r = rootRef.Get();
+                      if (!r) return;
+                      const float c = math::Clamp01(curve.Evaluate(f));
+                      r->SetPositionAndRotation(math::Lerp(startPosition, goalPosition, c),
+                                                math::Lerp(startRotation, goalRotation, c));
+                  },
+                  {}));
 }
 
 void CameraController::StartFollowingTarget(engine::Transform* targetTransform) {
-    _followingTarget = targetTransform;
-    if (targetTransform) _startFollowingTargetPosition = targetTransform->GetPosition();
+    state_.followingTarget = targetTransform;
+    if (targetTransform) state_.startFollowingTargetPosition = targetTransform->GetPosition();
 }
 
 bool CameraController::MeasureFollow(FollowStep& out) const {
-    engine::Transform* target = _followingTarget.Get();
+    engine::Transform* target = state_.followingTarget.Get();
     engine::Camera* camera = currentCamera.Get();
     if (!target || !camera) return false;
     engine::Transform* view = camera->GetTransform();
@@ -169,7 +173,7 @@ bool CameraController::MeasureFollow(FollowStep& out) const {
     out.dRight = -math::Dot(d, out.right);
     out.dForward = -math::Dot(d, out.forward);
     // Height is held at the follow start's, not the target's current one.
-    out.dUp = -math::Dot(d + targetPosition - _startFollowingTargetPosition, out.up);
+    out.dUp = -math::Dot(d + targetPosition - state_.startFollowingTargetPosition, out.up);
     return true;
 }
 
@@ -189,7 +193,7 @@ void CameraController::LateUpdate() {
 }
 
 void CameraController::SetTargetImmediately(engine::Transform* targetTransform) {
-    _followingTarget = targetTransform;
+    state_.followingTarget = targetTransform;
     FollowStep step;
     if (!MeasureFollow(step)) return;
     engine::Transform* self = GetTransform();

@@ -33,14 +33,14 @@ public:
     std::vector<CameraPreset> presets;
 
     engine::Camera* CurrentCamera() const { return currentCamera.Get(); }
-    engine::Transform* FollowingTarget() const { return _followingTarget.Get(); }
+    engine::Transform* FollowingTarget() const { return state_.followingTarget.Get(); }
     // Does nothing without a camera.
     void SetIsCameraEnabled(bool enabled);
 
     // Settings are read only by animated moves; without them a move lands
     // at once. An immediate move calls back before it returns.
-    void TranslateTo(engine::Transform* toTransform, const CameraTranslateSettings* settings, bool immediately,
-                     std::function<void()> onFinishCallback = {});
+    void TranslateTo(engine::Transform* toTransform, const CameraTranslateSettings* settings,
+                     bool immediately, std::function<void()> onFinishCallback = {});
     void TranslateTo(const engine::Vector3& finishPosition, const engine::Quaternion& finishRotation,
                      const CameraTranslateSettings* settings, bool immediately,
                      std::function<void()> onFinishCallback = {});
@@ -67,9 +67,17 @@ private:
     // without a target or a camera.
     bool MeasureFollow(FollowStep& out) const;
 
-    engine::RoutineHandle _presetRoutine;
-    engine::Ref<engine::Transform> _followingTarget;
-    engine::Vector3 _startFollowingTargetPosition{0.0f};
+    // Run-time state: a clone starts it afresh.
+    struct State {
+        engine::RoutineHandle presetRoutine;
+        engine::Ref<engine::Transform> followingTarget;
+        engine::Vector3 startFollowingTargetPosition{0.0f};
+
+        State() = default;
+        State(const State&) {}
+        State& operator=(const State&) { return *this; }
+    };
+    State state_;
 };
 
 }  // namespace kitchen

@@ -17,7 +17,8 @@ void DoughBagMover::Update() {
     const float dt = engine::Time::DeltaTime();
     // Nothing to step in a frame without time (the game paused).
     if (!(dt > 0.0f)) return;
-    _motion.Advance(*GetTransform(), *this, _motion.RelativeTarget(*this, dt), dt, DragMotion::Space::World, true);
+    _motion.Advance(*GetTransform(), *this, _motion.RelativeTarget(*this, dt), dt, DragMotion::Space::World,
+                    true);
 }
 
 }  // namespace kitchen

@@ -16,6 +16,10 @@ class DoughBagMover : public engine::Component,
                       public IJoystickInteractable,
                       public IMover {
 public:
+    DoughBagMover() = default;
+    // The drag state is run-time state: a copy starts it afresh.
+    DoughBagMover(const DoughBagMover& other) : engine::Component(other), DragMoverSettings(other) {}
+
     void JoystickPointerDown(const engine::Vector3& /*position*/) override {}
     void JoystickDrag(const engine::Vector2& joystick) override;
     void JoystickPointerUp(const engine::Vector3& /*position*/) override {}

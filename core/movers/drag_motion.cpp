@@ -14,7 +14,9 @@ namespace {
 const Vector3 kUp(0.0f, 1.0f, 0.0f);
 }
 
-void DragMotion::FindCameraController() { cameraController = engine::FindObjectOfType<CameraController>(); }
+void DragMotion::FindCameraController() {
+    cameraController = engine::FindObjectOfType<CameraController>();
+}
 
 bool DragMotion::GroundHit(Vector3& hit) const {
     engine::Camera* camera = cameraController ? cameraController->CurrentCamera() : nullptr;
@@ -67,7 +69,8 @@ void DragMotion::Release() {
 }
 
 Vector3 DragMotion::RelativeTarget(const DragMoverSettings& settings, float dt) const {
-    return Vector3(inputDelta.x / dt * settings.xInputMultiplier, 0.0f, inputDelta.z / dt * settings.zInputMultiplier);
+    return Vector3(inputDelta.x / dt * settings.xInputMultiplier, 0.0f,
+                   inputDelta.z / dt * settings.zInputMultiplier);
 }
 
 Vector3 DragMotion::ChaseTarget(const engine::Transform& tool, float dt) {
@@ -79,8 +82,8 @@ Vector3 DragMotion::ChaseTarget(const engine::Transform& tool, float dt) {
     return inputDelta / dt;
 }
 
-void DragMotion::Advance(engine::Transform& tool, const DragMoverSettings& settings, const Vector3& target, float dt,
-                         Space space, bool rotate) {
+void DragMotion::Advance(engine::Transform& tool, const DragMoverSettings& settings, const Vector3& target,
+                         float dt, Space space, bool rotate) {
     const float k = math::Clamp01(settings.velocityDamping * dt);
     newVel.x += (target.x - newVel.x) * k;
     newVel.z += (target.z - newVel.z) * k;

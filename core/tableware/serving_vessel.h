@@ -28,7 +28,8 @@ public:
     void SetObjectsDrag();
     // Calls back when the end tween reaches its end state; the receiver is
     // not used.
-    void UnloadCookedObjects(ITablewareContainer* tablewareContainer, std::function<void()> onFinishCallback) override;
+    void UnloadCookedObjects(ITablewareContainer* tablewareContainer,
+                             std::function<void()> onFinishCallback) override;
 
 private:
     engine::RoutineHandle _lastDragChange;

@@ -22,7 +22,8 @@ namespace math = engine::math;
 namespace {
 
 void DropDeadBodies(std::vector<engine::Ref<engine::Rigidbody>>& bodies) {
-    bodies.erase(std::remove_if(bodies.begin(), bodies.end(), [](const auto& b) { return !b; }), bodies.end());
+    bodies.erase(std::remove_if(bodies.begin(), bodies.end(), [](const auto& b) { return !b; }),
+                 bodies.end());
 }
 
 void SetRelayActive(TriggerHandler* relay, bool active) {
@@ -34,12 +35,15 @@ void SetRelayActive(TriggerHandler* relay, bool active) {
 void TablewareContainer::Awake() {
     SetAnchorTransform(TransformType::Default);
     SetState(TablewareContainerState::Loading);
-    _containerColliders.clear();
-    for (engine::Collider* c : GetComponentsInChildren<engine::Collider>(true)) _containerColliders.emplace_back(c);
-    _cachedLevel = engine::FindObjectOfType<ILevel>();
+    state_.containerColliders.clear();
+    for (engine::Collider* c : GetComponentsInChildren<engine::Collider>(true))
+        state_.containerColliders.emplace_back(c);
+    state_.cachedLevel = engine::FindObjectOfType<ILevel>();
 }
 
-void TablewareContainer::OnDestroy() { RemoveTriggerEventsListeners(); }
+void TablewareContainer::OnDestroy() {
+    RemoveTriggerEventsListeners();
+}
 
 void TablewareContainer::RemoveTriggerEventsListeners() {
     if (TriggerHandler* relay = detectObjectsTriggerHandler.Get()) {
@@ -50,25 +54,35 @@ void TablewareContainer::RemoveTriggerEventsListeners() {
 
 void TablewareContainer::SetAnchorTransform(TransformType type) {
     switch (type) {
-        case TransformType::Current: _anchorTransform = GetTransform(); break;
-        case TransformType::Default: _anchorTransform = defaultTransform; break;
-        case TransformType::Unload: _anchorTransform = GetAnchorUnloadTransform(); break;
+        case TransformType::Current:
+            state_.anchorTransform = GetTransform();
+            break;
+        case TransformType::Default:
+            state_.anchorTransform = defaultTransform;
+            break;
+        case TransformType::Unload:
+            state_.anchorTransform = GetAnchorUnloadTransform();
+            break;
     }
 }
 
 engine::Transform* TablewareContainer::AnchorTransform() const {
-    engine::Transform* anchor = _anchorTransform.Get();
+    engine::Transform* anchor = state_.anchorTransform.Get();
     return anchor ? anchor : GetTransform();
 }
 
-Vector3 TablewareContainer::Position() const { return AnchorTransform()->GetPosition(); }
+Vector3 TablewareContainer::Position() const {
+    return AnchorTransform()->GetPosition();
+}
 
 void TablewareContainer::SetPosition(const Vector3& position) {
     engine::Transform* self = GetTransform();
     self->SetPosition(self->GetPosition() + (position - AnchorTransform()->GetPosition()));
 }
 
-Quaternion TablewareContainer::Rotation() const { return AnchorTransform()->GetRotation(); }
+Quaternion TablewareContainer::Rotation() const {
+    return AnchorTransform()->GetRotation();
+}
 
 void TablewareContainer::SetRotation(const Quaternion& rotation) {
     engine::Transform* self = GetTransform();
@@ -76,7 +90,7 @@ void TablewareContainer::SetRotation(const Quaternion& rotation) {
 }
 
 void TablewareContainer::SetState(TablewareContainerState state) {
-    _currentContainerState = state;
+    state_.currentContainerState = state;
     TablewareContainerStateInfo* match = nullptr;
     for (TablewareContainerStateInfo& info : tablewareContainerStateInfo) {
         if (!match && info.state == state) match = &info;
@@ -104,7 +118,8 @@ void TablewareContainer::RunMove(const TranslateSettings& settings, std::functio
 }
 
 void TablewareContainer::TranslateTo(engine::Transform* toTransform, TransformType transformType,
-                                     const TranslateSettings& settings, std::function<void()> onFinishCallback) {
+                                     const TranslateSettings& settings,
+                                     std::function<void()> onFinishCallback) {
     BeginMove(transformType);
     const Vector3 startPosition = Position();
     const Quaternion startRotation = Rotation();
@@ -120,11 +135,13 @@ void TablewareContainer::TranslateTo(engine::Transform* toTransform, TransformTy
 }
 
 void TablewareContainer::TranslateTo(const Vector3& toPosition, TransformType transformType,
-                                     const TranslateSettings& settings, std::function<void()> onFinishCallback) {
+                                     const TranslateSettings& settings,
+                                     std::function<void()> onFinishCallback) {
     BeginMove(transformType);
     const Vector3 startPosition = Position();
     RunMove(
-        settings, [this, startPosition, toPosition](float c) { SetPosition(math::Lerp(startPosition, toPosition, c)); },
+        settings,
+        [this, startPosition, toPosition](float c) { SetPosition(math::Lerp(startPosition, toPosition, c)); },
         std::move(onFinishCallback));
 }
 
@@ -150,12 +167,13 @@ void TablewareContainer::TranslateTo(const std::vector<engine::Transform*>& tran
 }
 
 bool TablewareContainer::Holds(const engine::Rigidbody* body) const {
-    return std::any_of(_objects.begin(), _objects.end(), [body](const auto& b) { return b.Get() == body; });
+    return std::any_of(state_.objects.begin(), state_.objects.end(),
+                       [body](const auto& b) { return b.Get() == body; });
 }
 
 void TablewareContainer::Keep(engine::Rigidbody* body, engine::Transform* piece) {
     if (piece) piece->SetParent(objectParentTransform.Get(), true);
-    _objects.emplace_back(body);
+    state_.objects.emplace_back(body);
 }
 
 engine::Rigidbody* TablewareContainer::TryCapture(engine::Collider* other) {
@@ -168,8 +186,8 @@ engine::Rigidbody* TablewareContainer::TryCapture(engine::Collider* other) {
 void TablewareContainer::PutCookedObjectsInsideTrigger(std::function<void()> onFinishCallback) {
     TriggerHandler* relay = detectObjectsTriggerHandler.Get();
     if (relay)
-        relay->TriggerEnterEvent().AddListener([this](TriggerHandler*, engine::Collider* other) { TryCapture(other); },
-                                               this);
+        relay->TriggerEnterEvent().AddListener(
+            [this](TriggerHandler*, engine::Collider* other) { TryCapture(other); }, this);
     SetRelayActive(relay, true);
     // The window spans two physics steps.
     engine::Rx::EveryFixedUpdate()
@@ -190,7 +208,9 @@ void TablewareContainer::PutCookedObjectsInside(const std::vector<engine::Rigidb
         if (body && !Holds(body)) Keep(body, body->GetTransform());
 }
 
-void TablewareContainer::RemoveCookedObjects() { _objects.clear(); }
+void TablewareContainer::RemoveCookedObjects() {
+    state_.objects.clear();
+}
 
 void TablewareContainer::IgnoreCollisionForAllCookedObjects(bool ignore) {
     // The registry is walked by index over the count taken now.
@@ -201,7 +221,7 @@ void TablewareContainer::IgnoreCollisionForAllCookedObjects(bool ignore) {
         if (!cuttable || Holds(cuttable->CachedRigidbody())) continue;
         engine::Collider* piece = cuttable->CachedCollider();
         if (!piece) continue;
-        for (const auto& own : _containerColliders)
+        for (const auto& own : state_.containerColliders)
             if (own) engine::Physics::IgnoreCollision(own.Get(), piece, ignore);
     }
 }
@@ -246,14 +266,15 @@ void TablewareContainer::PutObjectsFromTablewareContainer(ITablewareContainer* s
                 engine::Rigidbody* body = other ? other->GetAttachedRigidbody() : nullptr;
                 if (!from || !body || body->IsKinematic()) return;
                 auto& held = from->CookedObjects();
-                auto it = std::find_if(held.begin(), held.end(), [body](const auto& b) { return b.Get() == body; });
+                auto it =
+                    std::find_if(held.begin(), held.end(), [body](const auto& b) { return b.Get() == body; });
                 if (it == held.end()) return;
                 held.erase(it);
                 // A piece destroyed on the way can never leave.
                 DropDeadBodies(held);
                 if (held.empty()) finish();
                 if (!Holds(body)) {
-                    ILevel* level = _cachedLevel.Get();
+                    ILevel* level = state_.cachedLevel.Get();
                     other->GetTransform()->SetParent(level ? level->LevelTransform() : nullptr, true);
                 }
             },
@@ -265,17 +286,20 @@ void TablewareContainer::PutObjectsFromTablewareContainer(ITablewareContainer* s
 void TablewareContainer::Consume() {
     if (engine::Transform* parent = objectParentTransform.Get())
         CommonUtility::SetObjectActive(parent->GetGameObject(), false);
-    if (ILevel* level = _cachedLevel.Get()) level->DestroyIngredientsOptimizer();
+    if (ILevel* level = state_.cachedLevel.Get()) level->DestroyIngredientsOptimizer();
 }
 
-void TablewareContainer::SetParent(engine::Transform* parent) { GetTransform()->SetParent(parent, true); }
+void TablewareContainer::SetParent(engine::Transform* parent) {
+    GetTransform()->SetParent(parent, true);
+}
 
 void TablewareContainer::AttachTray() {
-    if (kitchen::Tray* tray = _tray.Get()) tray->GetTransform()->SetParent(GetTransform(), true);
+    if (kitchen::Tray* tray = state_.tray.Get()) tray->GetTransform()->SetParent(GetTransform(), true);
 }
 
 void TablewareContainer::DetachTray() {
-    if (kitchen::Tray* tray = _tray.Get()) tray->GetTransform()->SetParent(GetTransform()->GetParent(), true);
+    if (kitchen::Tray* tray = state_.tray.Get())
+        tray->GetTransform()->SetParent(GetTransform()->GetParent(), true);
 }
 
 }  // namespace kitchen

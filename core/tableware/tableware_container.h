@@ -35,13 +35,15 @@ public:
     engine::Transform* ObjectParentTransform() const { return objectParentTransform.Get(); }
     engine::Transform* DefaultTransform() const { return defaultTransform.Get(); }
     engine::Transform* UnloadTransform() const { return unloadTransform.Get(); }
-    TablewareContainerState GetState() const { return _currentContainerState; }
+    TablewareContainerState GetState() const { return state_.currentContainerState; }
     // The anchor that places the container now; its own transform when the
     // chosen anchor is not authored.
     engine::Transform* AnchorTransform() const;
 
     TriggerHandler* DetectObjectsTriggerHandler() const override { return detectObjectsTriggerHandler.Get(); }
-    std::vector<engine::Ref<engine::Collider>>& ContainerColliders() override { return _containerColliders; }
+    std::vector<engine::Ref<engine::Collider>>& ContainerColliders() override {
+        return state_.containerColliders;
+    }
     const kitchen::CameraTranslateSettings& CameraTranslateSettings() const override {
         return cameraTranslateSettings;
     }
@@ -49,9 +51,9 @@ public:
     engine::Transform* UnloadCameraTransform() const override { return unloadCameraTransform.Get(); }
     engine::Transform* DefaultCameraTransform() const override { return defaultCameraTransform.Get(); }
     engine::Transform* UnloadContainerTransform() const override { return unloadContainerTransform.Get(); }
-    std::vector<engine::Ref<engine::Rigidbody>>& CookedObjects() override { return _objects; }
-    kitchen::Tray* Tray() const override { return _tray.Get(); }
-    void SetTray(kitchen::Tray* tray) override { _tray = tray; }
+    std::vector<engine::Ref<engine::Rigidbody>>& CookedObjects() override { return state_.objects; }
+    kitchen::Tray* Tray() const override { return state_.tray.Get(); }
+    void SetTray(kitchen::Tray* tray) override { state_.tray = tray; }
     engine::Vector3 RemoveOffset() const override { return removeOffset; }
     const TranslateSettings& RemoveTranslateSettings() const override { return removeTranslateSettings; }
     engine::Vector3 ResultTransformPositionOffset() const override { return resultTransformPositionOffset; }
@@ -72,8 +74,8 @@ public:
     void RemoveCookedObjects() override;
     void PutObjectsFromTablewareContainer(ITablewareContainer* tablewareContainer,
                                           std::function<void()> onFinishCallback) override;
-    void TranslateTo(engine::Transform* toTransform, TransformType transformType, const TranslateSettings& settings,
-                     std::function<void()> onFinishCallback) override;
+    void TranslateTo(engine::Transform* toTransform, TransformType transformType,
+                     const TranslateSettings& settings, std::function<void()> onFinishCallback) override;
     void TranslateTo(const engine::Vector3& toPosition, TransformType transformType,
                      const TranslateSettings& settings, std::function<void()> onFinishCallback) override;
     // One transform gives a straight move; none lands at once and calls back.
@@ -103,12 +105,20 @@ private:
     void RunMove(const TranslateSettings& settings, std::function<void(float)> place,
                  std::function<void()> onFinishCallback);
 
-    engine::Ref<ILevel> _cachedLevel;
-    engine::Ref<engine::Transform> _anchorTransform;
-    std::vector<engine::Ref<engine::Rigidbody>> _objects;
-    TablewareContainerState _currentContainerState = TablewareContainerState::None;
-    std::vector<engine::Ref<engine::Collider>> _containerColliders;
-    engine::Ref<kitchen::Tray> _tray;
+    // Run-time state: a clone starts it afresh.
+    struct State {
+        engine::Ref<ILevel> cachedLevel;
+        engine::Ref<engine::Transform> anchorTransform;
+        std::vector<engine::Ref<engine::Rigidbody>> objects;
+        TablewareContainerState currentContainerState = TablewareContainerState::None;
+        std::vector<engine::Ref<engine::Collider>> containerColliders;
+        engine::Ref<kitchen::Tray> tray;
+
+        State() = default;
+        State(const State&) {}
+        State& operator=(const State&) { return *this; }
+    };
+    State state_;
 };
 
 }  // namespace kitchen

@@ -1,9 +1,10 @@
+#include "core/camera/camera_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/camera/camera_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -171,7 +172,8 @@ TEST_F(CameraControllerTest, AMoveCancelsMovesAndPresetsAPresetOnlyPresets) {
 }
 
 TEST_F(CameraControllerTest, PresetsPlaceTheRootAndIgnoreUnknownKinds) {
-    controller->presets.push_back({LevelStageType::Glass, Marker({3, 4, 5}, math::Euler(0, 30, 0)), 90.0f, kLinear});
+    controller->presets.push_back(
+        {LevelStageType::Glass, Marker({3, 4, 5}, math::Euler(0, 30, 0)), 90.0f, kLinear});
     controller->SetPreset(LevelStageType::Fridge, true);
     EXPECT_TRUE(Near(root->GetPosition(), {0, 0, 0}));
     controller->SetPreset(LevelStageType::Glass, true);

@@ -47,7 +47,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         controller = engine::GameObject::Create("CameraRig")->AddComponent<CameraController>();
-        camera = engine::GameObject::Create("Camera", controller->GetTransform())->AddComponent<engine::Camera>();
+        camera =
+            engine::GameObject::Create("Camera", controller->GetTransform())->AddComponent<engine::Camera>();
         camera->GetTransform()->SetPositionAndRotation({0, 10, 0}, engine::math::Euler(90, 0, 0));
         controller->currentCamera = camera;
         relay = engine::GameObject::Create("Relay")->AddComponent<PointerRelay>();

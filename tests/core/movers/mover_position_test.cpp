@@ -1,10 +1,11 @@
+#include "core/movers/mover_position.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/movers/drag_strategy.h"
-#include "core/movers/mover_position.h"
 #include "core/movers/pd_controller_test.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
@@ -36,7 +37,8 @@ protected:
         tool->restrictiveArea.radius = 100;
         tool->maxRightRotate = 60;
         tool->maxLeftRotate = 30;
-        auto* tilt = GameObject::Create("Tilt", tool->GetTransform())->AddComponent<MTweens::MTweenAnimation>();
+        auto* tilt =
+            GameObject::Create("Tilt", tool->GetTransform())->AddComponent<MTweens::MTweenAnimation>();
         tilt->duration = 0.1f;
         tilt->onSetEndState.AddListener([this] { ++tiltEnds; });
         tilt->onSetBeginState.AddListener([this] { ++tiltBegins; });
@@ -75,7 +77,8 @@ TEST_F(MoverPositionTest, HeadingTurnsWithTheToolsPlaceAcrossTheTable) {
             MoverPosition* tool = MakeTool(type, {c.x, 0, 0});
             EXPECT_NEAR(tool->PositionTurn(), c.turn, 1e-4f) << c.name;
             tool->JoystickDrag({-1, -1});  // the joystick's own values do not count
-            EXPECT_NEAR(math::Angle(MotionOf(tool).nextRotation, math::Euler(0, c.turn, 0)), 0.0f, 0.05f) << c.name;
+            EXPECT_NEAR(math::Angle(MotionOf(tool).nextRotation, math::Euler(0, c.turn, 0)), 0.0f, 0.05f)
+                << c.name;
             engine::Destroy(tool->GetGameObject());
         }
     }

@@ -1,3 +1,5 @@
+#include "core/movers/mover.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 
 #include "core/movers/dough_bag_mover.h"
 #include "core/movers/drag_strategy.h"
-#include "core/movers/mover.h"
 #include "core/movers/restrictive_area.h"
 #include "engine/core/time.h"
 #include "tests/core/movers/mover_fixture.h"
@@ -19,7 +20,9 @@ using engine::Quaternion;
 using engine::Vector3;
 namespace math = engine::math;
 
-TEST(RestrictiveAreaTest, RectanglePinsTheHeightAndTheBallCountsIt) {
+class RestrictiveAreaTest : public EngineTest {};
+
+TEST_F(RestrictiveAreaTest, RectanglePinsTheHeightAndTheBallCountsIt) {
     GameObject* centre = GameObject::Create("Centre");
     centre->GetTransform()->SetLocalPosition({10, 7, 20});
     struct Case {
@@ -60,7 +63,9 @@ protected:
         relay->target = tool;
         return tool;
     }
-    static const DragMotion& MotionOf(Mover* m) { return static_cast<DragStrategy*>(m->Strategy())->Motion(); }
+    static const DragMotion& MotionOf(Mover* m) {
+        return static_cast<DragStrategy*>(m->Strategy())->Motion();
+    }
 };
 
 TEST_F(MoverStrategyTest, AUnitOfFingerInOneFrameGivesFiveUnitsPerSecond) {
@@ -156,7 +161,8 @@ TEST_F(MoverStrategyTest, JoystickTurnsTheHeadingFromTheCameraUpByTheSideLimit) 
         tool->maxRightRotate = 60;
         tool->maxLeftRotate = 30;
         tool->JoystickDrag({c.x, 0.9f});
-        EXPECT_NEAR(math::Angle(MotionOf(tool).nextRotation, math::Euler(0, c.yaw, 0)), 0.0f, 0.05f) << c.name;
+        EXPECT_NEAR(math::Angle(MotionOf(tool).nextRotation, math::Euler(0, c.yaw, 0)), 0.0f, 0.05f)
+            << c.name;
         engine::Engine::Step();
         const Quaternion oneFrame = math::Lerp(Quaternion(1, 0, 0, 0), math::Euler(0, c.yaw, 0), 5.0f / 60);
         EXPECT_NEAR(math::Angle(tool->GetTransform()->GetRotation(), oneFrame), 0.0f, 0.05f) << c.name;

@@ -151,7 +151,8 @@ TEST_F(GlassAndPlateTest, PiecesPourFromTheGlassOntoThePlateThroughRealPhysics) 
     Glass* glass = Make<Glass>(content::kGlassPath, {0, 2, 0});
     Plate* plate = Make<Plate>(content::kPlatePath, {0.6f, 0, 0});
     std::vector<engine::Rigidbody*> pieces;
-    for (int i = 0; i < 3; ++i) pieces.push_back(Ingredient("Piece" + std::to_string(i), {0, 3.5f + 0.4f * i, 0}));
+    for (int i = 0; i < 3; ++i)
+        pieces.push_back(Ingredient("Piece" + std::to_string(i), {0, 3.5f + 0.4f * i, 0}));
     engine::Engine::RunFor(1.5);
 
     int captured = 0;
@@ -168,7 +169,8 @@ TEST_F(GlassAndPlateTest, PiecesPourFromTheGlassOntoThePlateThroughRealPhysics) 
     EXPECT_TRUE(glass->CookedObjects().empty());
     EXPECT_EQ(plate->CookedObjects().size(), 3u);
     for (engine::Rigidbody* piece : pieces) {
-        EXPECT_EQ(piece->GetTransform()->GetParent(), plate->ObjectParentTransform()) << piece->GetGameObject()->GetName();
+        EXPECT_EQ(piece->GetTransform()->GetParent(), plate->ObjectParentTransform())
+            << piece->GetGameObject()->GetName();
         EXPECT_GT(piece->GetDrag(), 1.0f) << "settled by the glass's drag change";
         EXPECT_LT(piece->GetTransform()->GetPosition().y, 1.0f) << "on the plate";
     }

@@ -1,9 +1,10 @@
+#include "core/tableware/tableware_container.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/tableware/tableware_container.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/rx.h"
@@ -53,6 +54,24 @@ TEST_F(TablewareContainerTest, WakesLoadingWithItsCollidersInactiveOnesIncluded)
     vessel->Consume();
     EXPECT_EQ(level->optimizerDestroys, 1) << "the level was found when the vessel woke";
     EXPECT_FALSE(parts.pieces->GetGameObject()->ActiveSelf()) << "the eaten pieces are hidden";
+}
+
+TEST_F(TablewareContainerTest, ACloneOfALiveContainerStartsEmpty) {
+    VesselParts parts;
+    TestVessel* vessel = BuildVessel<TestVessel>("Vessel", {0, 0, 0}, &parts);
+    vessel->PutCookedObjectsInside({DropPiece("Held", {0, 1, 0})});
+    vessel->SetTray(GameObject::Create("Tray")->AddComponent<Tray>());
+    vessel->SetState(TablewareContainerState::Free);
+    auto* copy = engine::Instantiate(vessel->GetGameObject())->GetComponent<TestVessel>();
+    EXPECT_TRUE(copy->CookedObjects().empty());
+    EXPECT_EQ(copy->Tray(), nullptr);
+    EXPECT_EQ(copy->GetState(), TablewareContainerState::Loading);
+    // Its own colliders, gathered when it woke (the copied piece is among them).
+    ASSERT_FALSE(copy->ContainerColliders().empty());
+    engine::Transform* floor = copy->GetTransform()->Find("Floor");
+    EXPECT_EQ(copy->ContainerColliders()[0].Get(), floor->GetGameObject()->GetComponent<engine::Collider>());
+    EXPECT_EQ(copy->ObjectParentTransform()->GetGameObject()->GetName(), "Pieces");
+    EXPECT_NE(copy->ObjectParentTransform(), parts.pieces);
 }
 
 TEST_F(TablewareContainerTest, StatesShowTheirObjectsAndRaiseTheirEvent) {
@@ -120,7 +139,8 @@ TEST_F(TablewareContainerTest, MovesTakeExactlyTheirDurationAndEndOnTheDefaultAn
     engine::Engine::Step(31);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Near(spout->GetPosition(), {10, 1, 0}));
-    EXPECT_TRUE(Near(vessel->Position(), vessel->GetTransform()->GetPosition())) << "back on the Default anchor";
+    EXPECT_TRUE(Near(vessel->Position(), vessel->GetTransform()->GetPosition()))
+        << "back on the Default anchor";
 
     struct Case {
         std::string name;
@@ -163,17 +183,20 @@ TEST_F(TablewareContainerTest, PathMovesUseTheFirstThreeTransformsAndTheLastRota
     for (const Case& k : cases) {
         vessel->GetTransform()->SetPositionAndRotation({0, 0, 0}, Quaternion(1, 0, 0, 0));
         std::vector<engine::Transform*> path;
-        for (const Vector3& p : k.points) path.push_back(Marker(p, math::Euler(0, 20.0f * (path.size() + 1), 0)));
+        for (const Vector3& p : k.points)
+            path.push_back(Marker(p, math::Euler(0, 20.0f * (path.size() + 1), 0)));
         int calls = 0;
         vessel->TranslateTo(path, TransformType::Current, Over(0.5f), [&] { ++calls; });
         engine::Engine::RunFor(0.6);
         EXPECT_EQ(calls, 1) << k.name;
         EXPECT_TRUE(Near(vessel->GetTransform()->GetPosition(), k.end)) << k.name;
-        EXPECT_NEAR(math::Angle(vessel->GetTransform()->GetRotation(), path.back()->GetRotation()), 0.0f, 0.05f)
+        EXPECT_NEAR(math::Angle(vessel->GetTransform()->GetRotation(), path.back()->GetRotation()), 0.0f,
+                    0.05f)
             << k.name;
     }
     int calls = 0;
-    vessel->TranslateTo(std::vector<engine::Transform*>{}, TransformType::Current, Over(0.5f), [&] { ++calls; });
+    vessel->TranslateTo(std::vector<engine::Transform*>{}, TransformType::Current, Over(0.5f),
+                        [&] { ++calls; });
     EXPECT_EQ(calls, 1) << "an empty path completes at once";
 }
 
@@ -223,7 +246,8 @@ protected:
     }
 
     void FillCup(int count) {
-        for (int i = 0; i < count; ++i) pieces.push_back(DropPiece("Piece" + std::to_string(i), {-0.6f + 0.6f * i, 4, 0}));
+        for (int i = 0; i < count; ++i)
+            pieces.push_back(DropPiece("Piece" + std::to_string(i), {-0.6f + 0.6f * i, 4, 0}));
         engine::Engine::RunFor(1.0);
         cup->PutCookedObjectsInsideTrigger({});
         engine::Engine::RunFor(0.1);
@@ -265,8 +289,10 @@ TEST_F(HandOverTest, CallsBackOnceAtTheLastExitWhenTheUnloadEndsLater) {
     ASSERT_EQ(plate->CookedObjects().size(), 3u);
     for (engine::Rigidbody* piece : pieces) {
         EXPECT_TRUE(plate->Holds(piece));
-        EXPECT_EQ(piece->GetTransform()->GetParent(), plateParts.pieces) << "captured before it left: not the level's";
-        EXPECT_TRUE(engine::Physics::GetIgnoreCollision(cupParts.floor, piece->GetComponent<engine::Collider>()));
+        EXPECT_EQ(piece->GetTransform()->GetParent(), plateParts.pieces)
+            << "captured before it left: not the level's";
+        EXPECT_TRUE(
+            engine::Physics::GetIgnoreCollision(cupParts.floor, piece->GetComponent<engine::Collider>()));
         EXPECT_NEAR(piece->GetTransform()->GetPosition().y, 0.25f, 0.05f) << "lying on the plate";
     }
     engine::Engine::RunFor(2.0);
@@ -303,7 +329,8 @@ TEST_F(HandOverTest, UncapturedPiecesEndInTheLevel) {
     engine::Engine::RunFor(1.5);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(plate->CookedObjects().empty());
-    for (engine::Rigidbody* piece : pieces) EXPECT_EQ(piece->GetTransform()->GetParent(), level->GetTransform());
+    for (engine::Rigidbody* piece : pieces)
+        EXPECT_EQ(piece->GetTransform()->GetParent(), level->GetTransform());
 }
 
 TEST_F(TablewareContainerTest, IgnoresCollisionsWithTheLiveIngredientsItDoesNotHold) {

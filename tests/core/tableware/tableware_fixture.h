@@ -33,7 +33,8 @@ public:
         if (done) done();
     };
     int unloads = 0;
-    void UnloadCookedObjects(ITablewareContainer* /*receiver*/, std::function<void()> onFinishCallback) override {
+    void UnloadCookedObjects(ITablewareContainer* /*receiver*/,
+                             std::function<void()> onFinishCallback) override {
         ++unloads;
         unload(std::move(onFinishCallback));
     }
@@ -77,7 +78,8 @@ T* BuildVessel(const std::string& name, const engine::Vector3& at, VesselParts* 
     return vessel;
 }
 
-inline engine::Rigidbody* DropPiece(const std::string& name, const engine::Vector3& at, bool kinematic = false) {
+inline engine::Rigidbody* DropPiece(const std::string& name, const engine::Vector3& at,
+                                    bool kinematic = false) {
     engine::GameObject* piece = engine::GameObject::Create(name);
     piece->GetTransform()->SetPosition(at);
     piece->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
