@@ -1,4 +1,5 @@
-// The game's executable: runs the frame pump headless.
+// The game's executable: opens the game's window when there is a display,
+// else runs the frame pump headless.
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -6,8 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "app/debug_overlay.h"
+#include "content/register_all.h"
+#include "content/ui_templates.h"
 #include "core/config/plovix_game_config.h"
+#include "engine/core/assets.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/window/window.h"
+#include "foundation/debug/custom_gui.h"
+#include "foundation/ui/gui_manager.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/sdk/plovix.h"
@@ -17,7 +26,11 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: kitchen [options]\n"
-    "  --frames N              frames to run before exiting (default 120)\n"
+    "  --frames N              frames to run before exiting (headless default 120;\n"
+    "                          the window runs until it is closed)\n"
+    "  --headless              run without a window even when there is a display\n"
+    "  --screenshot PATH       run the frames in the window and write the last one\n"
+    "                          to PATH as a PNG, then exit\n"
     "  --remote-config PATH    read the remote configuration from PATH\n"
     "                          (default assets/sdk/remote_config.json)\n"
     "  --data-dir PATH         keep the player's data (preferences, analytics) in PATH\n"
@@ -35,6 +48,9 @@ struct TouchCommand {
 
 struct Options {
     int frames = 120;
+    bool framesGiven = false;
+    bool headless = false;
+    std::string screenshot;
     std::vector<TouchCommand> touches;
     std::string remoteConfig;
     std::string dataDir;
@@ -96,6 +112,52 @@ void StartSdk() {
     engine::sdk::Plovix::init(configuration);
 }
 
+// Input given before a frame is what that frame's start reads.
+void InjectTouches(const Options& options, int frame) {
+    for (const TouchCommand& t : options.touches)
+        if (t.frame == frame) engine::Input::InjectTouch(t.finger, t.phase, t.position);
+}
+
+void RunHeadless(const Options& options) {
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        InjectTouches(options, frame);
+        engine::Engine::Step();
+    }
+    engine::Log::Info("Kitchen ran " + std::to_string(options.frames) + " frames");
+}
+
+// What the game shows today: its interface root with the loading screen.
+void ShowGame() {
+    kitchen::content::RegisterAll();
+    engine::GameObject* root =
+        engine::Instantiate(engine::Assets::Load<engine::GameObject>(kitchen::content::kGuiRootPath));
+    if (auto* gui = root ? root->GetComponent<kitchen::GUIManager>() : nullptr) gui->ShowLoading(true);
+    // The debug layer listens for its gesture from the start.
+    kitchen::CustomGUI::Instance();
+}
+
+int RunWindowed(const Options& options) {
+    engine::Window window;
+    std::string why;
+    if (!window.Open(engine::Window::Options{}, &why)) {
+        std::fprintf(stderr, "kitchen: cannot open the window: %s\n", why.c_str());
+        return 1;
+    }
+    window.SetOverlay(kitchen::app::DrawDebugOverlay);
+    ShowGame();
+    const bool screenshot = !options.screenshot.empty();
+    const bool bounded = screenshot || options.framesGiven;
+    for (int frame = 1; !bounded || frame <= options.frames; ++frame) {
+        if (!window.PumpEvents()) break;
+        InjectTouches(options, frame);
+        engine::Engine::Step();
+        window.Render();
+        if (screenshot && frame == options.frames) return window.SaveScreenshot(options.screenshot) ? 0 : 1;
+        window.Present();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +169,15 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--frames" && i + 1 < argc && ParseInt(argv[i + 1], options.frames)) {
+            options.framesGiven = true;
+            ++i;
+            continue;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg == "--screenshot" && i + 1 < argc && ParsePath(argv[i + 1], options.screenshot)) {
             ++i;
             continue;
         }
@@ -129,12 +200,15 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::PlayerPrefs::SetDataDirectory(options.dataDir);
     if (!options.remoteConfig.empty()) engine::sdk::Plovix::setRemoteConfigPath(options.remoteConfig);
     StartSdk();
-    // Input given before a frame is what that frame's start reads.
-    for (int frame = 1; frame <= options.frames; ++frame) {
-        for (const TouchCommand& t : options.touches)
-            if (t.frame == frame) engine::Input::InjectTouch(t.finger, t.phase, t.position);
-        engine::Engine::Step();
+    if (!options.headless) {
+        std::string why;
+        if (engine::Window::DisplayAvailable(&why)) return RunWindowed(options);
+        if (!options.screenshot.empty()) {
+            std::fprintf(stderr, "kitchen: --screenshot needs a display: %s\n", why.c_str());
+            return 1;
+        }
+        std::printf("kitchen: %s: running headless\n", why.c_str());
     }
-    engine::Log::Info("Kitchen ran " + std::to_string(options.frames) + " frames");
+    RunHeadless(options);
     return 0;
 }

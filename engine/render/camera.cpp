@@ -23,7 +23,8 @@ float SafeDepth(float z) {
 
 float Camera::GetAspect() const {
     if (customAspect_) return aspect_;
-    return static_cast<float>(GetPixelWidth()) / static_cast<float>(GetPixelHeight());
+    const Rect r = GetPixelRect();
+    return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
 void Camera::SetAspect(float aspect) {
@@ -45,7 +46,11 @@ int Camera::GetPixelHeight() const {
 }
 
 Rect Camera::GetPixelRect() const {
-    return Rect{0.0f, 0.0f, static_cast<float>(GetPixelWidth()), static_cast<float>(GetPixelHeight())};
+    const float w = static_cast<float>(GetPixelWidth());
+    const float h = static_cast<float>(GetPixelHeight());
+    const float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(rect.x + rect.width, x0, 1.0f), y1 = std::clamp(rect.y + rect.height, y0, 1.0f);
+    return Rect{x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h};
 }
 
 Vector3 Camera::ToCameraSpace(const Vector3& world) const {

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// What a camera's target holds before it draws: the sky (drawn as the
+// background colour), the background colour, only cleared depth, or nothing.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
 // A view into the world. It looks along its object's +z with +y up (the
 // left-handed, y-up frame); scale of its transform is ignored.
 //
@@ -30,6 +34,13 @@ public:
     Ref<RenderTexture> targetTexture;
     // The scene's main camera mark (see GetMain).
     bool isMainCamera = false;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    // The part of the target drawn into, as shares of its size from the
+    // bottom-left; screen points are measured in it.
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    // Cameras draw from the lowest depth up.
+    float depth = 0.0f;
 
     // Width over height of the target unless set.
     float GetAspect() const;

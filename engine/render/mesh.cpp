@@ -37,6 +37,7 @@ bool StreamFits(const std::vector<T>& stream, size_t vertexCount, const char* wh
 }  // namespace
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    ++version_;
     for (const auto& tris : subMeshes_)
         for (int i : tris)
             if (static_cast<size_t>(i) >= vertices.size()) {
@@ -52,14 +53,17 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
+    ++version_;
     if (StreamFits(normals, vertices_.size(), "normals", GetName())) normals_ = std::move(normals);
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
+    ++version_;
     if (StreamFits(uv, vertices_.size(), "uv", GetName())) uv_ = std::move(uv);
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
+    ++version_;
     if (StreamFits(colors, vertices_.size(), "colors", GetName())) colors_ = std::move(colors);
 }
 
@@ -83,6 +87,7 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh, bool calculateBounds) {
+    ++version_;
     if (subMesh < 0 || subMesh >= GetSubMeshCount()) {
         Log::Error("Mesh '" + GetName() + "' has no sub-mesh " + std::to_string(subMesh) + " to set triangles on");
         return;
@@ -101,7 +106,10 @@ void Mesh::SetTriangles(std::vector<int> triangles, int subMesh, bool calculateB
     if (calculateBounds) RecalculateBounds();
 }
 
-void Mesh::SetSubMeshCount(int count) { subMeshes_.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
+void Mesh::SetSubMeshCount(int count) {
+    ++version_;
+    subMeshes_.resize(static_cast<size_t>(count < 0 ? 0 : count));
+}
 
 void Mesh::RecalculateBounds() {
     if (vertices_.empty()) {
@@ -117,6 +125,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+    ++version_;
     std::vector<Vector3> sum(vertices_.size(), Vector3(0.0f));
     for (const auto& tris : subMeshes_)
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
@@ -133,6 +142,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Clear() {
+    ++version_;
     vertices_.clear();
     normals_.clear();
     uv_.clear();

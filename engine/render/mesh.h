@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     void UploadMeshData(bool markNoLongerReadable);
     bool IsReadable() const { return readable_; }
     int GetUploadCount() const { return uploadCount_; }
+    // Grows with every change of the streams or triangles, so a drawing
+    // side knows when its copy is stale.
+    uint64_t GetVersion() const { return version_; }
 
 private:
     std::vector<Vector3> vertices_;
@@ -72,6 +76,7 @@ private:
     Bounds bounds_;
     bool readable_ = true;
     int uploadCount_ = 0;
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,342 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shader.h"
+#include "engine/render/screen.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/internal/ui_system.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+void DrawList::Clear() {
+    passes.clear();
+    uiVertices.clear();
+    ui.clear();
+    firstOverlayUI = 0;
+    overlayUICount = 0;
+}
+
+namespace {
+
+constexpr int kTransparentQueue = 3000;
+
+struct RendererEntry {
+    Renderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;              // mesh renderers
+    const ParticleSystem* particles = nullptr;  // particle renderers
+    int layer = 0;
+    glm::mat4 model{1.0f};
+};
+
+bool Drawn(const Component* c) { return c->IsEnabled() && c->GetGameObject()->ActiveInHierarchy(); }
+
+std::vector<RendererEntry> CollectRenderers() {
+    std::vector<RendererEntry> out;
+    for (const auto& go : Engine::AllObjects()) {
+        if (!go->ActiveInHierarchy()) continue;
+        for (const auto& c : go->Components()) {
+            auto* renderer = dynamic_cast<Renderer*>(c.get());
+            if (!renderer || !renderer->IsEnabled()) continue;
+            RendererEntry e;
+            e.renderer = renderer;
+            e.layer = go->GetLayer();
+            e.model = go->GetTransform()->LocalToWorldMatrix();
+            if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
+                e.mesh = skinned->sharedMesh.Get();
+            } else if (dynamic_cast<MeshRenderer*>(renderer)) {
+                if (auto* filter = go->GetComponent<MeshFilter>()) e.mesh = filter->GetSharedMesh();
+            } else if (dynamic_cast<ParticleSystemRenderer*>(renderer)) {
+                e.particles = go->GetComponent<ParticleSystem>();
+            }
+            if (e.mesh || e.particles) out.push_back(e);
+        }
+    }
+    return out;
+}
+
+glm::mat4 ViewMatrix(const Transform* t) {
+    return glm::inverse(glm::translate(glm::mat4(1.0f), t->GetPosition()) * glm::mat4_cast(t->GetRotation()));
+}
+
+glm::mat4 ProjectionMatrix(const Camera& camera) {
+    const float aspect = camera.GetAspect();
+    const float n = camera.nearClipPlane, f = std::max(camera.farClipPlane, camera.nearClipPlane + 1e-3f);
+    if (camera.orthographic) {
+        const float h = camera.orthographicSize;
+        return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, n, f);
+    }
+    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, n, f);
+}
+
+void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
+    const Renderer& r = *e.renderer;
+    const std::vector<Material*> materials = r.GetSharedMaterials();
+    MaterialPropertyBlock block;
+    r.GetPropertyBlock(block);
+    const int color = Shader::PropertyToID("_Color");
+    const int mainTex = Shader::PropertyToID("_MainTex");
+    const Vector3 centre = Vector3(e.model[3]);
+    const float distance = glm::length(centre - pass.position);
+    const int subMeshes = std::max(1, e.mesh->GetSubMeshCount());
+    for (int s = 0; s < subMeshes; ++s) {
+        const Material* m = materials.empty() ? nullptr : materials[std::min<size_t>(s, materials.size() - 1)];
+        DrawList::MeshDraw d;
+        d.mesh = e.mesh;
+        d.subMesh = s;
+        d.model = e.model;
+        d.distance = distance;
+        if (block.HasColor(color))
+            d.color = block.GetColor(color);
+        else if (m && m->HasProperty(color))
+            d.color = m->GetColor(color);
+        if (block.HasTexture(color) || block.HasTexture(mainTex))
+            d.texture = dynamic_cast<const Texture2D*>(block.GetTexture(mainTex));
+        else if (m)
+            if (auto it = m->Textures().find(mainTex); it != m->Textures().end()) {
+                d.texture = dynamic_cast<const Texture2D*>(it->second.texture.Get());
+                d.textureOffset = it->second.offset;
+                d.textureScale = it->second.scale;
+            }
+        const bool transparent = d.color.a < 0.999f || (m && m->GetRenderQueue() >= kTransparentQueue);
+        (transparent ? pass.transparent : pass.opaque).push_back(d);
+    }
+}
+
+void AddBillboards(DrawList::CameraPass& pass, const RendererEntry& e, std::vector<ParticleSystem::Particle>& buffer) {
+    buffer.resize(static_cast<size_t>(e.particles->particleCount()));
+    const int n = e.particles->GetParticles(buffer);
+    const bool local = e.particles->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+    const Color tint = e.renderer->ResolveColor("_Color").value_or(Color::White);
+    for (int i = 0; i < n; ++i) {
+        const auto& p = buffer[static_cast<size_t>(i)];
+        DrawList::Billboard b;
+        b.position = local ? Vector3(e.model * glm::vec4(p.position, 1.0f)) : p.position;
+        b.size = p.startSize;
+        b.color = Color(p.startColor.r * tint.r, p.startColor.g * tint.g, p.startColor.b * tint.b,
+                        p.startColor.a * tint.a);
+        pass.billboards.push_back(b);
+    }
+}
+
+bool NameHas(const std::string& name, const char* word) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return lower.find(word) != std::string::npos;
+}
+
+// Walks one root canvas in hierarchy order into the list's UI.
+class UIWalker {
+public:
+    UIWalker(DrawList& list, const glm::mat4& viewProj) : list_(list), viewProj_(viewProj) {}
+
+    void Walk(Transform* t, int maskDepth) {
+        GameObject* go = t->GetGameObject();
+        if (!go->ActiveInHierarchy()) return;
+        if (auto* canvas = go->GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
+        const float alpha = CanvasGroup::Combined(t).alpha;
+        Graphic* graphic = go->GetComponent<Graphic>();
+        if (graphic && !graphic->IsEnabled()) graphic = nullptr;
+        Mask* mask = go->GetComponent<Mask>();
+        if (mask && (!mask->IsEnabled() || !graphic)) mask = nullptr;
+        if (mask) {
+            DrawList::UIDraw& d = Emit(*graphic, alpha, DrawList::UIDraw::Kind::MaskPush, maskDepth);
+            d.writeColour = mask->showMaskGraphic;
+            for (Transform* child : t->Children()) Walk(child, maskDepth + 1);
+            DrawList::UIDraw pop = list_.ui[static_cast<size_t>(&d - list_.ui.data())];
+            pop.kind = DrawList::UIDraw::Kind::MaskPop;
+            pop.writeColour = false;
+            pop.maskDepth = maskDepth + 1;
+            list_.ui.push_back(pop);
+            return;
+        }
+        if (graphic && alpha > 0.0f) {
+            if (auto* text = dynamic_cast<Text*>(graphic))
+                EmitLabel(*text, alpha, maskDepth);
+            else
+                Emit(*graphic, alpha, DrawList::UIDraw::Kind::Quads, maskDepth);
+        }
+        for (Transform* child : t->Children()) Walk(child, maskDepth);
+    }
+
+private:
+    Vector2 ToPixels(const glm::vec4& clip) const {
+        const float w = std::fabs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+        return {(clip.x / w * 0.5f + 0.5f) * list_.screenWidth, (clip.y / w * 0.5f + 0.5f) * list_.screenHeight};
+    }
+
+    DrawList::UIDraw& Emit(Graphic& graphic, float alpha, DrawList::UIDraw::Kind kind, int maskDepth) {
+        const glm::mat4 toClip = viewProj_ * graphic.GetTransform()->LocalToWorldMatrix();
+        const RectTransform* rt = graphic.GetRectTransform();
+        const Rect rect = rt ? rt->GetRect() : Rect{};
+        DrawList::UIDraw d;
+        d.kind = kind;
+        d.maskDepth = maskDepth;
+        d.firstVertex = static_cast<int>(list_.uiVertices.size());
+        const Texture2D* texture = nullptr;
+        Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+        if (auto* image = dynamic_cast<Image*>(&graphic)) {
+            if (const Sprite* sprite = image->GetSprite()) {
+                texture = sprite->GetTexture();
+                if (texture) {
+                    const Rect& r = sprite->GetRect();
+                    const float tw = static_cast<float>(texture->GetWidth()), th = static_cast<float>(texture->GetHeight());
+                    uvRect = Rect{r.x / tw, r.y / th, r.width / tw, r.height / th};
+                    d.fill = DrawList::UIFill::Texture;
+                } else {
+                    const std::string& name = sprite->GetName();
+                    d.fill = NameHas(name, "circle") || NameHas(name, "dot") ? DrawList::UIFill::Disc
+                                                                              : DrawList::UIFill::RoundedPanel;
+                }
+            }
+        }
+        d.texture = texture;
+        for (const engine::UIVertex& v : graphic.GetVertices()) {
+            DrawList::UIVertex out;
+            out.position = toClip * glm::vec4(v.position, 1.0f);
+            Color c = v.color.ToColor();
+            c.a *= alpha;
+            out.color = c;
+            out.shapeUv = Vector2(rect.width > 0.0f ? (v.position.x - rect.x) / rect.width : 0.0f,
+                                  rect.height > 0.0f ? (v.position.y - rect.y) / rect.height : 0.0f);
+            out.uv = Vector2(uvRect.x + v.uv0.x * uvRect.width, uvRect.y + v.uv0.y * uvRect.height);
+            list_.uiVertices.push_back(out);
+        }
+        d.vertexCount = static_cast<int>(list_.uiVertices.size()) - d.firstVertex;
+        const Vector2 p0 = ToPixels(toClip * glm::vec4(rect.x, rect.y, 0.0f, 1.0f));
+        const Vector2 p1 = ToPixels(toClip * glm::vec4(rect.x + rect.width, rect.y + rect.height, 0.0f, 1.0f));
+        d.pixelSize = glm::abs(p1 - p0);
+        list_.ui.push_back(d);
+        return list_.ui.back();
+    }
+
+    void EmitLabel(Text& text, float alpha, int maskDepth) {
+        if (text.GetText().empty()) return;
+        const RectTransform* rt = text.GetRectTransform();
+        DrawList::UIDraw d;
+        d.kind = DrawList::UIDraw::Kind::Label;
+        d.maskDepth = maskDepth;
+        d.text = text.GetText();
+        d.fontSize = text.GetFontSize();
+        d.localRect = rt ? rt->GetRect() : Rect{};
+        d.localToClip = viewProj_ * text.GetTransform()->LocalToWorldMatrix();
+        d.color = text.GetColor();
+        d.color.a *= alpha;
+        const Rect& r = d.localRect;
+        const Vector2 p0 = ToPixels(d.localToClip * glm::vec4(r.x, r.y, 0.0f, 1.0f));
+        const Vector2 p1 = ToPixels(d.localToClip * glm::vec4(r.x, r.y + std::max(r.height, 1e-3f), 0.0f, 1.0f));
+        d.pixelScale = glm::length(p1 - p0) / std::max(r.height, 1e-3f);
+        d.pixelSize = d.pixelScale * Vector2(r.width, r.height);
+        list_.ui.push_back(std::move(d));
+    }
+
+    DrawList& list_;
+    glm::mat4 viewProj_;
+};
+
+}  // namespace
+
+void BuildDrawList(DrawList& list) {
+    list.Clear();
+    list.screenWidth = Screen::Width();
+    list.screenHeight = Screen::Height();
+    list.ambient = RenderSettings::ambientLight;
+    list.fog = RenderSettings::fog;
+    list.fogColor = RenderSettings::fogColor;
+    list.fogMode = static_cast<int>(RenderSettings::fogMode);
+    list.fogDensity = RenderSettings::fogDensity;
+    list.fogStart = RenderSettings::fogStartDistance;
+    list.fogEnd = RenderSettings::fogEndDistance;
+
+    // The first directional light lights the scene; without one a soft light
+    // from above keeps shapes readable.
+    list.lightDirection = glm::normalize(Vector3(0.3f, 0.8f, -0.5f));
+    list.lightColor = Color(0.9f, 0.9f, 0.9f, 1.0f);
+    for (const auto& go : Engine::AllObjects()) {
+        if (!go->ActiveInHierarchy()) continue;
+        if (auto* light = go->GetComponent<Light>(); light && light->IsEnabled() && light->type == LightType::Directional) {
+            list.lightDirection = -go->GetTransform()->Forward();
+            list.lightColor = Color(light->color.r * light->intensity, light->color.g * light->intensity,
+                                    light->color.b * light->intensity, 1.0f);
+            break;
+        }
+    }
+
+    std::vector<Camera*> cameras = Camera::GetAllCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    const std::vector<RendererEntry> renderers = CollectRenderers();
+    std::vector<ParticleSystem::Particle> particles;
+    for (Camera* camera : cameras) {
+        if (camera->targetTexture) continue;  // off-screen targets are not shown
+        DrawList::CameraPass pass;
+        pass.camera = camera;
+        const Transform* t = camera->GetTransform();
+        pass.pixelRect = camera->GetPixelRect();
+        pass.clearFlags = camera->clearFlags;
+        pass.background = camera->backgroundColor;
+        pass.view = ViewMatrix(t);
+        pass.projection = ProjectionMatrix(*camera);
+        pass.position = t->GetPosition();
+        pass.right = t->Right();
+        pass.up = t->Up();
+        for (const RendererEntry& e : renderers) {
+            if ((camera->cullingMask & (1 << e.layer)) == 0) continue;
+            if (e.mesh)
+                AddMeshDraws(pass, e);
+            else
+                AddBillboards(pass, e, particles);
+        }
+        std::sort(pass.transparent.begin(), pass.transparent.end(),
+                  [](const DrawList::MeshDraw& a, const DrawList::MeshDraw& b) { return a.distance > b.distance; });
+        list.passes.push_back(std::move(pass));
+    }
+
+    std::vector<Canvas*> roots;
+    for (Canvas* c : detail::RegistryLive(detail::UI().canvases))
+        if (c->IsRootCanvas() && c->IsDrawn()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+
+    // Canvases in a camera's view draw after that camera's meshes; world
+    // canvases in the main camera's.
+    Camera* main = Camera::GetMain();
+    for (size_t i = 0; i < list.passes.size(); ++i) {
+        DrawList::CameraPass& pass = list.passes[i];
+        pass.firstUI = static_cast<int>(list.ui.size());
+        const glm::mat4 viewProj = pass.projection * pass.view;
+        const Camera* camera = pass.camera;
+        for (Canvas* c : roots) {
+            const bool inView = c->GetRenderMode() == RenderMode::ScreenSpaceCamera && c->GetWorldCamera() == camera;
+            const bool world = c->GetRenderMode() == RenderMode::WorldSpace && camera == main;
+            if (camera && (inView || world)) UIWalker(list, viewProj).Walk(c->GetTransform(), 0);
+        }
+        pass.uiCount = static_cast<int>(list.ui.size()) - pass.firstUI;
+    }
+    list.firstOverlayUI = static_cast<int>(list.ui.size());
+    const glm::mat4 pixels = glm::orthoLH_NO(0.0f, static_cast<float>(list.screenWidth), 0.0f,
+                                             static_cast<float>(list.screenHeight), -100000.0f, 100000.0f);
+    for (Canvas* c : roots) {
+        const bool overlay = c->GetRenderMode() == RenderMode::ScreenSpaceOverlay ||
+                             (c->GetRenderMode() == RenderMode::ScreenSpaceCamera &&
+                              (!c->GetWorldCamera() || !Drawn(c->GetWorldCamera()) || c->GetWorldCamera()->targetTexture));
+        if (overlay) UIWalker(list, pixels).Walk(c->GetTransform(), 0);
+    }
+    list.overlayUICount = static_cast<int>(list.ui.size()) - list.firstOverlayUI;
+}
+
+}  // namespace engine

@@ -1,0 +1,543 @@
+#include "engine/window/internal/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/util/log.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormal;
+uniform vec4 uTexST;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormal * aNormal;
+    vColor = aColor;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamera;
+uniform int uFogMode;
+uniform vec4 uFogColor;
+uniform vec3 uFog;  // density, start, end
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, normalize(uLightDir)), 0.0);
+    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    if (uFogMode != 0) {
+        float d = distance(vWorld, uCamera);
+        float f;
+        if (uFogMode == 1) f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFog.x * d);
+        else f = exp(-(uFog.x * d) * (uFog.x * d));
+        lit = mix(uFogColor.rgb, lit, f);
+    }
+    fragColor = vec4(lit, base.a);
+}
+)";
+
+constexpr const char* kUIVertex = R"(#version 330 core
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aShape;
+out vec4 vColor;
+out vec2 vUv;
+out vec2 vShape;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    vShape = aShape;
+    gl_Position = aPosition;
+}
+)";
+
+// Shapes are signed distances in pixels, so edges stay crisp at any size.
+constexpr const char* kUIFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+in vec2 vShape;
+uniform int uFill;
+uniform sampler2D uTexture;
+uniform vec2 uPixelSize;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (uFill == 1) {
+        c *= texture(uTexture, vUv);
+    } else if (uFill == 2) {
+        vec2 halfSize = uPixelSize * 0.5;
+        float r = min(min(halfSize.x, halfSize.y), max(6.0, min(uPixelSize.x, uPixelSize.y) * 0.22));
+        vec2 q = abs((vShape - 0.5) * uPixelSize) - (halfSize - vec2(r));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    } else if (uFill == 3) {
+        float r = min(uPixelSize.x, uPixelSize.y) * 0.5;
+        float d = length((vShape - 0.5) * uPixelSize) - r;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    } else if (uFill == 4) {
+        c.a *= texture(uTexture, vUv).r;
+    }
+    if (c.a <= 0.0) discard;
+    fragColor = c;
+}
+)";
+
+unsigned Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error(std::string("Shader does not compile: ") + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+unsigned Link(const char* vertex, const char* fragment) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) return 0;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error(std::string("Shader program does not link: ") + log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+GLint U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float color[4];
+    float uv[2];
+};
+
+}  // namespace
+
+struct GlRenderer::GpuMesh {
+    std::weak_ptr<void> life;
+    uint64_t version = 0;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    std::vector<std::pair<int, int>> subMeshes;  // first index, count
+    int lastUsed = 0;
+    ~GpuMesh() {
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+        glDeleteVertexArrays(1, &vao);
+    }
+};
+
+struct GlRenderer::GpuTexture {
+    std::weak_ptr<void> life;
+    int applyCount = -1;
+    GLuint id = 0;
+    int lastUsed = 0;
+    ~GpuTexture() { glDeleteTextures(1, &id); }
+};
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    meshes_.clear();
+    textures_.clear();
+    if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (uiProgram_) glDeleteProgram(uiProgram_);
+    if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
+    if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+}
+
+bool GlRenderer::Init() {
+    meshProgram_ = Link(kMeshVertex, kMeshFragment);
+    uiProgram_ = Link(kUIVertex, kUIFragment);
+    if (!meshProgram_ || !uiProgram_) return false;
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const GLsizei stride = sizeof(DrawList::UIVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawList::UIVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawList::UIVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawList::UIVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawList::UIVertex, shapeUv)));
+    glBindVertexArray(0);
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    if (font_.Load(kFontPath)) {
+        glGenTextures(1, &fontTexture_);
+        glBindTexture(GL_TEXTURE_2D, fontTexture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.AtlasSize(), font_.AtlasSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     font_.Atlas().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return true;
+}
+
+GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
+    auto& slot = meshes_[&mesh];
+    if (slot && !slot->life.expired() && slot->version == mesh.GetVersion() + 1) {
+        slot->lastUsed = frame_;
+        return slot.get();
+    }
+    if (!slot) slot = std::make_unique<GpuMesh>();
+    GpuMesh& gpu = *slot;
+    gpu.life = mesh.LifeToken();
+    gpu.version = mesh.GetVersion() + 1;
+    gpu.lastUsed = frame_;
+
+    const auto& positions = mesh.GetVertices();
+    const auto& normals = mesh.GetNormals();
+    const auto& colors = mesh.GetColors();
+    const auto& uvs = mesh.GetUV();
+    std::vector<Vector3> smooth;
+    if (normals.size() != positions.size()) {
+        // A mesh without normals is shaded with its smooth ones.
+        smooth.assign(positions.size(), Vector3(0.0f));
+        const std::vector<int> all = mesh.GetTriangles();
+        for (size_t i = 0; i + 2 < all.size(); i += 3) {
+            const Vector3 a = positions[all[i]], b = positions[all[i + 1]], c = positions[all[i + 2]];
+            const Vector3 n = glm::cross(b - a, c - a);
+            for (int k = 0; k < 3; ++k) smooth[all[i + k]] += n;
+        }
+        for (Vector3& n : smooth) n = glm::length(n) > 0.0f ? glm::normalize(n) : Vector3(0, 1, 0);
+    }
+    const auto& n = normals.size() == positions.size() ? normals : smooth;
+    std::vector<MeshVertex> vertices(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        MeshVertex& v = vertices[i];
+        v.position[0] = positions[i].x, v.position[1] = positions[i].y, v.position[2] = positions[i].z;
+        v.normal[0] = n[i].x, v.normal[1] = n[i].y, v.normal[2] = n[i].z;
+        const Color c = colors.size() == positions.size() ? colors[i] : Color::White;
+        v.color[0] = c.r, v.color[1] = c.g, v.color[2] = c.b, v.color[3] = c.a;
+        const Vector2 uv = uvs.size() == positions.size() ? uvs[i] : Vector2(0.0f);
+        v.uv[0] = uv.x, v.uv[1] = uv.y;
+    }
+    std::vector<uint32_t> indices;
+    gpu.subMeshes.clear();
+    for (int s = 0; s < mesh.GetSubMeshCount(); ++s) {
+        const std::vector<int> tris = mesh.GetTriangles(s);
+        gpu.subMeshes.emplace_back(static_cast<int>(indices.size()), static_cast<int>(tris.size()));
+        indices.insert(indices.end(), tris.begin(), tris.end());
+    }
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ebo);
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    return &gpu;
+}
+
+unsigned GlRenderer::TextureOf(const Texture2D* texture) {
+    if (!texture) return whiteTexture_;
+    auto& slot = textures_[texture];
+    if (slot && !slot->life.expired() && slot->applyCount == texture->GetApplyCount()) {
+        slot->lastUsed = frame_;
+        return slot->id;
+    }
+    if (!slot) slot = std::make_unique<GpuTexture>();
+    GpuTexture& gpu = *slot;
+    gpu.life = texture->LifeToken();
+    gpu.applyCount = texture->GetApplyCount();
+    gpu.lastUsed = frame_;
+    std::vector<unsigned char> bytes;
+    bytes.reserve(texture->GetPixels().size() * 4);
+    for (const Color& c : texture->GetPixels())
+        for (float v : {c.r, c.g, c.b, c.a})
+            bytes.push_back(static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)));
+    if (!gpu.id) glGenTextures(1, &gpu.id);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->GetWidth(), texture->GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bytes.data());
+    const GLint filter = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const GLint wrap = texture->wrapMode == TextureWrapMode::Clamp    ? GL_CLAMP_TO_EDGE
+                       : texture->wrapMode == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                                      : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return gpu.id;
+}
+
+void GlRenderer::DrawMeshes(const DrawList& list, const DrawList::CameraPass& pass,
+                            const std::vector<DrawList::MeshDraw>& draws) {
+    if (draws.empty()) return;
+    glUseProgram(meshProgram_);
+    const glm::mat4 viewProj = pass.projection * pass.view;
+    glUniformMatrix4fv(U(meshProgram_, "uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    glUniform3f(U(meshProgram_, "uLightDir"), list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
+    glUniform3f(U(meshProgram_, "uLightColor"), list.lightColor.r, list.lightColor.g, list.lightColor.b);
+    glUniform3f(U(meshProgram_, "uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
+    glUniform3f(U(meshProgram_, "uCamera"), pass.position.x, pass.position.y, pass.position.z);
+    glUniform1i(U(meshProgram_, "uFogMode"), list.fog ? list.fogMode : 0);
+    glUniform4f(U(meshProgram_, "uFogColor"), list.fogColor.r, list.fogColor.g, list.fogColor.b, list.fogColor.a);
+    glUniform3f(U(meshProgram_, "uFog"), list.fogDensity, list.fogStart, list.fogEnd);
+    glUniform1i(U(meshProgram_, "uTexture"), 0);
+    const GLint model = U(meshProgram_, "uModel"), normal = U(meshProgram_, "uNormal"),
+                color = U(meshProgram_, "uColor"), texST = U(meshProgram_, "uTexST");
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawList::MeshDraw& d : draws) {
+        GpuMesh* gpu = Upload(*d.mesh);
+        if (d.subMesh >= static_cast<int>(gpu->subMeshes.size())) continue;
+        const auto [first, count] = gpu->subMeshes[static_cast<size_t>(d.subMesh)];
+        if (count == 0) continue;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        glUniformMatrix4fv(model, 1, GL_FALSE, &d.model[0][0]);
+        glUniformMatrix3fv(normal, 1, GL_FALSE, &normalMatrix[0][0]);
+        glUniform4f(color, d.color.r, d.color.g, d.color.b, d.color.a);
+        glUniform4f(texST, d.textureScale.x, d.textureScale.y, d.textureOffset.x, d.textureOffset.y);
+        glBindTexture(GL_TEXTURE_2D, TextureOf(d.texture));
+        glBindVertexArray(gpu->vao);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<size_t>(first) * 4));
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawBillboards(const DrawList::CameraPass& pass) {
+    if (pass.billboards.empty()) return;
+    // Particles are round sprites facing the camera, sharing the UI's
+    // program: their corners are made in clip space here.
+    const glm::mat4 viewProj = pass.projection * pass.view;
+    scratchVertices_.clear();
+    scratchDraws_.clear();
+    for (const DrawList::Billboard& b : pass.billboards) {
+        const float h = b.size * 0.5f;
+        const Vector3 corners[4] = {b.position + (-pass.right - pass.up) * h, b.position + (-pass.right + pass.up) * h,
+                                    b.position + (pass.right + pass.up) * h, b.position + (pass.right - pass.up) * h};
+        const Vector2 shape[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+            DrawList::UIVertex v;
+            v.position = viewProj * glm::vec4(corners[k], 1.0f);
+            v.color = b.color;
+            v.shapeUv = shape[k];
+            scratchVertices_.push_back(v);
+        }
+    }
+    DrawList::UIDraw d;
+    d.fill = DrawList::UIFill::Disc;
+    d.vertexCount = static_cast<int>(scratchVertices_.size());
+    // Discs are drawn by their shape's place, at a size where the edge is soft.
+    d.pixelSize = Vector2(8.0f);
+    scratchDraws_.push_back(d);
+    glDepthMask(GL_FALSE);
+    DrawUI(scratchVertices_, scratchDraws_, 0, 1);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::LayoutLabels(const DrawList& list, std::vector<DrawList::UIVertex>& vertices,
+                              std::vector<DrawList::UIDraw>& draws) const {
+    vertices = list.uiVertices;
+    draws = list.ui;
+    std::vector<Font::Glyph> glyphs;
+    for (DrawList::UIDraw& d : draws) {
+        if (d.kind != DrawList::UIDraw::Kind::Label) continue;
+        glyphs.clear();
+        font_.Layout(d.text, d.fontSize, d.localRect, glyphs);
+        d.kind = DrawList::UIDraw::Kind::Quads;
+        d.fill = DrawList::UIFill::Glyph;
+        d.firstVertex = static_cast<int>(vertices.size());
+        for (const Font::Glyph& g : glyphs) {
+            const Vector2 p[4] = {{g.min.x, g.min.y}, {g.min.x, g.max.y}, {g.max.x, g.max.y}, {g.max.x, g.min.y}};
+            const Vector2 uv[4] = {{g.uvMin.x, g.uvMax.y}, {g.uvMin.x, g.uvMin.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMax.x, g.uvMax.y}};
+            for (int k = 0; k < 4; ++k) {
+                DrawList::UIVertex v;
+                v.position = d.localToClip * glm::vec4(p[k], 0.0f, 1.0f);
+                v.color = d.color;
+                v.uv = uv[k];
+                vertices.push_back(v);
+            }
+        }
+        d.vertexCount = static_cast<int>(vertices.size()) - d.firstVertex;
+    }
+}
+
+void GlRenderer::DrawUI(const std::vector<DrawList::UIVertex>& vertices, const std::vector<DrawList::UIDraw>& draws,
+                        int first, int count) {
+    if (count <= 0) return;
+    glUseProgram(uiProgram_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawList::UIVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glUniform1i(U(uiProgram_, "uTexture"), 0);
+    const GLint fill = U(uiProgram_, "uFill"), pixelSize = U(uiProgram_, "uPixelSize");
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_STENCIL_TEST);
+    for (int i = first; i < first + count; ++i) {
+        const DrawList::UIDraw& d = draws[static_cast<size_t>(i)];
+        if (d.vertexCount == 0) continue;
+        using Kind = DrawList::UIDraw::Kind;
+        if (d.kind == Kind::MaskPush) {
+            glStencilFunc(GL_EQUAL, d.maskDepth, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        } else if (d.kind == Kind::MaskPop) {
+            glStencilFunc(GL_EQUAL, d.maskDepth, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+        } else {
+            glStencilFunc(GL_EQUAL, d.maskDepth, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        }
+        const bool colour = d.kind == Kind::Quads || d.kind == Kind::Label || d.writeColour;
+        glColorMask(colour, colour, colour, colour);
+        glUniform1i(fill, static_cast<int>(d.fill));
+        glUniform2f(pixelSize, d.pixelSize.x, d.pixelSize.y);
+        glBindTexture(GL_TEXTURE_2D, d.fill == DrawList::UIFill::Glyph ? fontTexture_ : TextureOf(d.texture));
+        // Graphics come as quads of four corners; billboards as triangles.
+        if (d.fill == DrawList::UIFill::Disc && &draws == &scratchDraws_) {
+            glDrawArrays(GL_TRIANGLES, d.firstVertex, d.vertexCount);
+        } else {
+            for (int q = 0; q + 3 < d.vertexCount; q += 4) glDrawArrays(GL_TRIANGLE_FAN, d.firstVertex + q, 4);
+        }
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Collect() {
+    // Entries of dead assets, or unused for a while, are let go.
+    constexpr int kKeepFrames = 600;
+    for (auto it = meshes_.begin(); it != meshes_.end();)
+        it = it->second->life.expired() || frame_ - it->second->lastUsed > kKeepFrames ? meshes_.erase(it) : std::next(it);
+    for (auto it = textures_.begin(); it != textures_.end();)
+        it = it->second->life.expired() || frame_ - it->second->lastUsed > kKeepFrames ? textures_.erase(it)
+                                                                                      : std::next(it);
+}
+
+void GlRenderer::Draw(const DrawList& list, int framebufferWidth, int framebufferHeight) {
+    ++frame_;
+    if (frame_ % 60 == 0) Collect();
+    const float sx = static_cast<float>(framebufferWidth) / static_cast<float>(std::max(list.screenWidth, 1));
+    const float sy = static_cast<float>(framebufferHeight) / static_cast<float>(std::max(list.screenHeight, 1));
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glStencilMask(0xFF);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+
+    std::vector<DrawList::UIVertex> vertices;
+    std::vector<DrawList::UIDraw> draws;
+    LayoutLabels(list, vertices, draws);
+
+    for (const DrawList::CameraPass& pass : list.passes) {
+        const GLint x = static_cast<GLint>(std::lround(pass.pixelRect.x * sx));
+        const GLint y = static_cast<GLint>(std::lround(pass.pixelRect.y * sy));
+        const GLsizei w = static_cast<GLsizei>(std::lround(pass.pixelRect.width * sx));
+        const GLsizei h = static_cast<GLsizei>(std::lround(pass.pixelRect.height * sy));
+        if (w <= 0 || h <= 0) continue;
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
+            glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (pass.clearFlags == CameraClearFlags::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        DrawMeshes(list, pass, pass.opaque);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawMeshes(list, pass, pass.transparent);
+        glDepthMask(GL_TRUE);
+        DrawBillboards(pass);
+        glDisable(GL_DEPTH_TEST);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        DrawUI(vertices, draws, pass.firstUI, pass.uiCount);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    DrawUI(vertices, draws, list.firstOverlayUI, list.overlayUICount);
+}
+
+}  // namespace engine::detail

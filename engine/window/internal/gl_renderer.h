@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/window/internal/font.h"
+
+namespace engine::detail {
+
+// Draws a DrawList with OpenGL 3.3 core into the current context's default
+// framebuffer. Meshes and textures are uploaded on first use and again
+// when they change; entries of dead assets are dropped.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False when the shaders do not build (logged).
+    bool Init();
+    void Draw(const DrawList& list, int framebufferWidth, int framebufferHeight);
+
+    // Turns the list's labels into glyph quads; public for the benchmark.
+    void LayoutLabels(const DrawList& list, std::vector<DrawList::UIVertex>& vertices,
+                      std::vector<DrawList::UIDraw>& draws) const;
+    const Font& GetFont() const { return font_; }
+    Font& GetFont() { return font_; }
+
+private:
+    struct GpuMesh;
+    struct GpuTexture;
+    GpuMesh* Upload(const Mesh& mesh);
+    unsigned TextureOf(const Texture2D* texture);
+    void DrawMeshes(const DrawList& list, const DrawList::CameraPass& pass, const std::vector<DrawList::MeshDraw>& draws);
+    void DrawUI(const std::vector<DrawList::UIVertex>& vertices, const std::vector<DrawList::UIDraw>& draws, int first,
+                int count);
+    void DrawBillboards(const DrawList::CameraPass& pass);
+    void Collect();
+
+    unsigned meshProgram_ = 0;
+    unsigned uiProgram_ = 0;
+    unsigned uiVao_ = 0, uiVbo_ = 0;
+    unsigned fontTexture_ = 0;
+    unsigned whiteTexture_ = 0;
+    std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::unordered_map<const Texture2D*, std::unique_ptr<GpuTexture>> textures_;
+    Font font_;
+    int frame_ = 0;
+    std::vector<DrawList::UIVertex> scratchVertices_;
+    std::vector<DrawList::UIDraw> scratchDraws_;
+};
+
+}  // namespace engine::detail

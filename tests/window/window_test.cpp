@@ -1,0 +1,349 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/ingredient_templates.h"
+#include "content/register_all.h"
+#include "engine/core/assets.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/mesh/hull.h"
+#include "engine/mesh/hull_mappers.h"
+#include "engine/mesh/mesh_shapes.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
+#include "engine/window/window.h"
+#include "tests/engine/ui/ui_test_util.h"
+#include "tests/support/engine_fixture.h"
+
+namespace kitchen {
+namespace {
+
+using engine::Color;
+using engine::Engine;
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 300;
+
+// Channel distance a drawn colour may have from the expected one.
+constexpr float kTolerance = 0.12f;
+
+std::string Describe(const Color& c) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", c.r, c.g, c.b);
+    return text;
+}
+
+bool Near(const Color& a, const Color& b, float tolerance = kTolerance) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+class WindowTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::string why;
+        if (!engine::Window::DisplayAvailable(&why)) GTEST_SKIP() << "no display for the window tests: " << why;
+        window = std::make_unique<engine::Window>();
+        engine::Window::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.vsync = false;
+        ASSERT_TRUE(window->Open(options, &why)) << why;
+        ASSERT_EQ(engine::Screen::Width(), kWidth);
+    }
+    void TearDown() override {
+        window.reset();
+        EngineTest::TearDown();
+    }
+
+    // Plays a frame, draws it and reads back what the window shows.
+    void Frame() {
+        Engine::Step();
+        window->Render();
+        pixels = window->ReadPixels(width, height);
+    }
+    // The pixel at screen point (x, y), from the bottom-left as the input and cameras count.
+    Color At(float x, float y) const {
+        const int px = static_cast<int>(x), py = height - 1 - static_cast<int>(y);
+        const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4;
+        return Color(pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, 1.0f);
+    }
+    // Pixels in the rectangle brighter than the background.
+    int LitPixels(const Rect& r) const {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+                const Color c = At(static_cast<float>(x), static_cast<float>(y));
+                if (c.r + c.g + c.b > 0.6f) ++n;
+            }
+        return n;
+    }
+
+    std::unique_ptr<engine::Window> window;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+TEST_F(WindowTest, CanvasIsDrawnAsLaidOut) {
+    engine::Canvas* canvas = uitest::MakeCanvas();
+    engine::Transform* root = canvas->GetTransform();
+    // The order screen's start button: a rounded panel sprite drawn in code.
+    engine::Image* button = uitest::MakeImage(root, "StartButton", Rect{40, 40, 120, 40});
+    button->SetSprite(engine::Sprite::Create("ButtonPanel", nullptr, Rect{0, 0, 64, 64}));
+    button->SetColor(Color(0.2f, 0.8f, 0.3f, 1.0f));
+    // A half-filled bar.
+    engine::Image* bar = uitest::MakeImage(root, "Bar", Rect{50, 140, 100, 20});
+    bar->SetColor(Color(0.1f, 0.3f, 0.9f, 1.0f));
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+    // A mask that hides its own graphic and cuts its larger child.
+    engine::Image* window_ = uitest::MakeImage(root, "MaskWindow", Rect{80, 200, 40, 40});
+    window_->GetGameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    engine::Image* masked = uitest::MakeImage(window_->GetTransform(), "Masked", Rect{-30, -30, 100, 100});
+    masked->SetColor(Color(0.9f, 0.1f, 0.1f, 1.0f));
+    // A group at half alpha.
+    engine::Image* faded = uitest::MakeImage(root, "Faded", Rect{10, 255, 40, 30});
+    faded->GetGameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+    Frame();
+
+    const Color black(0, 0, 0, 1), green = button->GetColor(), blue = bar->GetColor(), red = masked->GetColor();
+    struct Probe {
+        const char* what;
+        Vector2 at;
+        Color expected;
+    } probes[] = {
+        {"start button's middle", {100, 60}, green},
+        {"start button's left edge", {43, 60}, green},
+        {"start button's rounded-off corner", {41, 41}, black},
+        {"outside the start button", {100, 85}, black},
+        {"bar's filled half", {70, 150}, blue},
+        {"bar's empty half", {130, 150}, black},
+        {"masked child inside the mask", {100, 220}, red},
+        {"masked child outside the mask", {100, 250}, black},
+        {"hidden mask graphic's own area", {82, 202}, red},
+        {"half-faded group", {30, 270}, Color(0.5f, 0.5f, 0.5f, 1)},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(Near(At(p.at.x, p.at.y), p.expected))
+            << p.what << ": " << Describe(At(p.at.x, p.at.y)) << " where " << Describe(p.expected) << " was expected";
+}
+
+TEST_F(WindowTest, LabelTextIsDrawnInsideItsRectangle) {
+    engine::Canvas* canvas = uitest::MakeCanvas();
+    const Rect rect{40, 95, 120, 110};
+    engine::RectTransform* rt = uitest::MakeRect(canvas->GetTransform(), "Label", rect);
+    auto* label = rt->GetGameObject()->AddComponent<engine::Text>();
+    label->SetText("Start");
+    label->SetFontSize(28.0f);
+    Frame();
+    const int inside = LitPixels(rect);
+    // Letters cover part of the box, never all of it.
+    EXPECT_GT(inside, 150);
+    EXPECT_LT(inside, static_cast<int>(rect.width * rect.height * 0.7f));
+    const auto outside = [&] {
+        return LitPixels(Rect{0, 0, 200, 95}) + LitPixels(Rect{0, 205, 200, 95}) + LitPixels(Rect{0, 95, 40, 110}) +
+               LitPixels(Rect{160, 95, 40, 110});
+    };
+    EXPECT_EQ(outside(), 0);
+
+    // Longer text wraps onto more lines, still inside its box.
+    label->SetText("Start cooking now");
+    Frame();
+    EXPECT_GT(LitPixels(rect), inside * 2);
+    EXPECT_EQ(outside(), 0);
+}
+
+class ProjectionTest : public WindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProjectionTest, IngredientColourIsWhereTheCameraProjectsIt) {
+    content::RegisterAll();
+    GameObject* tomato = engine::Instantiate(engine::Assets::Load<GameObject>("Ingredients/Tomato"));
+    ASSERT_NE(tomato, nullptr);
+    tomato->GetTransform()->SetPosition(Vector3(0.2f, 0.3f, 0.0f));
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition(Vector3(0.0f, 0.0f, -4.0f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographic = GetParam();
+    camera->orthographicSize = 1.5f;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.1f, 0.1f, 0.1f, 1.0f);
+    // Only the right half of the screen.
+    camera->rect = Rect{0.5f, 0.0f, 0.5f, 1.0f};
+    auto* sun = GameObject::Create("Sun")->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    sun->GetTransform()->SetRotation(engine::Quaternion(glm::radians(Vector3(0.0f, 0.0f, 0.0f))));
+    Frame();
+
+    const Vector3 at = camera->WorldToScreenPoint(tomato->GetTransform()->GetPosition());
+    ASSERT_GT(at.x, kWidth / 2.0f);
+    const Color c = At(at.x, at.y);
+    // The tomato is red; lit from the front it is bright.
+    EXPECT_GT(c.r, 0.5f) << Describe(c);
+    EXPECT_LT(c.g, c.r * 0.4f) << Describe(c);
+    EXPECT_TRUE(Near(At(kWidth * 0.5f + 3.0f, 3.0f), camera->backgroundColor, 0.02f));
+    // The left half is no camera's.
+    EXPECT_TRUE(Near(At(20.0f, 20.0f), Color(0, 0, 0, 1), 0.02f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, ProjectionTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
+
+TEST_F(WindowTest, CutPieceShowsItsCap) {
+    engine::Mesh* ball = engine::MeshShapes::Ellipsoid(Vector3(1.0f), 24, 16);
+    std::vector<Color> white(static_cast<size_t>(ball->GetVertexCount()), Color::White);
+    ball->SetColors(white);
+    const auto hull = engine::Hull::Build(*ball, 0);
+    GameObject* mapperHolder = GameObject::Create("Mapper");
+    auto* cap = mapperHolder->AddComponent<engine::HullColorMapper>();
+    cap->color = Color(0.1f, 0.9f, 0.2f, 1.0f);
+    const engine::HullSplit split = hull->Split(Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f), true, nullptr, cap);
+    ASSERT_TRUE(split.a && split.b);
+    // The piece on the near side of the cut faces the camera with its cap.
+    const auto& nearSide = split.a->GetBounds().center.z < 0.0f ? split.a : split.b;
+    GameObject* piece = GameObject::Create("Piece");
+    piece->AddComponent<engine::MeshFilter>()->SetMesh(nearSide->CreateMesh());
+    auto* material = engine::Material::Create("Standard", "White");
+    material->SetColor(Color::White);
+    piece->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    piece->GetTransform()->SetPosition(Vector3(0.0f, 0.0f, 0.0f));
+
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition(Vector3(0.0f, 0.0f, 4.0f));
+    cameraObject->GetTransform()->SetRotation(engine::Quaternion(glm::radians(Vector3(0.0f, 180.0f, 0.0f))));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.0f, 0.0f, 0.3f, 1.0f);
+    // Lit from behind the camera.
+    auto* sun = GameObject::Create("Sun")->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    sun->GetTransform()->SetRotation(cameraObject->GetTransform()->GetRotation());
+    Frame();
+    const Vector3 centre = camera->WorldToScreenPoint(Vector3(0.0f));
+    const Color c = At(centre.x, centre.y);
+    EXPECT_GT(c.g, 0.3f) << Describe(c);
+    EXPECT_GT(c.g, c.r * 2.0f) << Describe(c);
+    EXPECT_GT(c.g, c.b * 2.0f) << Describe(c);
+    engine::DestroyImmediate(ball);
+}
+
+// SDL events as the window system would send them.
+void PushMouse(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, MouseAndTouchScreenReachTheInputAsFingers) {
+    // The pointer's own events from the window appearing go first.
+    for (int i = 0; i < 5; ++i) {
+        window->PumpEvents();
+        SDL_Delay(10);
+    }
+    Engine::Step(2);
+    // Left button: finger 0, in pixels from the bottom-left.
+    PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 30);
+    ASSERT_TRUE(window->PumpEvents());
+    Engine::Step();
+    ASSERT_EQ(engine::Input::TouchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(engine::Input::GetTouch(0).position, Vector2(20.0f, kHeight - 30.0f));
+
+    // Many moves in one frame arrive as the last one.
+    PushMouse(SDL_MOUSEMOTION, 0, 25, 30);
+    PushMouse(SDL_MOUSEMOTION, 0, 60, 70);
+    window->PumpEvents();
+    Engine::Step();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(engine::Input::GetTouch(0).position, Vector2(60.0f, kHeight - 70.0f));
+    Engine::Step();
+    EXPECT_FALSE(engine::Input::HasPendingInput());
+
+    // A touch-screen finger while the mouse holds 0 takes the next id.
+    PushFinger(SDL_FINGERDOWN, 77, 0.5f, 0.25f);
+    window->PumpEvents();
+    Engine::Step();
+    ASSERT_EQ(engine::Input::TouchCount(), 2);
+    EXPECT_EQ(engine::Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(engine::Input::GetTouch(1).position, Vector2(kWidth * 0.5f, kHeight * 0.75f));
+
+    PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 70);
+    PushFinger(SDL_FINGERUP, 77, 0.5f, 0.25f);
+    window->PumpEvents();
+    Engine::Step();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Ended);
+    Engine::Step();
+    EXPECT_EQ(engine::Input::TouchCount(), 0);
+
+    // The right button is the input's right click.
+    PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5);
+    window->PumpEvents();
+    Engine::Step();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(1));
+    EXPECT_EQ(engine::Input::TouchCount(), 0);
+}
+
+TEST_F(WindowTest, ScreenFollowsTheWindowSize) {
+    engine::Canvas* canvas = uitest::MakeCanvas();
+    engine::Image* full = uitest::MakeImage(canvas->GetTransform(), "Full", Rect{0, 0, 10, 10});
+    full->GetRectTransform()->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    full->GetRectTransform()->SetSizeDelta(Vector2(0.0f));
+    full->GetRectTransform()->SetAnchoredPosition(Vector2(0.0f));
+    full->SetColor(Color(1.0f, 0.8f, 0.2f, 1.0f));
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 240);
+    for (int i = 0; i < 50 && engine::Screen::Width() != 300; ++i) {
+        window->PumpEvents();
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(engine::Screen::Width(), 300);
+    ASSERT_EQ(engine::Screen::Height(), 240);
+    // The window system resizes the drawn surface at the next swap.
+    Frame();
+    window->Present();
+    Frame();
+    EXPECT_EQ(width, 300);
+    EXPECT_TRUE(Near(At(295.0f, 235.0f), full->GetColor())) << Describe(At(295.0f, 235.0f));
+}
+
+}  // namespace
+}  // namespace kitchen
