@@ -197,6 +197,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kitchen: unknown or incomplete option '%s' (try --help)\n", argv[i]);
         return 2;
     }
+    if (!options.screenshot.empty() && options.frames < 1) {
+        std::fprintf(stderr, "kitchen: --screenshot needs at least one frame (--frames N)\n");
+        return 2;
+    }
     if (!options.dataDir.empty()) engine::PlayerPrefs::SetDataDirectory(options.dataDir);
     if (!options.remoteConfig.empty()) engine::sdk::Plovix::setRemoteConfigPath(options.remoteConfig);
     StartSdk();

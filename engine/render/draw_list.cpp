@@ -47,11 +47,17 @@ struct RendererEntry {
 
 bool Drawn(const Component* c) { return c->IsEnabled() && c->GetGameObject()->ActiveInHierarchy(); }
 
-std::vector<RendererEntry> CollectRenderers() {
+// The renderers to draw and the first directional light, in one pass over the world.
+std::vector<RendererEntry> CollectRenderers(const Light*& sun) {
     std::vector<RendererEntry> out;
+    sun = nullptr;
     for (const auto& go : Engine::AllObjects()) {
         if (!go->ActiveInHierarchy()) continue;
         for (const auto& c : go->Components()) {
+            if (!sun)
+                if (auto* light = dynamic_cast<const Light*>(c.get());
+                    light && light->IsEnabled() && light->type == LightType::Directional)
+                    sun = light;
             auto* renderer = dynamic_cast<Renderer*>(c.get());
             if (!renderer || !renderer->IsEnabled()) continue;
             RendererEntry e;
@@ -88,10 +94,11 @@ glm::mat4 ProjectionMatrix(const Camera& camera) {
 void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
     const Renderer& r = *e.renderer;
     const std::vector<Material*> materials = r.GetSharedMaterials();
+    // Most renderers have no block: copy it only when there is one.
     MaterialPropertyBlock block;
-    r.GetPropertyBlock(block);
-    const int color = Shader::PropertyToID("_Color");
-    const int mainTex = Shader::PropertyToID("_MainTex");
+    if (r.HasPropertyBlock()) r.GetPropertyBlock(block);
+    static const int color = Shader::PropertyToID("_Color");
+    static const int mainTex = Shader::PropertyToID("_MainTex");
     const Vector3 centre = Vector3(e.model[3]);
     const float distance = glm::length(centre - pass.position);
     const int subMeshes = std::max(1, e.mesh->GetSubMeshCount());
@@ -266,21 +273,18 @@ void BuildDrawList(DrawList& list) {
 
     // The first directional light lights the scene; without one a soft light
     // from above keeps shapes readable.
+    const Light* sun = nullptr;
+    const std::vector<RendererEntry> renderers = CollectRenderers(sun);
     list.lightDirection = glm::normalize(Vector3(0.3f, 0.8f, -0.5f));
     list.lightColor = Color(0.9f, 0.9f, 0.9f, 1.0f);
-    for (const auto& go : Engine::AllObjects()) {
-        if (!go->ActiveInHierarchy()) continue;
-        if (auto* light = go->GetComponent<Light>(); light && light->IsEnabled() && light->type == LightType::Directional) {
-            list.lightDirection = -go->GetTransform()->Forward();
-            list.lightColor = Color(light->color.r * light->intensity, light->color.g * light->intensity,
-                                    light->color.b * light->intensity, 1.0f);
-            break;
-        }
+    if (sun) {
+        list.lightDirection = -sun->GetTransform()->Forward();
+        list.lightColor = Color(sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                                sun->color.b * sun->intensity, 1.0f);
     }
 
     std::vector<Camera*> cameras = Camera::GetAllCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    const std::vector<RendererEntry> renderers = CollectRenderers();
     std::vector<ParticleSystem::Particle> particles;
     for (Camera* camera : cameras) {
         if (camera->targetTexture) continue;  // off-screen targets are not shown

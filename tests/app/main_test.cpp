@@ -21,9 +21,10 @@ struct RunResult {
     std::vector<std::string> lines;  // stdout and stderr
 };
 
-RunResult RunKitchen(const std::string& args) {
+// env is put before the command (e.g. "env -u DISPLAY").
+RunResult RunKitchen(const std::string& args, const std::string& env = "") {
     RunResult run;
-    const std::string command = "'" + KitchenBinary().string() + "' " + args + " 2>&1";
+    const std::string command = env + " '" + KitchenBinary().string() + "' " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::string output;
@@ -63,7 +64,7 @@ TEST_F(KitchenCommandLineTest, MalformedRemoteConfigStartsWithDefaultsAndOneWarn
     const fs::path remote = scratch / "remote.json";
     std::ofstream(remote) << R"({"minLevelNumberForInterstitial": 3,)";
     const RunResult run = RunKitchen("--remote-config '" + remote.string() + "' --data-dir '" +
-                               (scratch / "data").string() + "' --frames 20");
+                               (scratch / "data").string() + "' --frames 20 --headless");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(CountPrefixed(run, "[warning] "), 1);
     EXPECT_EQ(CountPrefixed(run, "[error] "), 0);
@@ -74,13 +75,13 @@ TEST_F(KitchenCommandLineTest, MalformedRemoteConfigStartsWithDefaultsAndOneWarn
 }
 
 TEST_F(KitchenCommandLineTest, ShippedConfigStartsQuietly) {
-    const RunResult run = RunKitchen("--data-dir '" + (scratch / "data").string() + "' --frames 20");
+    const RunResult run = RunKitchen("--data-dir '" + (scratch / "data").string() + "' --frames 20 --headless");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(CountPrefixed(run, "[warning] ") + CountPrefixed(run, "[error] "), 0);
 }
 
 TEST_F(KitchenCommandLineTest, TouchesReachTheInputOnTheirFrames) {
-    const std::string data = " --data-dir '" + (scratch / "data").string() + "' --frames 6";
+    const std::string data = " --data-dir '" + (scratch / "data").string() + "' --frames 6 --headless";
     // A whole gesture is quiet; a move of a finger that is not down is the
     // input's own warning, so the command reached it.
     const RunResult gesture =
@@ -96,11 +97,28 @@ TEST_F(KitchenCommandLineTest, TouchesReachTheInputOnTheirFrames) {
 TEST_F(KitchenCommandLineTest, BadOptionsGiveOneLineAndExitTwo) {
     for (const char* args : {"--remote-config", "--data-dir", "--remote-config ''", "--frames x", "--nope", "--touch",
                              "--touch 0,0,began,1,1", "--touch 1,0,began", "--touch 1,0,ended,1,1",
-                             "--touch 1,x,moved,1,1", "--touch 1,0,pressed,1,1", "--touch 1,0,moved,1,nan"}) {
+                             "--touch 1,x,moved,1,1", "--touch 1,0,pressed,1,1", "--touch 1,0,moved,1,nan",
+                             "--screenshot", "--screenshot ''", "--screenshot a.png --frames 0"}) {
         const RunResult run = RunKitchen(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.lines.size(), 1u) << args;
     }
+}
+
+TEST_F(KitchenCommandLineTest, WithoutADisplayTheGameRunsHeadlessAndSaysSo) {
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
+    const std::string data = " --data-dir '" + (scratch / "data").string() + "' --frames 5";
+    const RunResult run = RunKitchen(data, noDisplay);
+    EXPECT_EQ(run.exitCode, 0);
+    int said = 0;
+    for (const auto& line : run.lines) said += line.find("running headless") != std::string::npos;
+    EXPECT_EQ(said, 1);
+
+    // A screenshot cannot be made headless: one line and a failure.
+    const RunResult shot = RunKitchen("--screenshot '" + (scratch / "shot.png").string() + "'" + data, noDisplay);
+    EXPECT_EQ(shot.exitCode, 1);
+    EXPECT_EQ(shot.lines.size(), 1u);
+    EXPECT_FALSE(fs::exists(scratch / "shot.png"));
 }
 
 }  // namespace

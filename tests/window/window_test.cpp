@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -343,6 +345,31 @@ TEST_F(WindowTest, ScreenFollowsTheWindowSize) {
     Frame();
     EXPECT_EQ(width, 300);
     EXPECT_TRUE(Near(At(295.0f, 235.0f), full->GetColor())) << Describe(At(295.0f, 235.0f));
+}
+
+// Big-endian number at offset of a file's bytes.
+uint32_t ReadBE(const std::string& bytes, size_t offset) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return v;
+}
+
+TEST_F(WindowTest, ScreenshotWritesTheLastFrameAsAPortraitPng) {
+    namespace fs = std::filesystem;
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path scratch = fs::temp_directory_path() / ("kitchen_shot_" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    const fs::path shot = scratch / "shot.png";
+    const std::string command = "'" + (build / "kitchen").string() + "' --data-dir '" + (scratch / "data").string() +
+                                "' --screenshot '" + shot.string() + "' --frames 3 >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(shot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 33u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    EXPECT_EQ(ReadBE(bytes, 16), 540u);
+    EXPECT_EQ(ReadBE(bytes, 20), 960u);
+    fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 namespace engine::detail {
 
+// The labels' face, from Debian's fonts-dejavu-core.
+inline constexpr const char* kUIFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 // The UI font: DejaVu Sans baked once into an alpha atlas, and labels laid
 // out in it (words wrapped to the rectangle, lines centred both ways).
 class Font {

@@ -1,0 +1,136 @@
+// The window renderer's own cost per frame (walking the scene and the UI
+// into a draw list and laying out the labels, without the rasteriser)
+// beside the game's headless frame on a busy kitchen: a table of
+// ingredients falling onto a board, their cut effects, the interface root
+// and a HUD of panels and labels. Reports the ratio; the goal is 0.5 or less.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/register_all.h"
+#include "content/ui_templates.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/mesh/mesh_shapes.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/util/log.h"
+#include "engine/window/internal/gl_renderer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kFrames = 60;
+const char* const kTypes[] = {"Tomato", "Banana", "Onion", "Carrot", "Cheese", "Strawberry", "Orange", "Eggplant"};
+
+engine::RectTransform* Place(GameObject& go, const Vector2& position, const Vector2& size) {
+    auto* rt = go.AddComponent<engine::RectTransform>();
+    rt->SetAnchors(Vector2(0.0f), Vector2(0.0f));
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+void BuildKitchen() {
+    engine::Engine::Reset();
+    kitchen::content::RegisterAll();
+    engine::Instantiate(engine::Assets::Load<GameObject>(kitchen::content::kGuiRootPath));
+    GameObject* camera = GameObject::Create("Camera");
+    camera->GetTransform()->SetPosition(Vector3(0.0f, 6.0f, -7.0f));
+    camera->GetTransform()->SetRotation(engine::Quaternion(glm::radians(Vector3(40.0f, 0.0f, 0.0f))));
+    camera->AddComponent<engine::Camera>()->isMainCamera = true;
+    auto* sun = GameObject::Create("Sun")->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    GameObject* table = GameObject::Create("Table");
+    table->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshShapes::Box(Vector3(8.0f, 0.5f, 6.0f)));
+    table->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create("Standard", "Wood"));
+    table->AddComponent<engine::BoxCollider>()->SetSize(Vector3(8.0f, 0.5f, 6.0f));
+    for (int i = 0; i < 48; ++i) {
+        GameObject* piece = engine::Instantiate(
+            engine::Assets::Load<GameObject>(std::string("Ingredients/") + kTypes[i % std::size(kTypes)]));
+        if (piece) piece->GetTransform()->SetPosition(Vector3((i % 8) - 3.5f, 1.0f + (i / 8) * 0.8f, (i % 5) - 2.0f));
+    }
+    GameObject* hud = GameObject::Create("Hud");
+    hud->AddComponent<engine::RectTransform>();
+    hud->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* panel = GameObject::Create("Panel", hud->GetTransform());
+        Place(*panel, Vector2(20.0f + (i % 8) * 120.0f, 40.0f + (i / 8) * 150.0f), Vector2(100.0f, 60.0f));
+        panel->AddComponent<engine::Image>()->SetSprite(engine::Sprite::Create("Panel", nullptr, engine::Rect{0, 0, 64, 64}));
+        if (i % 2 == 0) {
+            GameObject* label = GameObject::Create("Label", panel->GetTransform());
+            Place(*label, Vector2(0.0f), Vector2(100.0f, 60.0f));
+            label->AddComponent<engine::Text>()->SetText("Coins " + std::to_string(i * 25));
+        }
+    }
+    engine::Engine::Step(5);
+}
+
+double g_walkSeconds = 0.0, g_frameSeconds = 0.0;
+
+void BM_RendererWalkAgainstFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    engine::detail::GlRenderer renderer;  // only its label layout runs: no context is needed
+    renderer.GetFont().Load(engine::detail::kUIFontPath);
+    engine::DrawList list;
+    std::vector<engine::DrawList::UIVertex> vertices;
+    std::vector<engine::DrawList::UIDraw> draws;
+    double walk = 0.0, frame = 0.0;
+    size_t drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuildKitchen();
+        state.ResumeTiming();
+        for (int f = 0; f < kFrames; ++f) {
+            const auto t0 = Clock::now();
+            engine::Engine::Step();
+            const auto t1 = Clock::now();
+            engine::BuildDrawList(list);
+            renderer.LayoutLabels(list, vertices, draws);
+            const auto t2 = Clock::now();
+            frame += std::chrono::duration<double>(t1 - t0).count();
+            walk += std::chrono::duration<double>(t2 - t1).count();
+            drawn = list.passes.empty() ? 0 : list.passes[0].opaque.size();
+            benchmark::DoNotOptimize(vertices.data());
+        }
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["meshes_drawn"] = static_cast<double>(drawn);
+    state.counters["ui_draws"] = static_cast<double>(draws.size());
+    state.counters["walk_us_per_frame"] = walk / frames * 1e6;
+    state.counters["game_us_per_frame"] = frame / frames * 1e6;
+    state.counters["ratio"] = walk / frame;
+    g_walkSeconds += walk;
+    g_frameSeconds += frame;
+}
+BENCHMARK(BM_RendererWalkAgainstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    engine::Log::SetEcho(false);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_frameSeconds > 0.0) {
+        const double ratio = g_walkSeconds / g_frameSeconds;
+        std::printf("renderer walk over game frame: %.3f (goal 0.5)%s\n", ratio, ratio <= 0.5 ? "" : " EXCEEDED");
+    }
+    return 0;
+}
