@@ -192,6 +192,44 @@ GlRenderer::~GlRenderer() {
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+    if (target_) glDeleteFramebuffers(1, &target_);
+    if (targetColour_) glDeleteRenderbuffers(1, &targetColour_);
+    if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
+}
+
+void GlRenderer::EnsureTarget(int width, int height) {
+    if (target_ && width == targetWidth_ && height == targetHeight_) return;
+    if (!target_) {
+        glGenFramebuffers(1, &target_);
+        glGenRenderbuffers(1, &targetColour_);
+        glGenRenderbuffers(1, &targetDepth_);
+    }
+    targetWidth_ = width;
+    targetHeight_ = height;
+    glBindRenderbuffer(GL_RENDERBUFFER, targetColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("The frame target is incomplete");
+}
+
+void GlRenderer::Blit() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, targetWidth_, targetHeight_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+}
+
+void GlRenderer::Read(std::vector<uint8_t>& rows) const {
+    rows.assign(static_cast<size_t>(targetWidth_) * static_cast<size_t>(targetHeight_) * 4, 0);
+    if (!target_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, targetWidth_, targetHeight_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
 }
 
 bool GlRenderer::Init() {
@@ -486,6 +524,8 @@ void GlRenderer::Collect() {
 void GlRenderer::Draw(const DrawList& list, int framebufferWidth, int framebufferHeight) {
     ++frame_;
     if (frame_ % 60 == 0) Collect();
+    EnsureTarget(framebufferWidth, framebufferHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     const float sx = static_cast<float>(framebufferWidth) / static_cast<float>(std::max(list.screenWidth, 1));
     const float sy = static_cast<float>(framebufferHeight) / static_cast<float>(std::max(list.screenHeight, 1));
     glDisable(GL_SCISSOR_TEST);

@@ -62,7 +62,8 @@ struct Window::State {
     void FollowSize() const {
         int pw = 1, ph = 1;
         SDL_GL_GetDrawableSize(window, &pw, &ph);
-        if (pw > 0 && ph > 0 && (pw != Screen::Width() || ph != Screen::Height())) Screen::SetResolution(pw, ph);
+        if (pw <= 0 || ph <= 0 || (pw == Screen::Width() && ph == Screen::Height())) return;
+        Screen::SetResolution(pw, ph);
     }
 };
 
@@ -224,14 +225,16 @@ void Window::Render() {
     }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(state_->window); }
+void Window::Present() {
+    state_->renderer.Blit();
+    SDL_GL_SwapWindow(state_->window);
+}
 
 std::vector<uint8_t> Window::ReadPixels(int& width, int& height) const {
-    SDL_GL_GetDrawableSize(state_->window, &width, &height);
-    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    width = state_->renderer.FrameWidth();
+    height = state_->renderer.FrameHeight();
+    std::vector<uint8_t> rows;
+    state_->renderer.Read(rows);
     // GL reads bottom row first.
     std::vector<uint8_t> out(rows.size());
     const size_t stride = static_cast<size_t>(width) * 4;

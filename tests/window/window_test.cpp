@@ -333,17 +333,15 @@ TEST_F(WindowTest, ScreenFollowsTheWindowSize) {
     full->GetRectTransform()->SetAnchoredPosition(Vector2(0.0f));
     full->SetColor(Color(1.0f, 0.8f, 0.2f, 1.0f));
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 240);
-    for (int i = 0; i < 50 && engine::Screen::Width() != 300; ++i) {
+    for (int i = 0; i < 300 && engine::Screen::Width() != 300; ++i) {
         window->PumpEvents();
         SDL_Delay(10);
     }
     ASSERT_EQ(engine::Screen::Width(), 300);
     ASSERT_EQ(engine::Screen::Height(), 240);
-    // The window system resizes the drawn surface at the next swap.
-    Frame();
-    window->Present();
     Frame();
     EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 240);
     EXPECT_TRUE(Near(At(295.0f, 235.0f), full->GetColor())) << Describe(At(295.0f, 235.0f));
 }
 

@@ -22,7 +22,14 @@ public:
 
     // False when the shaders do not build (logged).
     bool Init();
+    // Draws into the renderer's own frame of this size (kept bound after).
     void Draw(const DrawList& list, int framebufferWidth, int framebufferHeight);
+    // The drawn frame onto the window's own framebuffer.
+    void Blit() const;
+    // RGBA rows of the drawn frame, bottom row first.
+    void Read(std::vector<uint8_t>& rows) const;
+    int FrameWidth() const { return targetWidth_; }
+    int FrameHeight() const { return targetHeight_; }
 
     // Turns the list's labels into glyph quads; public for the benchmark.
     void LayoutLabels(const DrawList& list, std::vector<DrawList::UIVertex>& vertices,
@@ -40,12 +47,17 @@ private:
                 int count);
     void DrawBillboards(const DrawList::CameraPass& pass);
     void Collect();
+    // The frame is drawn off-screen first, so what is read back does not
+    // depend on when the window system resizes its own surface.
+    void EnsureTarget(int width, int height);
 
     unsigned meshProgram_ = 0;
     unsigned uiProgram_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned fontTexture_ = 0;
     unsigned whiteTexture_ = 0;
+    unsigned target_ = 0, targetColour_ = 0, targetDepth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::unordered_map<const Texture2D*, std::unique_ptr<GpuTexture>> textures_;
     Font font_;
