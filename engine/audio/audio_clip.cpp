@@ -3,10 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/assets.h"
 #include "engine/core/internal/reset_hook.h"
+#include "engine/util/json.h"
 #include "engine/util/log.h"
 
 namespace engine {
@@ -24,8 +23,13 @@ void ReadTable() {
     g_tableRead = true;
     std::string text;
     if (!Assets::ReadText(kTable, text)) return;
-    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.contains("clips") || !data["clips"].is_array()) {
+    json::Value data;
+    std::string error;
+    if (!json::Parse(text, data, &error)) {
+        Log::Warning(std::string("Audio clip table ") + kTable + " is malformed (" + error + "); no clip read from it");
+        return;
+    }
+    if (!data.is_object() || !data.contains("clips") || !data["clips"].is_array()) {
         Log::Warning(std::string("Audio clip table ") + kTable + " is malformed; no clip read from it");
         return;
     }

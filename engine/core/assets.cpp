@@ -1,13 +1,13 @@
 #include "engine/core/assets.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/util/json.h"
 #include "engine/util/log.h"
+#include "engine/util/read_file.h"
 
 #ifndef KITCHEN_ASSETS_DIR
 #define KITCHEN_ASSETS_DIR "assets"
@@ -43,13 +43,16 @@ std::string Assets::Root() {
 }
 void Assets::SetRoot(const std::string& root) { A().root = root; }
 
-bool Assets::ReadText(const std::string& relativePath, std::string& out) {
-    std::ifstream in(Root() + "/" + relativePath, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+bool Assets::ReadText(const std::string& relativePath, std::string& out, std::string* refused) {
+    const std::string path = Root() + "/" + relativePath;
+    std::string reason;
+    const FileRead read = ReadFile(path, out, &reason);
+    if (read != FileRead::Refused) return read == FileRead::Read;
+    if (refused)
+        *refused = reason;
+    else
+        Log::Warning("Asset file " + path + " was not read (" + reason + ")");
+    return false;
 }
 
 void Assets::RegisterTemplate(const std::string& path, TemplateBuilder build) {
@@ -119,9 +122,9 @@ void Assets::Unload(Object* asset) {
 bool Assets::ReadSettingsJson(const std::string& typeName, nlohmann::json& out) {
     std::string text;
     if (!ReadText("settings/" + typeName + ".json", text)) return false;
-    out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        Log::Warning("Settings asset " + typeName + " is not valid JSON");
+    std::string error;
+    if (!json::Parse(text, out, &error)) {
+        Log::Warning("Settings asset " + typeName + " is not valid JSON (" + error + ")");
         return false;
     }
     return true;

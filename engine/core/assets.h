@@ -44,8 +44,12 @@ public:
     // Folder of authored assets (assets/); $KITCHEN_ASSETS overrides it.
     static std::string Root();
     static void SetRoot(const std::string& root);
-    // Reads a text file below the assets root; false when absent.
-    static bool ReadText(const std::string& relativePath, std::string& out);
+    // Reads a text file below the assets root; false when absent. A file that
+    // is there but refused (not a regular file, larger than kMaxReadFileBytes,
+    // unreadable) is also false: the reason goes to *refused when given (the
+    // caller logs it), else to a warning naming the file. out changes only on
+    // success.
+    static bool ReadText(const std::string& relativePath, std::string& out, std::string* refused = nullptr);
 
     // Frame pump hooks.
     static void Tick(const FrameTimes& now);

@@ -12,6 +12,7 @@
 
 #include "engine/util/json.h"
 #include "engine/util/log.h"
+#include "engine/util/read_file.h"
 
 namespace engine {
 namespace {
@@ -20,31 +21,6 @@ namespace fs = std::filesystem;
 constexpr int kVersion = 1;
 
 std::string ErrnoText(int error) { return std::strerror(error); }
-
-// Whole file, or nullopt with the reason.
-std::optional<std::string> ReadFile(const fs::path& path, std::string& reason) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = ErrnoText(errno);
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            text.append(buffer, static_cast<size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            reason = ErrnoText(errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return text;
-}
 
 bool WriteFully(int fd, const std::string& text) {
     size_t done = 0;
@@ -159,12 +135,12 @@ PrefsEntries FilePrefsStorage::LoadAll() {
     if (status.type() == fs::file_type::not_found) return {};  // first launch
 
     std::string reason;
-    std::optional<std::string> text = ReadFile(path_, reason);
-    if (!text) {
+    std::string text;
+    if (ReadFile(path_, text, &reason) != FileRead::Read) {
         MoveAside("unreadable: " + reason);
         return {};
     }
-    std::optional<PrefsEntries> entries = ReadDocument(*text, reason);
+    std::optional<PrefsEntries> entries = ReadDocument(text, reason);
     if (!entries) {
         MoveAside(reason);
         return {};
@@ -204,6 +180,11 @@ bool FilePrefsStorage::WriteAll(const PrefsEntries& entries) {
         text = WriteDocument(entries);
     } catch (const std::exception& e) {
         Log::Error(prefix + e.what());
+        return false;
+    }
+    if (text.size() > kMaxReadFileBytes) {
+        Log::Error(prefix + "the preferences are larger than the limit of " + std::to_string(kMaxReadFileBytes) +
+                   " bytes a file is read back with");
         return false;
     }
 

@@ -30,8 +30,11 @@ void Localization::Load(std::string_view language) {
     }
     const std::string path = "localization/" + language_ + ".json";
     std::string text;
-    if (!Assets::ReadText(path, text)) {
-        Log::Warning("Localization file " + path + " not found; keys show as they are");
+    std::string refused;
+    if (!Assets::ReadText(path, text, &refused)) {
+        Log::Warning("Localization file " + path +
+                     (refused.empty() ? std::string(" not found") : " was not read (" + refused + ")") +
+                     "; keys show as they are");
         return;
     }
     json::Value data;

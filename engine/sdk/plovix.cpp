@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/assets.h"
@@ -12,6 +11,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/sdk/localization.h"
 #include "engine/util/log.h"
+#include "engine/util/read_file.h"
 
 namespace engine::sdk {
 
@@ -121,15 +121,16 @@ public:
     void LoadRemoteConfig(const PlovixConfiguration::GameConfigReader& reader) {
         const std::filesystem::path path = RemoteConfigPath();
         json::Value document = json::Value::object();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        std::string text;
+        std::string error;
+        const FileRead read = ReadFile(path, text, &error);
+        if (read == FileRead::Missing) {
             Log::Info("Remote configuration not found at " + path.string() + "; using defaults");
+        } else if (read == FileRead::Refused) {
+            Log::Warning("Remote configuration " + path.string() + " was not read (" + error + "); using defaults");
         } else {
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string error;
             json::Value parsed;
-            if (!json::Parse(text.str(), parsed, &error)) {
+            if (!json::Parse(text, parsed, &error)) {
                 Log::Warning("Remote configuration " + path.string() + " is malformed (" + error + "); using defaults");
             } else if (!parsed.is_object()) {
                 Log::Warning("Remote configuration " + path.string() +

@@ -110,8 +110,11 @@ bool SdkSettings::Parse(std::string_view text, SdkSettings& out) {
 SdkSettings SdkSettings::LoadAuthored() {
     SdkSettings settings;
     std::string text;
-    if (!Assets::ReadText(kSettingsPath, text)) {
-        Log::Warning("SDK settings not found at " + Assets::Root() + "/" + kSettingsPath + "; using defaults");
+    std::string refused;
+    if (!Assets::ReadText(kSettingsPath, text, &refused)) {
+        const std::string path = Assets::Root() + "/" + kSettingsPath;
+        Log::Warning(refused.empty() ? "SDK settings not found at " + path + "; using defaults"
+                                     : "SDK settings at " + path + " were not read (" + refused + "); using defaults");
         return settings;
     }
     Parse(text, settings);

@@ -17,8 +17,14 @@ namespace engine::json {
 
 using Value = nlohmann::json;
 
-// Parses text into out. On malformed text returns false, leaves out as it was
-// and, when given, puts the reason in *error. Never throws, never logs.
+// Deepest nesting of arrays and objects Parse accepts. Authored files stay far
+// below it; values of at most this depth are safe to copy, compare and write,
+// which all recurse.
+inline constexpr int kMaxDepth = 64;
+
+// Parses text into out. On malformed text, or text nested deeper than
+// kMaxDepth, returns false, leaves out as it was and, when given, puts the
+// reason in *error. Never throws, never logs.
 bool Parse(std::string_view text, Value& out, std::string* error = nullptr) noexcept;
 
 // Reads a record (or list, map, number...) from JSON text. On malformed text

@@ -1,10 +1,13 @@
 #include "foundation/audio/audio_manager_pro.h"
 
 #include <algorithm>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
 #include "engine/core/transform.h"
+#include "engine/util/json.h"
 #include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 #include "foundation/pools/pool_extension.h"
@@ -63,12 +66,18 @@ void AudioManagerPro::Start() {
 
 bool AudioManagerPro::LoadAuthoredSettings(const std::string& name) {
     std::string text;
-    if (!engine::Assets::ReadText("settings/" + name + ".json", text)) {
-        engine::Log::Warning("AudioManagerPro: no settings asset " + name + "; no sound will play");
+    std::string refused;
+    if (!engine::Assets::ReadText("settings/" + name + ".json", text, &refused)) {
+        engine::Log::Warning("AudioManagerPro: " +
+                             (refused.empty() ? "no settings asset " + name
+                                              : "settings asset " + name + " was not read (" + refused + ")") +
+                             "; no sound will play");
         return false;
     }
     try {
-        const nlohmann::json data = nlohmann::json::parse(text);
+        nlohmann::json data;
+        std::string error;
+        if (!engine::json::Parse(text, data, &error)) throw std::runtime_error(error);
         engine::Ref<AudioList> list;
         if (auto it = data.find("audioList"); it != data.end() && it->is_string()) {
             list = engine::Assets::LoadSettings<AudioList>(it->get<std::string>());

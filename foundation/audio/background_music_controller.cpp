@@ -1,11 +1,14 @@
 #include "foundation/audio/background_music_controller.h"
 
 #include <cmath>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
+#include "engine/util/json.h"
 #include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 #include "foundation/audio/audio_manager_pro.h"
@@ -28,12 +31,18 @@ void BackgroundMusicController::Awake() {
 
 bool BackgroundMusicController::LoadAuthoredSettings(const std::string& name) {
     std::string text;
-    if (!engine::Assets::ReadText("settings/" + name + ".json", text)) {
-        engine::Log::Warning("BackgroundMusicController: no settings asset " + name + "; no music will play");
+    std::string refused;
+    if (!engine::Assets::ReadText("settings/" + name + ".json", text, &refused)) {
+        engine::Log::Warning("BackgroundMusicController: " +
+                             (refused.empty() ? "no settings asset " + name
+                                              : "settings asset " + name + " was not read (" + refused + ")") +
+                             "; no music will play");
         return false;
     }
     try {
-        const nlohmann::json data = nlohmann::json::parse(text);
+        nlohmann::json data;
+        std::string error;
+        if (!engine::json::Parse(text, data, &error)) throw std::runtime_error(error);
         std::vector<MusicInfo> infos;
         for (const auto& entry : data.at("musicInfos")) {
             MusicInfo info;

@@ -40,7 +40,8 @@ bool MutableEnum::LoadAll() {
         auto asset = std::make_unique<MutableEnum>();
         asset->SetName(assetName);
         try {
-            if (!engine::json::Parse(text, data)) throw std::runtime_error("not valid JSON");
+            std::string error;
+            if (!engine::json::Parse(text, data, &error)) throw std::runtime_error("not valid JSON (" + error + ")");
             asset->FromJson(data);
         } catch (const std::exception& e) {
             engine::Log::Warning("MutableEnum asset " + file.string() + " is malformed: " + e.what());
