@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,22 @@ TEST_F(KitchenCommandLineTest, MalformedRemoteConfigStartsWithDefaultsAndOneWarn
     for (const auto& line : run.lines)
         named = named || (line.find(remote.string()) != std::string::npos && line.find("using defaults") != std::string::npos);
     EXPECT_TRUE(named);
+}
+
+TEST_F(KitchenCommandLineTest, HostileRemoteConfigsGiveOneWarningAndTheGameRunsOn) {
+    const fs::path deep = scratch / "deep.json";
+    std::ofstream(deep) << R"({"minLevelNumberForInterstitial": 3, "shopInfoSerializedString": )"
+                        << std::string(100000, '[') << std::string(100000, ']') << "}";
+    const fs::path fifo = scratch / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& path : {deep, fs::path("/dev/zero"), fifo}) {
+        const RunResult run = RunKitchen("--remote-config '" + path.string() + "' --data-dir '" +
+                                         (scratch / "data").string() + "' --frames 20");
+        EXPECT_EQ(run.exitCode, 0) << path;
+        EXPECT_EQ(CountPrefixed(run, "[warning] Remote configuration " + path.string()), 1) << path;
+        EXPECT_EQ(CountPrefixed(run, "[warning] ") + CountPrefixed(run, "[error] "), 1) << path;
+        EXPECT_EQ(CountPrefixed(run, "[info] Kitchen ran 20 frames"), 1) << path;
+    }
 }
 
 TEST_F(KitchenCommandLineTest, ShippedConfigStartsQuietly) {

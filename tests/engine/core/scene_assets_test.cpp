@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -8,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/util/log.h"
+#include "engine/util/read_file.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -117,6 +123,50 @@ TEST_F(SceneAssetsTest, SettingsByTypeNameAbsentOrMalformedGiveNone) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Assets::LoadSettings<Tuning>("NoSuchSettingsType"), nullptr);
     EXPECT_EQ(log.Count(), 0);
+}
+
+TEST_F(SceneAssetsTest, SettingsFilesThatAreDamagedDeepHugeOrNoFileGiveNoneWithOneWarning) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    const std::string oldRoot = engine::Assets::Root();
+    engine::Assets::SetRoot(root.string());
+    fs::create_directory(root / "settings");
+    const auto file = [&](const std::string& type) { return root / "settings" / (type + ".json"); };
+    std::ofstream(file("Good")) << R"({"speed": 9})";
+    std::ofstream(file("Broken")) << R"({"speed": )";
+    std::ofstream(file("Deep")) << R"({"speed": 9, "more": )" << std::string(100000, '[') << std::string(100000, ']')
+                                << "}";
+    std::ofstream(file("Huge")) << "{";
+    fs::resize_file(file("Huge"), engine::kMaxReadFileBytes + 1);
+    ASSERT_EQ(::mkfifo(file("Pipe").c_str(), 0600), 0);
+    fs::create_directory(file("Folder"));
+
+    const struct {
+        const char* type;
+        const char* reason;
+    } cases[] = {
+        {"Broken", "not valid JSON"},
+        {"Deep", "nested deeper than the limit of 64 levels"},
+        {"Huge", "larger than the limit of 16777216 bytes"},
+        {"Pipe", "not a regular file"},
+        {"Folder", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Assets::LoadSettings<Tuning>(c.type), nullptr) << c.type;
+        EXPECT_EQ(log.Count(), 1) << c.type;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << c.type;
+        EXPECT_TRUE(log.HasSubstring(c.type)) << c.type;
+        EXPECT_TRUE(log.HasSubstring(c.reason)) << c.type;
+    }
+    Tuning* good = engine::Assets::LoadSettings<Tuning>("Good");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->speed, 9);
+
+    engine::Assets::SetRoot(oldRoot);
+    fs::remove_all(root);
 }
 
 }  // namespace

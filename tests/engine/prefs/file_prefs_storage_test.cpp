@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "engine/util/read_file.h"
 
 namespace engine {
 namespace {
@@ -145,6 +146,10 @@ TEST_F(FilePrefsStorageTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         R"({"version":1,"entries":{"a":{"t":"float","v":"x"}}})",
         R"({"version":1,"entries":{"a":{"t":"string","v":4}}})",
         R"({"version":1,"entries":{"ok":{"t":"int","v":1},"a":{"t":"float","v":null}}})",
+        // Nested past any bound: refused, never built, walked or written out.
+        R"({"version":1,"entries":{"a":{"t":"string","v":)" + std::string(100000, '[') + std::string(100000, ']') +
+            "}}}",
+        R"({"entries":{},"version":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
     };
     for (const std::string& text : cases) {
         fs::remove_all(dir_);
@@ -187,6 +192,43 @@ TEST_F(FilePrefsStorageTest, UnreadablePathIsMovedAside) {
     EXPECT_TRUE(capture.HasSubstring("unreadable"));
     EXPECT_TRUE(fs::is_directory(dir_ / "prefs.json.damaged-1" / "inside"));
     EXPECT_TRUE(storage.WriteAll({{"a", 1}}));
+}
+
+TEST_F(FilePrefsStorageTest, PipesAndHugeFilesAreMovedAsideUnread) {
+    struct Case {
+        const char* label;
+        void (*make)(const fs::path&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"huge", [](const fs::path& p) {
+             WriteText(p, "{");
+             fs::resize_file(p, kMaxReadFileBytes + 1);
+         }, "larger than the limit of 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        c.make(path_);
+        LogCapture capture;
+        FilePrefsStorage storage(path_);
+        EXPECT_TRUE(storage.LoadAll().empty()) << c.label;
+        EXPECT_EQ(capture.Count(), 1) << c.label;
+        EXPECT_TRUE(capture.HasSubstring(c.reason)) << c.label;
+        EXPECT_TRUE(fs::exists(dir_ / "prefs.json.damaged-1")) << c.label;
+        EXPECT_TRUE(storage.WriteAll({{"a", 1}})) << c.label;
+    }
+}
+
+TEST_F(FilePrefsStorageTest, ADocumentTooLargeToReadBackIsNotWritten) {
+    FilePrefsStorage storage(path_);
+    ASSERT_TRUE(storage.WriteAll({{"a", 1}}));
+    const std::string good = ReadText(path_);
+    LogCapture capture;
+    EXPECT_FALSE(storage.WriteAll({{"a", std::string(kMaxReadFileBytes, 'x')}}));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_EQ(ReadText(path_), good);
 }
 
 TEST_F(FilePrefsStorageTest, MissingFolderIsCreatedOnWrite) {

@@ -1,6 +1,7 @@
 #include "engine/sdk/plovix.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/util/log.h"
+#include "engine/util/read_file.h"
 #include "tests/engine/sdk/sdk_test_support.h"
 
 namespace kitchen::testing {
@@ -116,8 +118,10 @@ TEST_F(PlovixRemoteConfigTest, UnreadableFilesGiveDefaults) {
         const char* text;  // none: no file at all
         int warnings;
     };
+    const std::string deep = R"({"level": 7, "name": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {"missing", nullptr, 0},
+        {"nested past the bound", deep.c_str(), 1},
         {"bad syntax", R"({"level": 7,)", 1},
         {"empty", "", 1},
         {"not an object", "[1, 2]", 1},
@@ -137,6 +141,23 @@ TEST_F(PlovixRemoteConfigTest, UnreadableFilesGiveDefaults) {
         if (c.warnings) {
             EXPECT_TRUE(cap.HasSubstring(path.string())) << c.label;
         }
+    }
+}
+
+TEST_F(PlovixRemoteConfigTest, PipesDevicesFoldersAndHugeFilesGiveDefaultsWithOneWarning) {
+    ASSERT_EQ(::mkfifo((scratch / "fifo").c_str(), 0600), 0);  // a plain read would wait for a writer for ever
+    std::filesystem::create_directory(scratch / "folder");
+    std::filesystem::resize_file(WriteFile("huge.json", "{"), engine::kMaxReadFileBytes + 1);
+    const std::filesystem::path paths[] = {"/dev/zero", scratch / "fifo", scratch / "folder", scratch / "huge.json"};
+    for (const auto& path : paths) {
+        engine::Engine::Reset();
+        Plovix::setRemoteConfigPath(path);
+        LogCapture cap;
+        InitSdk(WithRecord());
+        EXPECT_EQ(Plovix::getGameConfig<TestRecord>().level, 3) << path;
+        EXPECT_EQ(cap.Count(LogLevel::Warning), 1) << path;
+        EXPECT_EQ(cap.Count(LogLevel::Error), 0) << path;
+        EXPECT_TRUE(cap.HasSubstring("Remote configuration " + path.string() + " was not read")) << path;
     }
 }
 

@@ -227,6 +227,47 @@ TEST(JsonTest, BadTextFailsWithoutThrowingAndKeepsTheTarget) {
     EXPECT_EQ(value, 5);
 }
 
+std::string Nested(int depth, const std::string& inner = "1") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += i % 2 ? "{\"k\":" : "[";
+    text += inner;
+    for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "}" : "]";
+    return text;
+}
+
+TEST(JsonTest, NestingIsBoundedAndDeeperTextIsRefused) {
+    struct Case {
+        const char* label;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"at the limit", Nested(json::kMaxDepth), true},
+        {"one past the limit", Nested(json::kMaxDepth + 1), false},
+        {"far past the limit", Nested(100000), false},
+        {"unclosed and deep", std::string(100000, '['), false},
+        {"brackets inside texts do not nest", Nested(json::kMaxDepth, "\"[[[{{{\\\"[[[\""), true},
+        {"an escaped quote does not end a text", "[\"\\\"\"," + Nested(json::kMaxDepth) + "]", false},
+    };
+    for (const Case& c : cases) {
+        json::Value value = "kept";
+        std::string error;
+        EXPECT_EQ(json::Parse(c.text, value, &error), c.accepted) << c.label;
+        if (c.accepted) continue;
+        EXPECT_EQ(value, "kept") << c.label;
+        EXPECT_FALSE(error.empty()) << c.label;
+    }
+    std::string error;
+    json::Value value;
+    EXPECT_FALSE(json::Parse(Nested(100000), value, &error));
+    EXPECT_EQ(error, "nested deeper than the limit of 64 levels");
+
+    // Records read through the same bound.
+    Order order;
+    EXPECT_FALSE(json::FromJson(R"({"id":5,"parts":)" + Nested(100000) + "}", order));
+    EXPECT_EQ(order.id, 10);
+}
+
 TEST(JsonTest, RoundTripsARecord) {
     Order order;
     order.id = -3;
