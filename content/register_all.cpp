@@ -1,6 +1,7 @@
 #include "content/register_all.h"
 
 #include "content/ingredient_templates.h"
+#include "content/level_templates.h"
 #include "content/tableware_templates.h"
 #include "content/ui_templates.h"
 
@@ -9,6 +10,7 @@ namespace kitchen::content {
 void RegisterAll() {
     RegisterUiTemplates();
     RegisterIngredientTemplates();
+    RegisterLevelTemplates();
     RegisterTablewareTemplates();
 }
 

@@ -1,0 +1,67 @@
+#include "content/level_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/register_all.h"
+#include "core/level/level_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
+#include "tests/core/level/level_fixture.h"
+
+namespace kitchen {
+namespace {
+
+// The authored level templates, built on the diner kitchen's tables.
+class AuthoredLevelsTest : public testing::EngineTest {
+protected:
+    class DinerLinks : public testing::TestLevelLinks {
+    public:
+        bool TryGetKitchenTables(const std::vector<engine::Object*>&, KitchenTables& tables) override {
+            tables.common = engine::Assets::Load<Table>("tables/diner_common_table");
+            tables.customer = engine::Assets::Load<Table>("tables/diner_customer_table");
+            return tables.common && tables.customer;
+        }
+    };
+    void SetUp() override {
+        EngineTest::SetUp();
+        content::RegisterAll();
+        LevelLinks::Set(&links);
+    }
+    void TearDown() override {
+        LevelLinks::Set(nullptr);
+        EngineTest::TearDown();
+    }
+    DinerLinks links;
+};
+
+TEST_F(AuthoredLevelsTest, TheLevelManagersTemplatesBuildALevelOnTheKitchensTables) {
+    ASSERT_EQ(LevelManager::Instance()->levels.size(), content::LevelTemplatePaths().size());
+    Level* level = nullptr;
+    ASSERT_TRUE(LevelManager::Instance()->TryBuildLevel({7, nullptr}, [&](Level* built) { level = built; }));
+    ASSERT_NE(level, nullptr);
+    EXPECT_NE(level->GetGameObject()->GetName().find("Level_1"), std::string::npos);
+    ASSERT_NE(level->RatingController(), nullptr);
+    EXPECT_FALSE(level->RatingController()->negativeRatingInfos.empty()) << "the authored weights";
+
+    auto recipe = testing::StageRecipe({LevelStageType::Fridge, LevelStageType::CuttingBoardStage});
+    level->InitializeLevel(recipe, nullptr, nullptr);
+    EXPECT_EQ(level->CurrentState().Value(), Level::State::Initialized);
+    std::vector<float> xs;
+    for (engine::Transform* child : level->GetTransform()->Children())
+        if (child->GetGameObject()->GetComponent<Table>()) xs.push_back(child->GetLocalPosition().x);
+    EXPECT_EQ(xs, (std::vector<float>{-10.0f, -20.0f, 0.0f, 12.0f}));
+
+    level->CreateIngredientsOptimizer();
+    EXPECT_NE(level->IngredientsOptimizer(), nullptr);
+    level->DestroyIngredientsOptimizer();
+    EXPECT_EQ(level->IngredientsOptimizer(), nullptr);
+
+    engine::LogCapture log;
+    level->StartLevel();
+    EXPECT_EQ(level->CurrentState().Value(), Level::State::Finish) << "no station stage exists yet";
+}
+
+}  // namespace
+}  // namespace kitchen
