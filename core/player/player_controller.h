@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/camera/camera_controller.h"
 #include "core/player/i_interact_observer.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -22,6 +23,7 @@ public:
     PointerPositionEvent onPointerDown;
     PointerPositionEvent onPointerDrag;
     PointerPositionEvent onPointerUp;
+    engine::Ref<CameraController> cameraController;
 
     PointerPositionEvent& OnPointerDown() { return onPointerDown; }
     PointerPositionEvent& OnPointerDrag() { return onPointerDrag; }
