@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/reactive/reactive_property.h"
+
 namespace kitchen {
+
+class Level;
 
 // What the game flow asks of the restaurant director: the scene component
 // that runs customers, levels and days implements it.
@@ -10,6 +14,9 @@ public:
     // Brings the next customer for the current level number: a reward
     // customer when the level just played asks for one, otherwise the order.
     virtual void ShowNewCustomer() = 0;
+    // The level of the current order, none between levels; the game screen
+    // follows it. None when the director keeps no level.
+    virtual engine::ReactiveProperty<Level*>* CurrentLevel() { return nullptr; }
 };
 
 }  // namespace kitchen
