@@ -66,6 +66,11 @@ void Customer::Initialize(IRecipe* recipe, bool isEvent) {
     _isEvent = isEvent;
 }
 
+void Customer::Initialize(std::shared_ptr<IRecipe> recipe, bool isEvent) {
+    _keptRecipe = std::move(recipe);
+    Initialize(_keptRecipe.get(), isEvent);
+}
+
 void Customer::ShowImmediately() {
     PlayEmotion(&idleEmotionData);
     if (CustomerHead* h = head.Get()) {

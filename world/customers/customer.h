@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ public:
     RecipeCommentEmoji* CurrentCommentEmoji() const { return recipeCommentEmoji.Get(); }
 
     void Initialize(IRecipe* recipe, bool isEvent);
+    // As above, keeping a generated recipe alive for the customer's life.
+    void Initialize(std::shared_ptr<IRecipe> recipe, bool isEvent);
     void ShowImmediately();
     // At the counter: idle face, order bubble; Showed once the bubble is in.
     void Show();
@@ -170,6 +173,7 @@ private:
     engine::Routine MealEffect(EatEffectInfo info, engine::Ref<TablewareContainer> container);
 
     IRecipe* _recipe = nullptr;
+    std::shared_ptr<IRecipe> _keptRecipe;
     bool _isEvent = false;
     bool _isRecipeEmojiHidden = false;
     engine::Ref<RecipeEmoji> recipeEmoji;
