@@ -10,6 +10,7 @@
 #include "engine/util/log.h"
 #include "tests/support/engine_fixture.h"
 #include "world/customers/customer_controller.h"
+#include "world/customers/customer_spawner.h"
 
 namespace kitchen {
 namespace {
@@ -207,6 +208,35 @@ TEST_F(CustomerQueueTest, DecorativeCustomersStandStillAndNeverJoinTheLine) {
     EXPECT_EQ(decor->GetTransform()->GetPosition(), glm::vec3(50.0f, 0.0f, 0.0f));
     EXPECT_TRUE(queue->CustomersQueue().empty());
     EXPECT_EQ(queue->CurrentCustomer(), nullptr);
+}
+
+}  // namespace
+}  // namespace kitchen
+
+namespace kitchen {
+namespace {
+
+TEST_F(CustomerQueueTest, ASpawnerBuildsByItsChanceAndKeepsItsFirstCustomer) {
+    const struct {
+        float chance;
+        bool builds;
+    } cases[] = {{0.0f, false}, {1.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chance);
+        for (int i = 0; i < 20; ++i) {
+            auto* spawner = GameObject::Create("Spot")->AddComponent<CustomerSpawner>();
+            spawner->customerType = CustomerType::Pirate;
+            spawner->spawnChance = c.chance;
+            spawner->CreateCustomer();
+            ASSERT_EQ(spawner->CurrentCustomer() != nullptr, c.builds);
+            if (!c.builds) continue;
+            Customer* first = spawner->CurrentCustomer();
+            spawner->CreateCustomer();
+            EXPECT_EQ(spawner->CurrentCustomer(), first);
+            spawner->DestroyCustomer();
+            EXPECT_EQ(spawner->CurrentCustomer(), nullptr);
+        }
+    }
 }
 
 }  // namespace
