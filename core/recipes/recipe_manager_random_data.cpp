@@ -247,6 +247,8 @@ std::shared_ptr<IRecipe> RecipeRandomDaySet::GetRecipe(int index) const {
 }
 
 int RecipeRandomDaySet::IndexOf(const IRecipe* recipe) const {
+    // A choice of dishes stands where the chosen dish does.
+    if (const auto* selective = dynamic_cast<const SelectiveRecipe*>(recipe)) recipe = selective->CurrentRecipe();
     const auto* generated = dynamic_cast<const RecipeNew*>(recipe);
     if (!generated) return 0;
     for (size_t i = 0; i < recipes.size(); ++i)

@@ -476,6 +476,9 @@ TEST_F(RecipeGenerationTest, SelectiveSlotsOfferEachDishAsIfAlone) {
     EXPECT_EQ(day.IndexOf(created.get()), 0);
     EXPECT_EQ(day.IndexOf(nullptr), 0);
     EXPECT_EQ(day.IndexOf(day.GetRecipe(1).get()), 1);
+    // A choice of dishes stands at the place of the dish chosen.
+    const SelectiveRecipe choice({day.GetRecipe(1)});
+    EXPECT_EQ(day.IndexOf(&choice), 1);
 }
 
 TEST_F(RecipeGenerationTest, ADishKindWithoutATemplateGivesNoRecipe) {
