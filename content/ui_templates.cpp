@@ -1,5 +1,6 @@
 #include "content/ui_templates.h"
 
+#include "core/game_screen/game_screen.h"
 #include "engine/core/assets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -279,7 +280,11 @@ void RegisterUiTemplates() {
         BuildScreen<CustomUI::Screen>(root, ScreenType::CustomerScreen, true);
     });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
-        BuildScreen<CustomUI::Screen>(root, ScreenType::GameScreen, false);
+        auto* screen = BuildScreen<GameScreen>(root, ScreenType::GameScreen, false);
+        screen->joystick = StretchedChild(root, "Joystick")->AddComponent<Joystick>();
+    });
+    engine::Assets::RegisterTemplate(ScreenPath(ScreenType::DefaultResultScreen), [](GameObject& root) {
+        BuildScreen<CustomUI::Screen>(root, ScreenType::DefaultResultScreen, true);
     });
     engine::Assets::RegisterTemplate(PopupPath(PopupType::Settings), [](GameObject& root) {
         BuildPopup<Popup>(root, PopupType::Settings, true);

@@ -1,0 +1,131 @@
+#include "core/restaurant/restaurant.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/register_all.h"
+#include "content/ui_templates.h"
+#include "core/day/day_progress_controller.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/sdk/plovix.h"
+#include "foundation/ui/gui_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+#include "tests/support/engine_fixture.h"
+
+namespace kitchen {
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+// Recording doubles of the customers, the cook and the fog.
+std::vector<std::string>* journal = nullptr;
+void Note(const std::string& what) {
+    if (journal) journal->push_back(what);
+}
+
+class RecordingCustomers : public CustomerController {
+public:
+    Customer* CurrentCustomer() const override { return nullptr; }
+    void ShowNewCustomer() override { Note("customer walks in"); }
+    void ShowRewardCustomer(std::function<void()>) override { Note("reward customer"); }
+    void ShowRewardIngredientsCustomer(std::function<void()>) override { Note("ingredient customer"); }
+    void CreateBossCustomer() override { Note("boss customer"); }
+    void SetBossInitialPosition() override {}
+    void HideCustomer(bool, std::function<void()> callback) override {
+        Note("customer leaves");
+        if (callback) callback();
+    }
+};
+
+class RecordingCook : public CookController {
+public:
+    void ShowCook() override { Note("cook shown"); }
+    void HideCook() override { Note("cook hidden"); }
+    void TranslateCookToStartLevelPosition(std::function<void()> callback) override {
+        Note("cook to start");
+        if (callback) callback();
+    }
+};
+
+class RecordingFog : public FogController {
+public:
+    void SetState(State, bool) override {}
+};
+
+class RestaurantTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        journal = &notes;
+        content::RegisterAll();
+        gui = engine::Instantiate(engine::Assets::Load<GameObject>(content::kGuiRootPath))->GetComponent<GUIManager>();
+        GameObject* root = GameObject::Create("Restaurant");
+        root->SetActive(false);
+        restaurant = root->AddComponent<Restaurant>();
+        restaurant->customerController = root->AddComponent<RecordingCustomers>();
+        restaurant->cookController = root->AddComponent<RecordingCook>();
+        restaurant->fogController = root->AddComponent<RecordingFog>();
+        root->SetActive(true);
+        Engine::Step();
+    }
+    void TearDown() override {
+        journal = nullptr;
+        EngineTest::TearDown();
+    }
+    CustomUI::ScreenType Shown() const {
+        CustomUI::Screen* screen = gui->ScreenManager()->ActualScreen();
+        return screen ? screen->currentScreenType : CustomUI::ScreenType::None;
+    }
+
+    std::vector<std::string> notes;
+    GUIManager* gui = nullptr;
+    Restaurant* restaurant = nullptr;
+};
+
+TEST_F(RestaurantTest, AnOrderIsCookedRatedPaidAndRecorded) {
+    restaurant->ShowNewCustomer();
+    Engine::RunFor(1.0);
+    ASSERT_NE(restaurant->CurrentRecipe(), nullptr);
+    Level* preview = restaurant->Current();
+    ASSERT_NE(preview, nullptr) << "the first order builds a preview level";
+    EXPECT_EQ(Shown(), CustomUI::ScreenType::CustomerScreen);
+    EXPECT_EQ(notes, (std::vector<std::string>{"customer leaves", "customer walks in", "cook shown"}));
+
+    const int coinsBefore = StatisticsManager::Instance()->CoinsCount().Value();
+    restaurant->StartCooking();
+    Engine::RunFor(2.0);
+    Level* cooked = restaurant->Current();
+    ASSERT_NE(cooked, nullptr);
+    EXPECT_NE(cooked, preview) << "cooking builds a fresh level";
+    // The level has no station to play yet: it finishes and the loop goes on to the result.
+    EXPECT_EQ(cooked->CurrentState().Value(), Level::State::Finish);
+    EXPECT_EQ(Shown(), CustomUI::ScreenType::DefaultResultScreen);
+    EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), coinsBefore + cooked->CoinsReward());
+    const auto* income = engine::sdk::Plovix::recorder().LastEvent("soft_income");
+    ASSERT_NE(income, nullptr);
+    EXPECT_NE(income->Line().find("level_finish"), std::string::npos);
+    EXPECT_EQ(DayProgressController::GetDayProgressData().levelResultDatas.size(),
+              static_cast<size_t>(restaurant->CurrentRecipeSet()->IndexOf(restaurant->CurrentRecipe().get()) + 1));
+    EXPECT_TRUE(gui->InputHolders().empty());
+}
+
+TEST_F(RestaurantTest, TheNextOrderKeepsThePlayedLevel) {
+    restaurant->ShowNewCustomer();
+    restaurant->StartCooking();
+    Engine::RunFor(2.0);
+    Level* played = restaurant->Current();
+    StatisticsManager::Instance()->CurrentLevelNumber() = 1;
+    restaurant->ShowNewCustomer();
+    Engine::RunFor(1.0);
+    EXPECT_EQ(restaurant->Current(), played);
+    EXPECT_EQ(Shown(), CustomUI::ScreenType::CustomerScreen);
+}
+
+}  // namespace
+}  // namespace kitchen
