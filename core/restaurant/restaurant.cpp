@@ -97,7 +97,10 @@ void Restaurant::StartCooking() {
                             dynamic_cast<const DrinkRecipeStage*>(first.get()) != nullptr;
     engine::Ref<Restaurant> self(this);
     if (drinkFirst) {
-        CreateLevel();
+        if (!CreateLevel()) {
+            ShowResultOfUnplayableLevel();
+            return;
+        }
         GUIManager::ShowScreen(ScreenType::GameScreen, nullptr, [self](CustomUI::Screen*) {
             if (self) self->StartLevelOnce(self->Current());
         });
@@ -108,7 +111,12 @@ void Restaurant::StartCooking() {
     auto covered = [self, transition] {
         if (!self) return;
         if (CookController* cook = self->cookController.Get()) cook->HideCook();
-        self->CreateLevel();
+        if (!self->CreateLevel()) {
+            GUIManager::InputEnable(self.Get());
+            if (CustomUI::ScreenManager* screens = Screens()) screens->HideTransition(transition, nullptr);
+            self->ShowResultOfUnplayableLevel();
+            return;
+        }
         if (Level* level = self->Current()) {
             LevelStage* stage = nullptr;
             if (level->TyrGetLevelStage(0, stage)) stage->SetInitialCameraTransform();
@@ -133,6 +141,11 @@ void Restaurant::StartCooking() {
         screens->ShowTransition(transition, covered);
     else
         covered();
+}
+
+void Restaurant::ShowResultOfUnplayableLevel() {
+    // Nothing was cooked: no coins, but the loop goes on.
+    GUIManager::ShowScreen(ScreenType::DefaultResultScreen, nullptr, nullptr);
 }
 
 void Restaurant::StartLevelOnce(Level* level) {

@@ -55,6 +55,8 @@ protected:
 private:
     void GenerateCurrentRecipe();
     void StartLevelOnce(Level* level);
+    // A level that cannot be built is refused and the result follows.
+    void ShowResultOfUnplayableLevel();
     void OnLevelFinished(Level* level);
 
     engine::ReactiveProperty<Level*> _currentLevel{nullptr};

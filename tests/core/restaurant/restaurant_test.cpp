@@ -8,11 +8,13 @@
 #include "content/register_all.h"
 #include "content/ui_templates.h"
 #include "core/day/day_progress_controller.h"
+#include "core/level/level_manager.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/sdk/plovix.h"
+#include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -125,6 +127,20 @@ TEST_F(RestaurantTest, TheNextOrderKeepsThePlayedLevel) {
     Engine::RunFor(1.0);
     EXPECT_EQ(restaurant->Current(), played);
     EXPECT_EQ(Shown(), CustomUI::ScreenType::CustomerScreen);
+}
+
+TEST_F(RestaurantTest, ALevelThatCannotBeBuiltIsRefusedAndTheResultFollows) {
+    restaurant->ShowNewCustomer();
+    Engine::RunFor(1.0);
+    LevelManager::Instance()->levels.clear();
+    engine::LogCapture log;
+    const int coinsBefore = StatisticsManager::Instance()->CoinsCount().Value();
+    restaurant->StartCooking();
+    Engine::RunFor(2.0);
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(Shown(), CustomUI::ScreenType::DefaultResultScreen);
+    EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), coinsBefore);
+    EXPECT_TRUE(gui->InputHolders().empty());
 }
 
 }  // namespace
