@@ -343,24 +343,31 @@ void Customer::SwitchRecipeEmojiTransforms(bool value) {
         if (anchor) anchor->GetGameObject()->SetActive(value);
 }
 
-void Customer::StopEmotion(const EmotionData* data) {
-    if (data) StopToBegin(data->animation.Get());
+void StopAllEmotions(const std::vector<Customer::ReactionData>& reactions, const Customer::EmotionData& idle) {
+    for (const Customer::ReactionData& reaction : reactions) StopToBegin(reaction.emotionData.animation.Get());
+    StopToBegin(idle.animation.Get());
 }
 
-void Customer::StopAllEmotions() {
-    for (const ReactionData& reaction : reactionDatas) StopEmotion(&reaction.emotionData);
-    StopEmotion(&idleEmotionData);
-}
-
-void Customer::PlayEmotion(const EmotionData* data) {
-    StopAllEmotions();
+void PlayEmotion(CustomerHead* head, const std::vector<Customer::ReactionData>& reactions,
+                 const Customer::EmotionData& idle, const Customer::EmotionData* data) {
+    StopAllEmotions(reactions, idle);
     if (!data) return;
     if (auto* animation = data->animation.Get()) {
         animation->PlayForwardFromStart();
         if (data->emotionType == CustomerEmotionType::Default)
             animation->SetTime(engine::Random::Range(0.0f, animation->Duration()));
     }
-    if (CustomerHead* h = head.Get()) h->ShowEmotion(data->emotionType);
+    if (head) head->ShowEmotion(data->emotionType);
+}
+
+void Customer::StopEmotion(const EmotionData* data) {
+    if (data) StopToBegin(data->animation.Get());
+}
+
+void Customer::StopAllEmotions() { kitchen::StopAllEmotions(reactionDatas, idleEmotionData); }
+
+void Customer::PlayEmotion(const EmotionData* data) {
+    kitchen::PlayEmotion(head.Get(), reactionDatas, idleEmotionData, data);
 }
 
 void Customer::AddBodyPart(engine::GameObject* part) { Mount(part, bodyPartsTransform, false); }

@@ -186,4 +186,11 @@ private:
     engine::DisposableSlot _hideTimer;
 };
 
+// The emotion rules customers and the cook share: every reaction's and the
+// idle emotion stopped, then the one played (a random phase for Default) and
+// shown on the head.
+void StopAllEmotions(const std::vector<Customer::ReactionData>& reactions, const Customer::EmotionData& idle);
+void PlayEmotion(CustomerHead* head, const std::vector<Customer::ReactionData>& reactions,
+                 const Customer::EmotionData& idle, const Customer::EmotionData* data);
+
 }  // namespace kitchen
