@@ -234,6 +234,8 @@ bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
 
 void Engine::Reset() {
     auto& s = State();
+    // Quit hooks belong to the run that registered them; a reset is no quit.
+    s.quitHooks.clear();
     // Destroy every object with its handlers, roots first.
     for (int guard = 0; guard < 16 && !s.objects.empty(); ++guard) {
         std::vector<GameObject*> roots;
@@ -261,6 +263,16 @@ void Engine::Reset() {
 
 void Engine::AddResetHook(std::function<void()> hook) {
     if (hook) State().resetHooks.push_back(std::move(hook));
+}
+
+void Engine::AddQuitHook(std::function<void()> hook) {
+    if (hook) State().quitHooks.push_back(std::move(hook));
+}
+
+void Engine::Quit() {
+    auto hooks = std::move(State().quitHooks);
+    State().quitHooks.clear();
+    for (auto& hook : hooks) hook();
 }
 
 void Engine::AddSubsystem(Subsystem* subsystem) {

@@ -42,6 +42,11 @@ public:
     // run (registries of singletons, caches). Hooks stay registered.
     static void AddResetHook(std::function<void()> hook);
 
+    // Runs once when the application quits (Quit), in registration order;
+    // an engine reset drops the hooks unrun.
+    static void AddQuitHook(std::function<void()> hook);
+    static void Quit();
+
     static void AddSubsystem(Subsystem* subsystem);
     static void RemoveSubsystem(Subsystem* subsystem);
 

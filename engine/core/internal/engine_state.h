@@ -47,6 +47,7 @@ struct EngineState {
     std::vector<PendingDestroy> destroyQueue;
     std::vector<Subsystem*> subsystems;
     std::vector<std::function<void()>> resetHooks;
+    std::vector<std::function<void()>> quitHooks;
     std::vector<std::unique_ptr<RoutineState>> routines;
     uint64_t nextRoutineId = 1;
     size_t componentOrder = 0;
