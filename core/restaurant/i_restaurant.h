@@ -17,6 +17,9 @@ public:
     // The level of the current order, none between levels; the game screen
     // follows it. None when the director keeps no level.
     virtual engine::ReactiveProperty<Level*>* CurrentLevel() { return nullptr; }
+    // Whether some hub scene offers an upgrade the player can buy now; a
+    // restaurant without hub scenes has none.
+    virtual bool IsAnyHubUpgradeAvailable() const { return false; }
 };
 
 }  // namespace kitchen
