@@ -11,6 +11,8 @@
 #include "content/register_all.h"
 #include "content/ui_templates.h"
 #include "core/config/plovix_game_config.h"
+#include "economy/shop/shop_data_tool.h"
+#include "economy/shop/shop_manager.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -36,6 +38,9 @@ constexpr const char* kUsage =
     "  --data-dir PATH         keep the player's data (preferences, analytics) in PATH\n"
     "  --touch F,ID,PHASE[,X,Y] inject a finger change seen on frame F (from 1):\n"
     "                          PHASE is began, moved or ended; X and Y in pixels\n"
+    "  --shop-data MODE [PATH] developer tool for the authored shop data, then exit:\n"
+    "                          check (keys and default items; gives missing keys),\n"
+    "                          export PATH or import PATH (the five remote texts)\n"
     "  --help                  show this help\n";
 
 // One injected finger change, seen at the start of its frame.
@@ -54,6 +59,8 @@ struct Options {
     std::vector<TouchCommand> touches;
     std::string remoteConfig;
     std::string dataDir;
+    std::string shopDataMode;
+    std::string shopDataPath;
 };
 
 bool ParseInt(std::string_view text, int& out) {
@@ -189,6 +196,11 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (arg == "--shop-data" && i + 1 < argc) {
+            options.shopDataMode = argv[++i];
+            if (options.shopDataMode != "check" && i + 1 < argc) options.shopDataPath = argv[++i];
+            continue;
+        }
         if (TouchCommand touch; arg == "--touch" && i + 1 < argc && ParseTouch(argv[i + 1], touch)) {
             options.touches.push_back(touch);
             ++i;
@@ -202,11 +214,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.dataDir.empty()) engine::PlayerPrefs::SetDataDirectory(options.dataDir);
+    if (!options.shopDataMode.empty()) return kitchen::RunShopDataTool(options.shopDataMode, options.shopDataPath);
     if (!options.remoteConfig.empty()) engine::sdk::Plovix::setRemoteConfigPath(options.remoteConfig);
     StartSdk();
+    // The shop's part of applying the remote configuration at start-up.
+    kitchen::ShopManager::Instance()->ApplyRemoteConfig(
+        engine::sdk::Plovix::getGameConfig<kitchen::PlovixGameConfig>());
     if (!options.headless) {
         std::string why;
-        if (engine::Window::DisplayAvailable(&why)) return RunWindowed(options);
+        if (engine::Window::DisplayAvailable(&why)) {
+            const int code = RunWindowed(options);
+            engine::Engine::Quit();
+            return code;
+        }
         if (!options.screenshot.empty()) {
             std::fprintf(stderr, "kitchen: --screenshot needs a display: %s\n", why.c_str());
             return 1;
@@ -214,5 +234,6 @@ int main(int argc, char** argv) {
         std::printf("kitchen: %s: running headless\n", why.c_str());
     }
     RunHeadless(options);
+    engine::Engine::Quit();
     return 0;
 }

@@ -34,6 +34,15 @@ bool ParseRemote(const std::string& text, T& out, const char* what) {
     return false;
 }
 
+// Logs whether a remote record is taken; an empty one keeps the authored data.
+bool Accepted(bool taken, const char* what) {
+    if (taken)
+        engine::Log::Info(std::string("ShopManager: remote ") + what + " applied");
+    else
+        engine::Log::Warning(std::string("ShopManager: remote ") + what + " holds no data; the authored one stays");
+    return taken;
+}
+
 bool ParseKey(const std::string& key, int32_t& number) {
     const char* end = key.data() + key.size();
     const auto [at, fault] = std::from_chars(key.data(), end, number);
@@ -265,29 +274,29 @@ bool ShopManager::CanPurchaseAnyWardrobeItem(bool includeRewardedVideoCost) cons
 // Remote forms.
 
 void ShopManager::ApplyRemotes(const ShopInfosSerializable* record) {
-    if (!record || record->data.empty()) return;
+    if (!Accepted(record && !record->data.empty(), "shop catalogue")) return;
     shopInfo = record->Convert(costValues, shopItems);
 }
 
 void ShopManager::ApplyRemotes(const CostsInfosSerializable* record) {
-    if (!record || record->data.empty()) return;
+    if (!Accepted(record && !record->data.empty(), "cost table")) return;
     CostsInfosSerializable::SetValuesData(*record, costValues);
 }
 
 void ShopManager::ApplyRemotes(const SerializedWardrobeShopInfo* record) {
-    if (!record || record->data.empty()) return;
+    if (!Accepted(record && !record->data.empty(), "wardrobe catalogue")) return;
     wardrobeShopInfo = record->Deserialize(shopItems, costValues);
 }
 
 void ShopManager::ApplyRemotes(const kitchen::RewardIngredientsData* record) {
-    if (!record || record->rewardIngredientsCost.empty()) return;
+    if (!Accepted(record && !record->rewardIngredientsCost.empty(), "reward ingredient data")) return;
     rewardIngredientsData = *record;
     rewardIngredientsData.Initialize(&ingredientsShopItems);
     rewardIngredientsData.Clear();
 }
 
 void ShopManager::ApplyRemotes(const IngredientShopItemData* record) {
-    if (!record || record->data.empty()) return;
+    if (!Accepted(record && !record->data.empty(), "ingredient data")) return;
     record->Deserialize(ingredientsShopItems);
 }
 
