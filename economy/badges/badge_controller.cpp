@@ -7,6 +7,22 @@
 
 namespace kitchen {
 
+namespace {
+
+// Asks once per entry, tells the entry's callbacks, and ORs the answers.
+template <class Infos, class Ask>
+bool Recheck(Infos& infos, Ask ask) {
+    bool any = false;
+    for (auto& info : infos) {
+        const bool available = ask(info.ItemType);
+        info.Callbacks.Invoke(available);
+        any = any || available;
+    }
+    return any;
+}
+
+}  // namespace
+
 void BadgeController::Awake() {
     SceneSingleton<BadgeController>::Awake();
     for (ItemType type : wardrobeItemTypes) _wardrobeBadgeInfos.emplace_back(type);
@@ -43,20 +59,10 @@ void BadgeController::LateUpdate() {
 
 void BadgeController::CheckBadgeAvailability() {
     ShouldCheckAvailability = false;
-    bool wardrobe = false;
-    for (auto& info : _wardrobeBadgeInfos) {
-        const bool available = IsAnyWardrobeItemAvailable(info.ItemType);
-        info.Callbacks.Invoke(available);
-        wardrobe = wardrobe || available;
-    }
-    OnWardrobeAvailabilityChanged.Invoke(wardrobe);
-    bool shop = false;
-    for (auto& info : _shopBadgeInfos) {
-        const bool available = IsAnyShopItemAvailable(info.ItemType);
-        info.Callbacks.Invoke(available);
-        shop = shop || available;
-    }
-    OnShopAvailabilityChanged.Invoke(shop);
+    OnWardrobeAvailabilityChanged.Invoke(
+        Recheck(_wardrobeBadgeInfos, [this](ItemType type) { return IsAnyWardrobeItemAvailable(type); }));
+    OnShopAvailabilityChanged.Invoke(
+        Recheck(_shopBadgeInfos, [this](ItemType type) { return IsAnyShopItemAvailable(type); }));
     OnHubAvailabilityChanged.Invoke(IsAnyHubUpgradeAvailable());
 }
 
