@@ -12,7 +12,6 @@
 #include "content/ui_templates.h"
 #include "core/config/plovix_game_config.h"
 #include "economy/shop/shop_data_tool.h"
-#include "economy/shop/shop_manager.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -217,9 +216,6 @@ int main(int argc, char** argv) {
     if (!options.shopDataMode.empty()) return kitchen::RunShopDataTool(options.shopDataMode, options.shopDataPath);
     if (!options.remoteConfig.empty()) engine::sdk::Plovix::setRemoteConfigPath(options.remoteConfig);
     StartSdk();
-    // The shop's part of applying the remote configuration at start-up.
-    kitchen::ShopManager::Instance()->ApplyRemoteConfig(
-        engine::sdk::Plovix::getGameConfig<kitchen::PlovixGameConfig>());
     if (!options.headless) {
         std::string why;
         if (engine::Window::DisplayAvailable(&why)) {

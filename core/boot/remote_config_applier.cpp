@@ -6,6 +6,8 @@
 #include "core/recipes/recipe_book.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/settings/game_settings.h"
+#include "economy/rewards/reward_ingredients_data.h"
+#include "economy/shop/shop_manager.h"
 #include "economy/statistics/statistics_manager.h"
 #include "foundation/debug/custom_gui.h"
 #include "world/content/content_manager.h"
@@ -65,11 +67,23 @@ void ApplyRemoteConfig(const PlovixGameConfig& c) {
     StatisticsManager* statistics = StatisticsManager::Instance();
     if (statistics->IsFirstLaunch().Value()) statistics->CoinsCount() = c.startCoinsCount;
 
-    // The shop's, wardrobe's, reward schedules' and special stations' texts
-    // wait for their targets; the others go in the order the boot keeps.
+    // The reward schedules' and special stations' texts wait for their
+    // targets; the others go in the order the boot keeps.
     ParseAndApply<UnlockContentRoadSerialized>("unlockContentRoadSerializedString",
                                                c.unlockContentRoadSerializedString,
                                                [](auto* r) { ContentManager::Instance()->ApplyRemotes(r); });
+    ShopManager* shop = ShopManager::Instance();
+    const auto toShop = [shop](auto* r) { shop->ApplyRemotes(r); };
+    ParseAndApply<ShopInfosSerializable>("shopInfoSerializedString", c.shopInfoSerializedString, toShop);
+    ParseAndApply<CostsInfosSerializable>("costValuesSerializedString", c.costValuesSerializedString, toShop);
+    ParseAndApply<SerializedWardrobeShopInfo>("serializedWardrobeShopInfoString",
+                                              c.serializedWardrobeShopInfoString, toShop);
+    // The reward record names its own fault (a missing pool list, too).
+    if (RewardIngredientsData record; !c.rewardIngredientsDataSerializedString.empty() &&
+                                      RewardIngredientsData::TryParseRemote(c.rewardIngredientsDataSerializedString,
+                                                                            record))
+        shop->ApplyRemotes(&record);
+    ParseAndApply<IngredientShopItemData>("ingredientsSerializedString", c.ingredientsSerializedString, toShop);
     ParseAndApply<RecipeManagerRandomData>("randomDataSerializedString", c.randomDataSerializedString,
                                            [](auto* r) { RecipeManager::Instance()->ApplyRemotes(r); });
     ParseAndApply<DayProgressController::DayProgressSettings>(

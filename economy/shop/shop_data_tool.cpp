@@ -131,7 +131,22 @@ int Import(ShopManager& shop, const std::string& path) {
         engine::Log::Error("Shop data: cannot read " + path + (error.empty() ? "" : " (" + error + ")"));
         return 1;
     }
-    const int faults = CountProblems([&] { shop.ApplyRemoteConfig(config); });
+    const int faults = CountProblems([&] {
+        const auto apply = [](const std::string& text, std::string& field, auto deserialize) {
+            if (text.empty()) return;
+            field = text;
+            deserialize();
+        };
+        apply(config.shopInfoSerializedString, shop.shopInfoSerializedString, [&] { shop.DeserializeShopInfo(); });
+        apply(config.costValuesSerializedString, shop.costValuesSerializedString,
+              [&] { shop.DeserializeCostValues(); });
+        apply(config.serializedWardrobeShopInfoString, shop.serializedWardrobeShopInfoString,
+              [&] { shop.DeserializeWardrobeShopInfo(); });
+        apply(config.rewardIngredientsDataSerializedString, shop.rewardIngredientsDataSerializedString,
+              [&] { shop.DeserializeRewardIngredientsData(); });
+        apply(config.ingredientsSerializedString, shop.ingredientsSerializedString,
+              [&] { shop.DeserializeIngredientsValues(); });
+    });
     engine::Log::Info("Shop data: " + path + " applied with " + std::to_string(faults) + " problems");
     return faults == 0 ? 0 : 1;
 }

@@ -389,33 +389,6 @@ void ShopManager::DeserializeRewardIngredientsData() {
         ApplyRemotes(&record);
 }
 
-void ShopManager::ApplyRemoteConfig(const PlovixGameConfig& config) {
-    if (!config.shopInfoSerializedString.empty()) {
-        ShopInfosSerializable record;
-        if (ParseRemote(config.shopInfoSerializedString, record, "shopInfoSerializedString")) ApplyRemotes(&record);
-    }
-    if (!config.costValuesSerializedString.empty()) {
-        CostsInfosSerializable record;
-        if (ParseRemote(config.costValuesSerializedString, record, "costValuesSerializedString"))
-            ApplyRemotes(&record);
-    }
-    if (!config.serializedWardrobeShopInfoString.empty()) {
-        SerializedWardrobeShopInfo record;
-        if (ParseRemote(config.serializedWardrobeShopInfoString, record, "serializedWardrobeShopInfoString"))
-            ApplyRemotes(&record);
-    }
-    if (!config.rewardIngredientsDataSerializedString.empty()) {
-        kitchen::RewardIngredientsData record;
-        if (kitchen::RewardIngredientsData::TryParseRemote(config.rewardIngredientsDataSerializedString, record))
-            ApplyRemotes(&record);
-    }
-    if (!config.ingredientsSerializedString.empty()) {
-        IngredientShopItemData record;
-        if (ParseRemote(config.ingredientsSerializedString, record, "ingredientsSerializedString"))
-            ApplyRemotes(&record);
-    }
-}
-
 // The settings file: items and costs by kind, the catalogues in their key
 // form, the ingredient items by key and the reward data.
 void ShopManager::FromJson(const nlohmann::json& data) {

@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/config/plovix_game_config.h"
 #include "economy/costs/cost_value.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/shop_item_base.h"
@@ -69,11 +68,6 @@ public:
     void ApplyRemotes(const SerializedWardrobeShopInfo* record);
     void ApplyRemotes(const kitchen::RewardIngredientsData* record);
     void ApplyRemotes(const IngredientShopItemData* record);
-    // The start-up step: each non-empty text of the shop's five parses and
-    // goes to its ApplyRemotes, in the order above and the reward data
-    // before the ingredients. A text that does not parse is one warning and
-    // leaves its data as it was.
-    void ApplyRemoteConfig(const PlovixGameConfig& config);
 
     // Authoring aids. The collections check the keys (unique decimal
     // numbers), give new ones to empty keys and order the lists by asset

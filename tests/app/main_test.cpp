@@ -97,34 +97,6 @@ TEST_F(KitchenCommandLineTest, ShippedConfigStartsQuietly) {
     EXPECT_EQ(CountPrefixed(run, "[warning] ") + CountPrefixed(run, "[error] "), 0);
 }
 
-// The shop's five remote texts are applied at start-up; one that does not
-// parse is one warning and the authored data plays.
-TEST_F(KitchenCommandLineTest, ShopRemoteTextsApplyAtStartUp) {
-    const std::string good = R"({
-      "shopInfoSerializedString": "{\"data\":[{\"type\":0,\"costsGroups\":[{\"groupKey\":\"shop_group_knives\",\"buttonsGroupType\":0,\"costsKeys\":[\"120\"],\"itemsKeys\":[\"14\",\"15\",\"16\"]}]}]}",
-      "costValuesSerializedString": "{\"data\":{\"120\":\"{\\\"coinsValue\\\": 250}\"}}",
-      "serializedWardrobeShopInfoString": "{\"data\":[{\"type\":25,\"groupInfos\":[{\"groupKey\":\"g\",\"shopItemInfos\":[{\"itemKey\":\"80\",\"costKey\":\"120\"},{\"itemKey\":\"81\",\"costKey\":\"121\"}]}]}]}",
-      "rewardIngredientsDataSerializedString": "{\"eventRewardIngredientsInfos\":[{\"commonIngredients\":[48,55],\"epicIngredients\":[50],\"eventType\":1}],\"locationRewardIngredientsInfos\":[{\"commonIngredients\":[47],\"epicIngredients\":[40],\"hubType\":1}],\"baseRewardIngredientsInfo\":{\"commonIngredients\":[11,35],\"epicIngredients\":[71]},\"rewardIngredientsCost\":[{\"cost1\":100,\"cost2\":150,\"reward\":50}]}",
-      "ingredientsSerializedString": "{\"data\":{\"100\":\"{\\\"isDefault\\\":true,\\\"defaultOrder\\\":1}\"}}"
-    })";
-    const std::string data = " --data-dir '" + (scratch / "data").string() + "' --frames 5";
-    const fs::path remote = scratch / "remote.json";
-    std::ofstream(remote) << good;
-    const RunResult run = RunKitchen("--remote-config '" + remote.string() + "'" + data);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(CountPrefixed(run, "[info] ShopManager: remote "), 5);
-    EXPECT_EQ(CountPrefixed(run, "[warning] ") + CountPrefixed(run, "[error] "), 0);
-
-    std::string damaged = good;
-    damaged.replace(damaged.find("{\\\"data\\\":[{\\\"type\\\":0"), 3, "{[");
-    std::ofstream(remote) << damaged;
-    const RunResult broken = RunKitchen("--remote-config '" + remote.string() + "'" + data);
-    EXPECT_EQ(broken.exitCode, 0);
-    EXPECT_EQ(CountPrefixed(broken, "[warning] ShopManager: shopInfoSerializedString does not parse"), 1);
-    EXPECT_EQ(CountPrefixed(broken, "[warning] "), 1);
-    EXPECT_EQ(CountPrefixed(broken, "[info] ShopManager: remote "), 4);
-}
-
 TEST_F(KitchenCommandLineTest, ShopDataToolWritesTheRemoteTextsAndReadsThemBack) {
     const fs::path texts = scratch / "shop_remote.json";
     const RunResult exported = RunKitchen("--shop-data export '" + texts.string() + "'");

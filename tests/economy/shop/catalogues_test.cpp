@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/boot/remote_config_applier.h"
 #include "core/config/plovix_game_config.h"
 #include "economy/costs/cost_value_factory.h"
 #include "economy/items/ingredient_shop_item.h"
@@ -161,16 +162,25 @@ TEST_F(CataloguesTest, UnknownTypeNumbersAreReadWithoutHarm) {
     EXPECT_TRUE(shop->TryGetAll(static_cast<ItemType>(77), list));
 }
 
+// The boot hands the shop its texts; a damaged one is one warning.
 TEST_F(CataloguesTest, StartUpAppliesTheRemoteTextsAndWarnsOncePerDamagedText) {
     PlovixGameConfig config;
     config.costValuesSerializedString = R"({"data":{"120":"{\"coinsValue\":400}"}})";
     config.shopInfoSerializedString = R"({"data":[{"type":0,"costsGroups":[)";
+    config.rewardIngredientsDataSerializedString = R"({"rewardIngredientsCost":[{"cost1":1}]})";
     LogCapture log;
-    shop->ApplyRemoteConfig(config);
-    EXPECT_EQ(coins->CoinsValue(), 400);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    ApplyRemoteConfig(config);
+    ShopManager* authored = ShopManager::Instance();
+    CostValue* cost = nullptr;
+    for (CostValue* c : authored->CostValues())
+        if (c->CostKey() == "120") cost = c;
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(static_cast<CoinsCostValue*>(cost)->CoinsValue(), 400);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
     EXPECT_TRUE(log.HasSubstring("shopInfoSerializedString"));
-    EXPECT_TRUE(shop->ShopInfo().data.empty());
+    EXPECT_TRUE(log.HasSubstring("eventRewardIngredientsInfos"));
+    EXPECT_FALSE(authored->ShopInfo().data.empty());
+    EXPECT_FALSE(authored->RewardIngredientsData().baseRewardIngredientsInfo.commonIngredients.empty());
 }
 
 TEST_F(CataloguesTest, AuthoringToolGivesKeysAndWritesTheRemoteTexts) {
