@@ -153,7 +153,11 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
 }
 
 void GameObject::OnParentChanged(bool wasActive, Scene* previousScene) {
-    if (!transform_->GetParent() && !scene_ && !isTemplate_)
+    // A child is in its root's scene. One kept from its time as a root would
+    // take it back to that scene, perhaps unloaded by then, once it is a root again.
+    if (transform_->GetParent())
+        scene_ = nullptr;
+    else if (!scene_ && !isTemplate_)
         scene_ = previousScene ? previousScene : SceneManager::GetActiveScene();
     const bool now = ActiveInHierarchy();
     if (!wasActive && now)

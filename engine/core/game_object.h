@@ -67,6 +67,7 @@ private:
     friend class Engine;
     friend class Transform;
     friend class Assets;
+    friend class SceneManager;
     friend struct CloneAccess;
     friend struct LifecycleAccess;
     friend void DontDestroyOnLoad(GameObject* object);

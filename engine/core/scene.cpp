@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -14,7 +15,7 @@ struct SceneState {
     std::map<std::string, std::function<void()>> builders;
     std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled");
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
-    std::vector<std::unique_ptr<Scene>> unloaded;  // kept so stale pointers stay valid
+    std::vector<std::unique_ptr<Scene>> unloaded;  // until no object names them
     std::vector<std::shared_ptr<AsyncOperation>> loads;
     float progressPerFrame = 0.3f;
 };
@@ -55,6 +56,7 @@ void SceneManager::LoadScene(const std::string& name) {
     old->loaded_ = false;
     s.unloaded.push_back(std::move(s.active));
     s.active = std::make_unique<Scene>(name);
+    FreeUnreachable();
     auto build = it->second;
     build();
 }
@@ -71,8 +73,22 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
+size_t SceneManager::SceneCount() { return 2 + S().unloaded.size(); }
+
+// Objects destroyed in a frame still name their scene until their memory goes
+// at the frame's end, so a scene read from one stays valid as long as it does.
+void SceneManager::FreeUnreachable() {
+    auto& s = S();
+    if (s.unloaded.empty()) return;
+    std::set<const Scene*> named;
+    for (auto& o : Engine::AllObjects())
+        if (o && o->scene_) named.insert(o->scene_);
+    std::erase_if(s.unloaded, [&](const std::unique_ptr<Scene>& scene) { return !named.count(scene.get()); });
+}
+
 void SceneManager::Tick() {
     auto& s = S();
+    FreeUnreachable();
     if (s.loads.empty()) return;
     auto loads = s.loads;
     for (auto& op : loads) {
@@ -100,6 +116,7 @@ void SceneManager::ResetAll() {
     s.unloaded.push_back(std::move(s.persistent));
     s.active = std::make_unique<Scene>("Untitled");
     s.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+    FreeUnreachable();
 }
 
 }  // namespace engine

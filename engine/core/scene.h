@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,10 +59,16 @@ public:
     static Scene* PersistentScene();
     // Share of progress an asynchronous load gains per frame.
     static void SetLoadProgressPerFrame(float step);
+    // Scenes in memory: the active and persistent ones, and unloaded ones
+    // that an object still names (freed at the next frame once none does).
+    static size_t SceneCount();
 
     // Frame pump hooks.
     static void Tick();
     static void ResetAll();
+
+private:
+    static void FreeUnreachable();
 };
 
 }  // namespace engine

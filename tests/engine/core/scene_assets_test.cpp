@@ -56,6 +56,50 @@ TEST_F(SceneAssetsTest, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
     EXPECT_NE(engine::GameObject::Find("in_next"), nullptr);
 }
 
+TEST_F(SceneAssetsTest, UnloadedScenesAreFreedOnceNoObjectIsInThem) {
+    engine::SceneManager::RegisterScene("test_loop", [] {
+        engine::GameObject::Create("root")->AddComponent<Marker>();
+        engine::GameObject::Create("other");
+    });
+    // A long session: memory stays flat however often scenes load or the engine resets.
+    for (int i = 0; i < 300; ++i) {
+        engine::SceneManager::LoadScene("test_loop");
+        engine::Engine::Step();
+        EXPECT_LE(engine::SceneManager::SceneCount(), 3u) << "load " << i;
+    }
+    engine::Engine::Step();
+    EXPECT_EQ(engine::SceneManager::SceneCount(), 2u);
+    for (int i = 0; i < 100; ++i) engine::Engine::Reset();
+    EXPECT_EQ(engine::SceneManager::SceneCount(), 2u);
+
+    // While an object is still in an unloaded scene, the scene stays.
+    engine::SceneManager::LoadScene("test_loop");
+    engine::GameObject* root = engine::GameObject::Find("root");
+    engine::SceneManager::LoadScene("test_loop");
+    EXPECT_EQ(engine::SceneManager::SceneCount(), 3u);
+    EXPECT_FALSE(root->GetScene()->IsLoaded());  // destroyed, its memory still there this frame
+    engine::Engine::Step(2);
+    EXPECT_EQ(engine::SceneManager::SceneCount(), 2u);
+}
+
+TEST_F(SceneAssetsTest, AChildTakenOffItsParentStaysInItsParentsScene) {
+    engine::SceneManager::RegisterScene("test_next", [] {});
+    auto* holder = engine::GameObject::Create("holder");
+    engine::DontDestroyOnLoad(holder);
+    auto* once = engine::GameObject::Create("once a root here");
+    once->GetTransform()->SetParent(holder->GetTransform());
+    EXPECT_EQ(once->GetScene(), engine::SceneManager::PersistentScene());
+
+    engine::SceneManager::LoadScene("test_next");
+    engine::Engine::Step(2);
+    once->GetTransform()->SetParent(nullptr);
+    EXPECT_EQ(once->GetScene(), engine::SceneManager::PersistentScene());
+    engine::Ref<engine::GameObject> onceRef(once);
+    engine::SceneManager::LoadScene("test_next");
+    engine::Engine::Step();
+    EXPECT_TRUE(onceRef);
+}
+
 TEST_F(SceneAssetsTest, UnknownSceneLogsAndFinishes) {
     engine::LogCapture log;
     auto op = engine::SceneManager::LoadSceneAsync("no_such_scene");
