@@ -6,15 +6,15 @@
 
 #include "core/recipes/ingredient_type.h"
 #include "core/recipes/recipe_result_type.h"
-#include "economy/statistics/currency_type.h"
+#include "economy/statistics/kinds/currency_type.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/util/json.h"
 #include "foundation/assets/resource_asset.h"
 #include "foundation/singletons/scriptable_singleton.h"
-#include "stations/ingredients/fridge/fridge_container.h"
-#include "world/customers/customer_type.h"
-#include "world/hubs/hub_type.h"
+#include "stations/ingredients/fridge/kinds/fridge_container.h"
+#include "world/customers/kinds/customer_type.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/statistics/currency_type.h"
+#include "economy/statistics/kinds/currency_type.h"
 #include "engine/util/json.h"
 #include "foundation/singletons/scriptable_singleton.h"
-#include "world/customers/customer_reaction_type.h"
+#include "world/customers/kinds/customer_reaction_type.h"
 
 namespace kitchen {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/level/level_stage_type.h"
+#include "core/level/kinds/level_stage_type.h"
 
 namespace kitchen {
 

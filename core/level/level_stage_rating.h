@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/level/level_stage_negative_rating_type.h"
-#include "core/level/level_stage_type.h"
+#include "core/level/kinds/level_stage_negative_rating_type.h"
+#include "core/level/kinds/level_stage_type.h"
 #include "core/recipes/ingredient_type.h"
 
 namespace kitchen {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/level/level_stage_negative_rating_type.h"
+#include "core/level/kinds/level_stage_negative_rating_type.h"
 #include "core/level/level_stage_rating.h"
 #include "core/recipes/ingredient_type.h"
 #include "engine/core/scriptable_object.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "stations/ingredients/fridge/fridge_container.h"
+#include "stations/ingredients/fridge/kinds/fridge_container.h"
 
 namespace kitchen {
 

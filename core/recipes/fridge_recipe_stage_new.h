@@ -7,7 +7,7 @@
 #include "core/recipes/fridge_container_data.h"
 #include "core/recipes/recipe_stage.h"
 #include "engine/util/json.h"
-#include "stations/ingredients/fridge/fridge_opening_type.h"
+#include "stations/ingredients/fridge/kinds/fridge_opening_type.h"
 
 namespace kitchen {
 

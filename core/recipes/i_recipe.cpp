@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/level/level_result_settings.h"
+#include "core/settings/level_result_settings.h"
 #include "engine/sdk/plovix.h"
 #include "engine/util/log.h"
 

@@ -9,8 +9,8 @@
 #include "core/recipes/recipe_ingredient_info.h"
 #include "core/recipes/recipe_result_type.h"
 #include "core/recipes/recipe_stage.h"
-#include "world/content/content_item.h"
-#include "world/customers/customer_reaction_type.h"
+#include "world/content/kinds/content_item.h"
+#include "world/customers/kinds/customer_reaction_type.h"
 
 namespace kitchen {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/util/json.h"
-#include "stations/cooking/pan_controller_strategy5_timer_desc.h"
+#include "stations/cooking/kinds/pan_controller_strategy5_timer_desc.h"
 
 namespace kitchen {
 

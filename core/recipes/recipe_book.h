@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/level/level_stage_negative_rating_type.h"
-#include "core/level/level_stage_type.h"
+#include "core/level/kinds/level_stage_negative_rating_type.h"
+#include "core/level/kinds/level_stage_type.h"
 #include "core/recipes/day_event_type.h"
 #include "core/recipes/food_decoration_value_type.h"
 #include "core/recipes/fridge_container_data.h"
@@ -19,7 +19,7 @@
 #include "foundation/assets/resource_asset.h"
 #include "foundation/singletons/scriptable_singleton.h"
 #include "foundation/values/bool_mask.h"
-#include "stations/ingredients/fridge/fridge_view_type.h"
+#include "stations/ingredients/fridge/kinds/fridge_view_type.h"
 
 namespace kitchen {
 

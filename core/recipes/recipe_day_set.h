@@ -4,8 +4,8 @@
 
 #include "core/recipes/day_event_type.h"
 #include "core/recipes/i_recipe.h"
-#include "world/customers/customer_type.h"
-#include "world/hubs/hub_type.h"
+#include "world/customers/kinds/customer_type.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 

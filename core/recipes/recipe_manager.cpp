@@ -2,13 +2,13 @@
 
 #include <exception>
 
+#include "core/progress/player_progress.h"
 #include "core/recipes/recipe_json.h"
-#include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 
 namespace kitchen {
 
-int RecipeManager::CurrentRecipeIndex() { return StatisticsManager::Instance()->CurrentLevelNumber().Value(); }
+int RecipeManager::CurrentRecipeIndex() { return PlayerProgress::CurrentLevelNumber(); }
 
 std::shared_ptr<IRecipe> RecipeManager::GetCurrentRecipe(const IRecipeDaySet*& recipeSet, int& day) const {
     return randomData.GetCurrentRecipe(recipeSet, day);

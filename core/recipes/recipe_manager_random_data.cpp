@@ -6,16 +6,15 @@
 #include <exception>
 
 #include "core/assets/resource_manager.h"
-#include "core/flow/serialized_ingredients_queue.h"
+#include "core/recipes/last_ingredients.h"
 #include "core/recipes/recipe_book.h"
 #include "core/recipes/recipe_json.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/recipes/recipe_new.h"
 #include "core/recipes/selective_recipe.h"
+#include "core/recipes/serialized_ingredients_queue.h"
+#include "core/recipes/shop_ingredients.h"
 #include "core/recipes/stages/cutting_board_recipe_stage.h"
-#include "economy/items/ingredient_shop_item.h"
-#include "economy/items/last_ingredients.h"
-#include "economy/items/shop_item_catalog.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -30,22 +29,6 @@ constexpr int kEventSearchEnd = 50;
 
 int CurrentRecipeIndex() { return RecipeManager::CurrentRecipeIndex(); }
 
-// The shop's ingredient items, asked of the shop catalogue (the shop
-// registers itself as it): the open ones, then the closed ones, each in
-// catalogue order. None without a catalogue.
-std::vector<IngredientShopItem*> IngredientItems() {
-    std::vector<IngredientShopItem*> items;
-    const IShopItemCatalog* catalog = ShopItemCatalog::Current();
-    if (!catalog) return items;
-    for (bool opened : {true, false}) {
-        std::vector<ShopItemBase*> found;
-        if (!catalog->TryGetAll(ItemType::Ingredient, opened, found)) continue;
-        for (ShopItemBase* item : found)
-            if (auto* ingredient = dynamic_cast<IngredientShopItem*>(item)) items.push_back(ingredient);
-    }
-    return items;
-}
-
 int SlotCount(const std::vector<RecipeRandomDaySet>& days) {
     int count = 0;
     for (const auto& day : days) count += day.RecipesCount();
@@ -54,16 +37,16 @@ int SlotCount(const std::vector<RecipeRandomDaySet>& days) {
 
 // Takes the picks of one kind: the first candidate that is a recent
 // ingredient, else a random one; each pick leaves the candidates.
-void Pick(std::vector<IngredientShopItem*>& candidates, int wanted, bool isCorrect,
+void Pick(std::vector<ShopIngredient>& candidates, int wanted, bool isCorrect,
           const std::vector<IngredientType>& recent, std::vector<RecipeIngredientInfo>& picks) {
     const size_t available = candidates.size();
     for (size_t i = 0; i < available && static_cast<int>(i) < wanted; ++i) {
-        auto chosen = std::find_if(candidates.begin(), candidates.end(), [&recent](const IngredientShopItem* item) {
-            return std::find(recent.begin(), recent.end(), item->ingredientType) != recent.end();
+        auto chosen = std::find_if(candidates.begin(), candidates.end(), [&recent](const ShopIngredient& item) {
+            return std::find(recent.begin(), recent.end(), item.ingredientType) != recent.end();
         });
         if (chosen == candidates.end())
             chosen = candidates.begin() + engine::Random::Range(0, static_cast<int>(candidates.size()));
-        picks.push_back({(*chosen)->ingredientType, isCorrect});
+        picks.push_back({chosen->ingredientType, isCorrect});
         candidates.erase(chosen);
     }
 }
@@ -471,14 +454,14 @@ bool RecipeManagerRandomData::CalculateRecipeNextEventDay(int recipeIndex, int& 
     return found;
 }
 
-std::vector<IngredientShopItem*> RecipeManagerRandomData::FindNeededIngredients(
-    const std::vector<IngredientShopItem*>& available, const std::vector<IngredientCategory>& categories) const {
+std::vector<ShopIngredient> RecipeManagerRandomData::FindNeededIngredients(
+    const std::vector<ShopIngredient>& available, const std::vector<IngredientCategory>& categories) const {
     const RecipeBook* book = RecipeBook::Instance();
-    std::vector<IngredientShopItem*> needed;
+    std::vector<ShopIngredient> needed;
     for (IngredientCategory category : categories)
-        for (IngredientShopItem* item : available) {
+        for (const ShopIngredient& item : available) {
             IngredientCategory itemCategory;
-            if (book->TryFindIngredientCategory(item->ingredientType, itemCategory) && itemCategory == category)
+            if (book->TryFindIngredientCategory(item.ingredientType, itemCategory) && itemCategory == category)
                 needed.push_back(item);
         }
     return needed;
@@ -548,10 +531,10 @@ std::shared_ptr<IRecipe> RecipeManagerRandomData::CreateRandomRecipe(const Rando
     }
     const std::vector<IngredientCategory>& categories = info->ingredients;
 
-    std::vector<IngredientShopItem*> available;
-    const std::vector<IngredientShopItem*> allItems = IngredientItems();
-    for (IngredientShopItem* item : allItems)
-        if (item && item->IsOpen()) available.push_back(item);
+    std::vector<ShopIngredient> available;
+    const std::vector<ShopIngredient> allItems = ShopIngredients::All();
+    for (const ShopIngredient& item : allItems)
+        if (item.isOpen) available.push_back(item);
 
     auto recipe = std::make_shared<RecipeNew>();
     recipe->Initialize(*recipeTemplate, slot.randomSeed);
@@ -565,14 +548,18 @@ std::shared_ptr<IRecipe> RecipeManagerRandomData::CreateRandomRecipe(const Rando
     const bool hasEvent = currentDay && book->TryGetFridgeEventInfo(currentDay->DayEventType(), fridgeEvent) &&
                           !fridgeEvent.fridgeContainerDatas.empty();
 
-    std::vector<IngredientShopItem*> candidates;
+    std::vector<ShopIngredient> candidates;
+    auto isCandidate = [&candidates](IngredientType type) {
+        return std::any_of(candidates.begin(), candidates.end(),
+                           [type](const ShopIngredient& c) { return c.ingredientType == type; });
+    };
     if (hasEvent) {
+        // The first item of each event ingredient, once.
         for (const auto& container : fridgeEvent.fridgeContainerDatas) {
             const IngredientType type = container.fridgeContainerData.ingredientType;
-            for (IngredientShopItem* item : allItems)
-                if (item && item->ingredientType == type) {
-                    if (std::find(candidates.begin(), candidates.end(), item) == candidates.end())
-                        candidates.push_back(item);
+            for (const ShopIngredient& item : allItems)
+                if (item.ingredientType == type) {
+                    if (!isCandidate(type)) candidates.push_back(item);
                     break;
                 }
         }

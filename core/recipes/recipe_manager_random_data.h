@@ -11,13 +11,13 @@
 #include "core/recipes/fridge_recipe_stage_new.h"
 #include "core/recipes/ingredient_category.h"
 #include "core/recipes/recipe_day_set.h"
+#include "core/recipes/shop_ingredients.h"
 #include "core/recipes/stages/fridge_recipe_stage.h"
-#include "stations/ingredients/fridge/fridge_opening_type.h"
-#include "stations/serving/bead_sort_containers_set_type.h"
+#include "stations/ingredients/fridge/kinds/fridge_opening_type.h"
+#include "stations/serving/kinds/bead_sort_containers_set_type.h"
 
 namespace kitchen {
 
-class IngredientShopItem;
 class RecipeManagerRandomData;
 
 // One recipe slot of a day: the dish kind (or a choice of kinds), what the
@@ -124,8 +124,8 @@ public:
     // The fridge filled page by page from the stored ingredient queue.
     std::shared_ptr<FridgeRecipeStageNew> CreateFridgeNew(const FridgeRecipeStage& fridgeStage) const;
     // Per category in order, every available item of that category.
-    std::vector<IngredientShopItem*> FindNeededIngredients(const std::vector<IngredientShopItem*>& available,
-                                                           const std::vector<IngredientCategory>& categories) const;
+    std::vector<ShopIngredient> FindNeededIngredients(const std::vector<ShopIngredient>& available,
+                                                     const std::vector<IngredientCategory>& categories) const;
 
     // Why a schedule cannot be played as it stands (no first days, a cycle
     // without slots, a dish kind without a template); empty when it can.

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/level/level_stage_type.h"
+#include "core/level/kinds/level_stage_type.h"
 #include "engine/core/game_object.h"
 #include "engine/util/json.h"
 #include "foundation/assets/resource_asset.h"

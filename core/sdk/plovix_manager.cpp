@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/config/plovix_game_config.h"
-#include "economy/statistics/statistics_manager.h"
+#include "core/progress/player_progress.h"
 #include "engine/sdk/plovix.h"
 #include "engine/util/log.h"
 
@@ -21,8 +21,8 @@ std::string Str(std::string_view text) { return std::string(text); }
 std::string Str(int value) { return std::to_string(value); }
 std::string Str(bool value) { return value ? "True" : "False"; }
 
-int CurrentLevelNumber() { return StatisticsManager::Instance()->CurrentLevelNumber().Value(); }
-bool IsNewUser() { return StatisticsManager::Instance()->IsNewUser().Value(); }
+int CurrentLevelNumber() { return PlayerProgress::CurrentLevelNumber(); }
+bool IsNewUser() { return PlayerProgress::IsNewUser(); }
 
 }  // namespace
 

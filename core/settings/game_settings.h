@@ -5,18 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/movers/mover_type.h"
+#include "core/movers/kinds/mover_type.h"
 #include "core/recipes/pan_controller_strategy_info.h"
 #include "core/recipes/stages/frying_pan_recipe_stage.h"
-#include "economy/statistics/currency_type.h"
-#include "economy/wardrobe/wardrobe_popup_type.h"
+#include "economy/statistics/kinds/currency_type.h"
+#include "economy/wardrobe/kinds/wardrobe_popup_type.h"
 #include "foundation/singletons/scriptable_singleton.h"
-#include "screens/results/result_screen_type.h"
-#include "stations/ingredients/cutting/cutting_board_clean_type.h"
-#include "stations/ingredients/knife/knife_rage_settings.h"
-#include "stations/serving/corn_peeler_control_type.h"
-#include "stations/serving/decoration_settings_types.h"
-#include "world/hubs/hub_type.h"
+#include "screens/results/kinds/result_screen_type.h"
+#include "stations/ingredients/cutting/kinds/cutting_board_clean_type.h"
+#include "stations/ingredients/knife/kinds/knife_rage_settings.h"
+#include "stations/serving/kinds/corn_peeler_control_type.h"
+#include "stations/serving/kinds/decoration_settings_types.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 

@@ -1,7 +1,7 @@
 #include "economy/items/ingredient_shop_item.h"
 
-#include "core/flow/serialized_ingredients_queue.h"
-#include "economy/items/last_ingredients.h"
+#include "core/recipes/last_ingredients.h"
+#include "core/recipes/serialized_ingredients_queue.h"
 #include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 

@@ -1,26 +1,8 @@
 #include "foundation/debug/debug_options.h"
 
-#include "core/settings/game_manager.h"
-#include "economy/items/item_type.h"
-#include "economy/items/shop_item_base.h"
-#include "economy/items/shop_item_catalog.h"
-#include "economy/statistics/statistics_manager.h"
 #include "engine/core/engine.h"
-#include "engine/util/log.h"
 
 namespace kitchen {
-
-namespace {
-
-// The level buttons move the game that runs; they never create a game
-// manager of their own.
-GameManager* RunningGameManager() {
-    GameManager* manager = GameManager::InstanceIfExist();
-    if (!manager) engine::Log::Warning("Debug options: no game manager to change the level");
-    return manager;
-}
-
-}  // namespace
 
 DebugOptions& DebugOptions::Current() {
     static DebugOptions current;
@@ -36,32 +18,25 @@ DebugOptions& DebugOptions::Current() {
     return current;
 }
 
-void DebugOptions::NextLevel() {
-    if (GameManager* manager = RunningGameManager()) manager->CreateNextLevel();
+void DebugOptions::SetActions(Actions actions) { Current().actions = std::move(actions); }
+
+namespace {
+
+void Run(const std::function<void()>& action) {
+    if (action) action();
 }
 
-void DebugOptions::PreviousLevel() {
-    if (GameManager* manager = RunningGameManager()) manager->CreatePrevLevel();
-}
+}  // namespace
 
-void DebugOptions::AddMoney() { StatisticsManager::Instance()->AddCoinsButton(); }
+void DebugOptions::NextLevel() { Run(actions.nextLevel); }
 
-void DebugOptions::AddGems() { StatisticsManager::Instance()->AddGemsButton(); }
+void DebugOptions::PreviousLevel() { Run(actions.previousLevel); }
 
-void DebugOptions::OpenAll() {
-    const IShopItemCatalog* catalog = ShopItemCatalog::Current();
-    if (!catalog) {
-        engine::Log::Warning("Debug options: no shop catalogue to open the items of");
-        return;
-    }
-    for (const auto& member : EnumMembers<ItemType>()) {
-        // Open items stay as they are, so only the locked ones are asked for.
-        std::vector<ShopItemBase*> items;
-        if (!catalog->TryGetAll(member.value, false, items)) continue;
-        for (ShopItemBase* item : items)
-            if (item) item->Open(OpenItemMethodType::Free, nullptr);
-    }
-}
+void DebugOptions::AddMoney() { Run(actions.addMoney); }
+
+void DebugOptions::AddGems() { Run(actions.addGems); }
+
+void DebugOptions::OpenAll() { Run(actions.openAll); }
 
 void DebugOptions::SetRecipeType(std::string value) {
     recipeType = std::move(value);

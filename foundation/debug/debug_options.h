@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,22 @@ namespace kitchen {
 // unlocking every item, and the current recipe's dish kind.
 class DebugOptions : public IDebugOptionContainer {
 public:
+    // What the cheats do. The console sits below the game, so the game links
+    // them at boot; an action left empty does nothing.
+    struct Actions {
+        std::function<void()> nextLevel;
+        std::function<void()> previousLevel;
+        std::function<void()> addMoney;
+        std::function<void()> addGems;
+        std::function<void()> openAll;
+    };
+
     // The one shared options object; it is on the console's panel. An engine
     // reset restores its start values.
     static DebugOptions& Current();
+
+    // Kept for the whole run, across engine resets.
+    static void SetActions(Actions actions);
 
     DebugOptions(const DebugOptions&) = delete;
     DebugOptions& operator=(const DebugOptions&) = delete;
@@ -44,6 +58,7 @@ private:
     DebugOptions() = default;
 
     std::string recipeType = "empty";
+    Actions actions;
 };
 
 }  // namespace kitchen

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/core/component.h"
+#include "foundation/ui/screens/i_rate_us_popup.h"
 
 namespace kitchen {
 
-// The rate-us prompt that the screen manager opens. Declared for the screen
-// manager; built with the rate-us popups.
-class RateUsPopupNew : public engine::Component {
-public:
-    // Opens the prompt; the callback runs once, when the player rates or
-    // closes it.
-    virtual void OpenPopup(std::function<void()> onClose) = 0;
-};
+// The menus' rate-us prompt, the one the screen manager opens. Declared for
+// the screen manager; built with the rate-us popups.
+class RateUsPopupNew : public IRateUsPopup {};
 
 }  // namespace kitchen

@@ -9,7 +9,7 @@
 #include "foundation/assets/asset_link.h"
 #include "foundation/singletons/scriptable_singleton.h"
 #include "world/hubs/hub_scene.h"
-#include "world/hubs/hub_type.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "foundation/utilities/enum_names.h"
-#include "world/hubs/hub_type.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/recipes/recipe_stage.h"
-#include "stations/cooking/timing_event_presets.h"
+#include "stations/cooking/kinds/timing_event_presets.h"
 
 namespace kitchen {
 

@@ -5,7 +5,7 @@
 
 #include "core/recipes/recipe_stage.h"
 #include "engine/util/math.h"
-#include "stations/serving/bead_sort_containers_set_type.h"
+#include "stations/serving/kinds/bead_sort_containers_set_type.h"
 
 namespace kitchen {
 

@@ -2,7 +2,7 @@
 
 #include "core/recipes/recipe_stage.h"
 #include "engine/util/math.h"
-#include "stations/cooking/timing_event_presets.h"
+#include "stations/cooking/kinds/timing_event_presets.h"
 
 namespace kitchen {
 

@@ -4,7 +4,7 @@
 
 #include "core/recipes/fridge_container_data.h"
 #include "core/recipes/recipe_stage.h"
-#include "stations/ingredients/fridge/fridge_opening_type.h"
+#include "stations/ingredients/fridge/kinds/fridge_opening_type.h"
 
 namespace kitchen {
 

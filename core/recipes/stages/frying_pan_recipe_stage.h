@@ -2,7 +2,7 @@
 
 #include "core/recipes/pan_controller_strategy_info.h"
 #include "core/recipes/recipe_stage.h"
-#include "stations/cooking/timing_event_presets.h"
+#include "stations/cooking/kinds/timing_event_presets.h"
 
 namespace kitchen {
 

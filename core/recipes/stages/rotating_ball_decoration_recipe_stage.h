@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/recipes/stages/base_decoration_recipe_stage.h"
-#include "stations/serving/decorations/rotating_ball_decoration_type.h"
+#include "stations/serving/decorations/kinds/rotating_ball_decoration_type.h"
 
 namespace kitchen {
 

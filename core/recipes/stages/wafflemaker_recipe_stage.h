@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/recipes/recipe_stage.h"
-#include "stations/cooking/waffle_type.h"
+#include "stations/cooking/kinds/waffle_type.h"
 
 namespace kitchen {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/settings/game_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "foundation/ui/popups/popup.h"
@@ -16,9 +15,21 @@ std::vector<Popup*> PopupManager::ActivePopups() const {
     return result;
 }
 
+namespace {
+
+std::function<bool()>& NewHubScreenQuery() {
+    static std::function<bool()> query;
+    return query;
+}
+
+}  // namespace
+
+void PopupManager::UseNewHubScreenWhen(std::function<bool()> query) { NewHubScreenQuery() = std::move(query); }
+
 PopupType PopupManager::MapType(PopupType type) const {
     if (type != PopupType::Hub) return type;
-    return GameSettings::Instance()->useNewHubScreen ? PopupType::HubNew : type;
+    const auto& useNew = NewHubScreenQuery();
+    return useNew && useNew() ? PopupType::HubNew : type;
 }
 
 PopupInfo* PopupManager::FindInfo(PopupType type) {

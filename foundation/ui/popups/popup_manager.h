@@ -28,8 +28,8 @@ public:
     // from its creation until it has been hidden through the manager.
     std::vector<Popup*> ActivePopups() const;
 
-    // Hub stands for HubNew while the game settings ask for the new hub
-    // layout. Shows the open popup of the type again, or creates it. None (with an
+    // Hub stands for HubNew while the new hub layout is asked for (see
+    // UseNewHubScreenWhen). Shows the open popup of the type again, or creates it. None (with an
     // error) when the type has no usable template. The caller may set the
     // popup up at once, before its show animation has ended.
     Popup* ShowPopup(PopupType type, PopupCallback onShowCallback, PopupCallback onHideCallback);
@@ -40,6 +40,11 @@ public:
     // without an entry. The hub layout switch does not apply here.
     void LoadPopup(PopupType type);
     void LoadPopupAsync(PopupType type);
+
+    // Whether the new hub layout is asked for; the game links its settings
+    // at boot, and the link is kept across engine resets. Without one the
+    // hub popup is Hub.
+    static void UseNewHubScreenWhen(std::function<bool()> query);
 
     // Authored.
     std::vector<PopupInfo> popupInfos;

@@ -1,13 +1,11 @@
 #include "foundation/ui/screens/screen_manager.h"
 
-#include "economy/statistics/currency_collect_effect.h"
-#include "economy/statistics/statistics_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/rx.h"
 #include "engine/util/log.h"
 #include "foundation/tweens/mtween_animation.h"
+#include "foundation/ui/widgets/currency_link.h"
 #include "foundation/utilities/common_utility.h"
-#include "screens/menu/rate_us_popup_new.h"
 
 namespace kitchen::CustomUI {
 
@@ -29,15 +27,15 @@ void ScreenManager::Awake() {
     actualScreen = nullptr;
     if (rateUsPopup) CommonUtility::SetObjectActive(rateUsPopup->GetGameObject(), false);
     if (auto* a = fadeIn.Get()) a->SetBeginState();
-    if (auto* coins = coinsCollectEffect.Get()) CurrencyCollectEffects::Register(CurrencyType::Coins, coins);
-    if (auto* gems = gemsCollectEffect.Get()) CurrencyCollectEffects::Register(CurrencyType::Gems, gems);
+    if (ICurrencyLink* link = CurrencyLink::Current())
+        link->OfferCollectEffects(coinsCollectEffect.Get(), gemsCollectEffect.Get());
     engine::Ref<ScreenManager> self(this);
     engine::Rx::NextFrame()
         .Subscribe([self] {
             ScreenManager* manager = self.Get();
-            if (!manager) return;
-            StatisticsManager::Instance()
-                ->GemsCount()
+            ICurrencyLink* link = CurrencyLink::Current();
+            if (!manager || !link) return;
+            link->GemsCount()
                 .Subscribe([self](const int& gems) {
                     ScreenManager* m = self.Get();
                     UISharedObjects* shared = m ? m->uiSharedObjects.Get() : nullptr;
@@ -224,13 +222,13 @@ void ScreenManager::HideTransition(TransitionType type, Callback callback) {
 }
 
 void ScreenManager::ShowRateUs(Callback onCloseCallback) {
-    RateUsPopupNew* prompt = rateUsPopup.Get();
+    IRateUsPopup* prompt = rateUsPopup.Get();
     if (!prompt) {
         if (onCloseCallback) onCloseCallback();
         return;
     }
     CommonUtility::SetObjectActive(prompt->GetGameObject(), true);
-    engine::Ref<RateUsPopupNew> ref(prompt);
+    engine::Ref<IRateUsPopup> ref(prompt);
     prompt->OpenPopup([ref, onCloseCallback = std::move(onCloseCallback)] {
         if (ref) CommonUtility::SetObjectActive(ref->GetGameObject(), false);
         if (onCloseCallback) onCloseCallback();

@@ -12,11 +12,11 @@
 #include "foundation/assets/asset_link.h"
 #include "foundation/feedback/feedback.h"
 #include "foundation/tweens/mtween_animation.h"
+#include "foundation/ui/screens/i_rate_us_popup.h"
 #include "foundation/ui/screens/screen.h"
 #include "foundation/ui/screens/screen_type.h"
 #include "foundation/ui/widgets/ui_collect_effect.h"
 #include "foundation/ui/widgets/ui_shared_objects.h"
-#include "screens/menu/rate_us_popup_new.h"
 
 namespace kitchen::CustomUI {
 
@@ -37,7 +37,7 @@ struct ActualScreenWrapper {
 // when asked for and destroyed once the next one replaces it. Also plays
 // the full-screen transitions, opens the rate-us prompt and holds the
 // currency counters shown over every screen with their collect effects
-// (offered to the economy as the coin and gem effects).
+// (offered to the economy through the currency link as it wakes).
 class ScreenManager : public engine::Component {
 public:
     using Callback = std::function<void()>;
@@ -83,7 +83,7 @@ public:
     engine::Ref<engine::GameObject> fadeObject;
     engine::Ref<MTweens::MTweenAnimation> bossTransitionShowAnimation;  // end state: covered
     engine::Ref<engine::GameObject> bossTransitionObject;
-    engine::Ref<RateUsPopupNew> rateUsPopup;
+    engine::Ref<IRateUsPopup> rateUsPopup;
     engine::Ref<UICollectEffect> coinsCollectEffect;
     engine::Ref<UICollectEffect> gemsCollectEffect;
     // Played with the fade and with the boss transition, when set.

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "economy/statistics/currency_collect_effect.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -14,6 +13,7 @@
 #include "engine/util/math.h"
 #include "foundation/feedback/feedback.h"
 #include "foundation/pools/template_pool.h"
+#include "foundation/ui/widgets/i_currency_collect_effect.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
 #include "foundation/values/min_max.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/ui/widgets/ui_shared_objects.h"
 
-#include "economy/statistics/statistics_manager.h"
+#include "foundation/ui/widgets/currency_link.h"
 
 namespace kitchen {
 
@@ -16,14 +16,14 @@ void UISharedObjects::UpdateCoinsCounter() {
     if (!counter) return;
     // A counted change is the counter's only routine.
     counter->StopAllCoroutines();
-    counter->SetValue(StatisticsManager::Instance()->CoinsCount().Value());
+    if (ICurrencyLink* link = CurrencyLink::Current()) counter->SetValue(link->CoinsCount().Value());
 }
 
 void UISharedObjects::UpdateGemsCounter() {
     UIValueCounter* counter = gemsCounter.Get();
     if (!counter) return;
     counter->StopAllCoroutines();
-    counter->SetValue(StatisticsManager::Instance()->GemsCount().Value());
+    if (ICurrencyLink* link = CurrencyLink::Current()) counter->SetValue(link->GemsCount().Value());
 }
 
 }  // namespace kitchen

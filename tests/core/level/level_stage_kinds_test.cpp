@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/level/kinds/level_stage_type.h"
 #include "core/level/level_behaviour_state.h"
-#include "core/level/level_stage_type.h"
 #include "tests/support/enum_kinds.h"
 
 namespace kitchen {

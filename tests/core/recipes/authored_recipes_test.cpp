@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "core/flow/serialized_ingredients_queue.h"
-#include "core/level/level_result_settings.h"
 #include "core/level/level_stage_kinds.h"
+#include "core/recipes/last_ingredients.h"
 #include "core/recipes/recipe_book.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/recipes/recipe_new.h"
 #include "core/recipes/recipe_stage_factory.h"
 #include "core/recipes/selective_recipe.h"
+#include "core/recipes/serialized_ingredients_queue.h"
 #include "core/recipes/stages/bead_sort_recipe_stage.h"
 #include "core/recipes/stages/cutting_board_recipe_stage.h"
-#include "economy/items/last_ingredients.h"
+#include "core/settings/level_result_settings.h"
 #include "economy/items/shop_item_factory.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/assets/resource_manager.h"
-#include "core/flow/serialized_ingredients_queue.h"
 #include "core/recipes/recipe_book.h"
 #include "core/recipes/recipe_manager.h"
+#include "core/recipes/serialized_ingredients_queue.h"
 #include "core/recipes/stages/baker_recipe_stage.h"
 #include "core/recipes/stages/bowl_recipe_stage.h"
 #include "core/recipes/stages/clean_recipe_stage.h"

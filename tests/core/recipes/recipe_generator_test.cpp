@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/assets/resource_manager.h"
-#include "core/flow/serialized_ingredients_queue.h"
+#include "core/recipes/last_ingredients.h"
 #include "core/recipes/recipe_book.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/recipes/recipe_new.h"
 #include "core/recipes/selective_recipe.h"
+#include "core/recipes/serialized_ingredients_queue.h"
 #include "core/recipes/stages/cutting_board_recipe_stage.h"
-#include "economy/items/last_ingredients.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"
 #include "engine/prefs/player_prefs.h"

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/level/level_result_settings.h"
-#include "core/level/level_stage_negative_rating_type.h"
+#include "core/level/kinds/level_stage_negative_rating_type.h"
 #include "core/recipes/day_event_type.h"
 #include "core/recipes/fridge_recipe_stage_new.h"
 #include "core/recipes/pan_controller_strategy_info.h"
@@ -15,6 +14,7 @@
 #include "core/recipes/stages/dough_recipe_stage.h"
 #include "core/recipes/stages/fridge_recipe_stage.h"
 #include "core/recipes/stages/salad_decoration_recipe_stage.h"
+#include "core/settings/level_result_settings.h"
 #include "engine/core/assets.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"

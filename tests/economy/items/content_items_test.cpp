@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/flow/serialized_ingredients_queue.h"
+#include "core/recipes/last_ingredients.h"
+#include "core/recipes/serialized_ingredients_queue.h"
 #include "economy/items/cook_shop_items.h"
 #include "economy/items/currency_shop_items.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/kitchen_shop_item.h"
 #include "economy/items/knife_shop_item.h"
-#include "economy/items/last_ingredients.h"
 #include "economy/items/shop_item_catalog.h"
 #include "economy/items/shop_item_factory.h"
 #include "economy/items/tableware_shop_items.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "economy/statistics/currency_type.h"
+#include "economy/statistics/kinds/currency_type.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/util/log.h"
 #include "tests/support/economy_doubles.h"

@@ -2,10 +2,10 @@
 
 #include "engine/util/json.h"
 #include "stations/cooking/grillable.h"
+#include "stations/cooking/kinds/pan_controller_strategy5_timer_desc.h"
+#include "stations/cooking/kinds/timing_event_presets.h"
+#include "stations/cooking/kinds/waffle_type.h"
 #include "stations/cooking/liquid_controller.h"
-#include "stations/cooking/pan_controller_strategy5_timer_desc.h"
-#include "stations/cooking/timing_event_presets.h"
-#include "stations/cooking/waffle_type.h"
 #include "tests/support/enum_kinds.h"
 
 namespace kitchen {

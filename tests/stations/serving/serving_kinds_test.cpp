@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "stations/serving/bead_sort_containers_set_type.h"
-#include "stations/serving/decorations/drink_decoration_type.h"
-#include "stations/serving/decorations/hot_dish_decoration_type.h"
-#include "stations/serving/decorations/pie_decoration_type.h"
-#include "stations/serving/decorations/rotating_ball_decoration_type.h"
-#include "stations/serving/decorations/salad_decoration_type.h"
-#include "stations/serving/decorations/waffle_decoration_type.h"
+#include "stations/serving/decorations/kinds/drink_decoration_type.h"
+#include "stations/serving/decorations/kinds/hot_dish_decoration_type.h"
+#include "stations/serving/decorations/kinds/pie_decoration_type.h"
+#include "stations/serving/decorations/kinds/rotating_ball_decoration_type.h"
+#include "stations/serving/decorations/kinds/salad_decoration_type.h"
+#include "stations/serving/decorations/kinds/waffle_decoration_type.h"
+#include "stations/serving/kinds/bead_sort_containers_set_type.h"
 #include "stations/serving/skewer.h"
 #include "tests/support/enum_kinds.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/util/json.h"
 #include "tests/support/enum_kinds.h"
-#include "world/content/content_item.h"
+#include "world/content/kinds/content_item.h"
 #include "world/content/unlock_content_road_serialized.h"
 
 namespace kitchen {

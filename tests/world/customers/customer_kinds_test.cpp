@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/enum_kinds.h"
-#include "world/customers/customer_reaction_type.h"
-#include "world/customers/customer_type.h"
 #include "world/customers/fog_controller.h"
+#include "world/customers/kinds/customer_reaction_type.h"
+#include "world/customers/kinds/customer_type.h"
 
 namespace kitchen {
 namespace {

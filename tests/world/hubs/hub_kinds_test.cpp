@@ -4,7 +4,7 @@
 #include "world/hubs/boss_hub_scene.h"
 #include "world/hubs/hub_scene.h"
 #include "world/hubs/hub_screen.h"
-#include "world/hubs/hub_type.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 namespace {

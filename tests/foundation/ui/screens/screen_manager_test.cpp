@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
+#include "screens/menu/rate_us_popup_new.h"
 #include "tests/support/engine_fixture.h"
 
 namespace kitchen::CustomUI {

@@ -8,7 +8,7 @@
 #include "engine/util/json.h"
 #include "foundation/singletons/scriptable_singleton.h"
 #include "foundation/values/min_max.h"
-#include "world/customers/customer_reaction_type.h"
+#include "world/customers/kinds/customer_reaction_type.h"
 
 namespace kitchen {
 

@@ -1,4 +1,4 @@
-#include "economy/items/last_ingredients.h"
+#include "core/recipes/last_ingredients.h"
 
 #include <string>
 

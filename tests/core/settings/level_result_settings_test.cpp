@@ -1,4 +1,4 @@
-#include "core/level/level_result_settings.h"
+#include "core/settings/level_result_settings.h"
 
 #include <gtest/gtest.h>
 

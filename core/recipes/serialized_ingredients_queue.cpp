@@ -1,4 +1,4 @@
-#include "core/flow/serialized_ingredients_queue.h"
+#include "core/recipes/serialized_ingredients_queue.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "core/settings/game_manager.h"
+#include "core/restaurant/game_manager.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "core/flow/serialized_ingredients_queue.h"
+#include "core/recipes/serialized_ingredients_queue.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/shop_item_catalog.h"
 #include "economy/statistics/statistics_manager.h"

@@ -1,4 +1,4 @@
-#include "stations/ingredients/fridge/fridge_container.h"
+#include "stations/ingredients/fridge/kinds/fridge_container.h"
 
 #include "foundation/values/value_json.h"
 

@@ -1,11 +1,11 @@
-#include "core/settings/game_manager.h"
+#include "core/restaurant/game_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/flow/serialized_ingredients_queue.h"
+#include "core/recipes/serialized_ingredients_queue.h"
 #include "core/restaurant/i_restaurant.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/knife_shop_item.h"
