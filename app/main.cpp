@@ -10,6 +10,7 @@
 #include "app/debug_overlay.h"
 #include "content/register_all.h"
 #include "content/ui_templates.h"
+#include "core/boot/game_links.h"
 #include "core/config/plovix_game_config.h"
 #include "economy/shop/shop_data_tool.h"
 #include "engine/core/assets.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::PlayerPrefs::SetDataDirectory(options.dataDir);
     if (!options.shopDataMode.empty()) return kitchen::RunShopDataTool(options.shopDataMode, options.shopDataPath);
     if (!options.remoteConfig.empty()) engine::sdk::Plovix::setRemoteConfigPath(options.remoteConfig);
+    kitchen::InstallGameLinks();
     StartSdk();
     if (!options.headless) {
         std::string why;
