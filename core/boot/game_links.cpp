@@ -4,7 +4,7 @@
 
 #include "core/progress/player_progress.h"
 #include "core/recipes/shop_ingredients.h"
-#include "core/restaurant/game_manager.h"
+#include "core/game/game_manager.h"
 #include "core/settings/game_settings.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/item_type.h"

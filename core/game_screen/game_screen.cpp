@@ -5,9 +5,9 @@
 #include "core/game_screen/game_screen_events.h"
 #include "core/level/level.h"
 #include "core/level/level_stage.h"
-#include "core/restaurant/i_restaurant.h"
+#include "core/game/i_restaurant.h"
 #include "core/sdk/plovix_manager.h"
-#include "core/settings/game_manager.h"
+#include "core/game/game_manager.h"
 
 namespace kitchen {
 

@@ -8,7 +8,7 @@
 #include "core/player/player_controller.h"
 #include "core/recipes/i_recipe.h"
 #include "core/recipes/recipe_day_set.h"
-#include "core/restaurant/i_restaurant.h"
+#include "core/game/i_restaurant.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/reactive/disposable.h"

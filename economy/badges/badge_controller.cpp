@@ -1,6 +1,6 @@
 #include "economy/badges/badge_controller.h"
 
-#include "core/settings/game_manager.h"
+#include "core/game/game_manager.h"
 #include "economy/items/content_item_base.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/statistics/statistics_manager.h"

@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/restaurant/game_manager.h"
+#include "core/game/game_manager.h"
 #include "engine/core/engine.h"
 #include "engine/mesh/hull_mappers.h"
 #include "engine/particles/particle_system.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/restaurant/i_restaurant.h"
-#include "core/settings/game_manager.h"
+#include "core/game/i_restaurant.h"
+#include "core/game/game_manager.h"
 #include "economy/badges/badge_controller.h"
 #include "economy/costs/currency_cost_values.h"
 #include "economy/shop/shop_item_button.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/restaurant/game_manager.h"
-#include "core/restaurant/i_restaurant.h"
+#include "core/game/game_manager.h"
+#include "core/game/i_restaurant.h"
 #include "economy/items/content_item_base.h"
 #include "economy/items/knife_shop_item.h"
 #include "economy/statistics/statistics_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/restaurant/game_manager.h"
+#include "core/game/game_manager.h"
 #include "engine/physics/physics.h"
 #include "foundation/pools/pool_manager.h"
 #include "stations/cooking/grillable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/restaurant/i_restaurant.h"
+#include "core/game/i_restaurant.h"
 #include "engine/core/object.h"
 #include "foundation/singletons/scene_singleton.h"
 

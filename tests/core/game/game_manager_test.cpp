@@ -1,4 +1,4 @@
-#include "core/restaurant/game_manager.h"
+#include "core/game/game_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/recipes/serialized_ingredients_queue.h"
-#include "core/restaurant/i_restaurant.h"
+#include "core/game/i_restaurant.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/knife_shop_item.h"
 #include "economy/statistics/statistics_manager.h"

@@ -1,4 +1,4 @@
-#include "core/restaurant/game_manager.h"
+#include "core/game/game_manager.h"
 
 #include <algorithm>
 #include <vector>
