@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+// The application's lifecycle as the platform reports it: going to the
+// background and back, quitting, running short of memory. Headless nothing
+// raises these by itself; the executable raises the quit as its run ends,
+// and tests raise any of them. Listeners are kept across engine resets
+// (those bound to an owner still end with it).
+class Application {
+public:
+    Application() = delete;
+
+    // True when the application goes to the background, false when it comes back.
+    static Action<bool>& PauseChanged();
+    static Action<>& Quitting();
+    static Action<>& LowMemory();
+
+    static void Pause(bool paused) { PauseChanged().Invoke(paused); }
+    static void Quit() { Quitting().Invoke(); }
+    static void RaiseLowMemory() { LowMemory().Invoke(); }
+};
+
+}  // namespace engine
