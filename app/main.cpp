@@ -10,14 +10,18 @@
 #include "app/debug_overlay.h"
 #include "content/register_all.h"
 #include "content/ui_templates.h"
+#include "core/application/prefs_flush.h"
 #include "core/boot/game_links.h"
 #include "core/config/plovix_game_config.h"
 #include "economy/shop/shop_data_tool.h"
+#include "engine/core/application.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/window/window.h"
 #include "foundation/debug/custom_gui.h"
+#include "foundation/debug/debug_console.h"
+#include "foundation/debug/debug_options.h"
 #include "foundation/ui/gui_manager.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
@@ -41,6 +45,8 @@ constexpr const char* kUsage =
     "  --shop-data MODE [PATH] developer tool for the authored shop data, then exit:\n"
     "                          check (keys and default items; gives missing keys),\n"
     "                          export PATH or import PATH (the five remote texts)\n"
+    "  --debug-button NAME     press the debug console's button NAME before the\n"
+    "                          first frame (AddMoney, AddGems, ...)\n"
     "  --help                  show this help\n";
 
 // One injected finger change, seen at the start of its frame.
@@ -57,6 +63,7 @@ struct Options {
     bool headless = false;
     std::string screenshot;
     std::vector<TouchCommand> touches;
+    std::vector<std::string> debugButtons;
     std::string remoteConfig;
     std::string dataDir;
     std::string shopDataMode;
@@ -108,6 +115,12 @@ bool ParseTouch(std::string_view text, TouchCommand& out) {
     }
     out = c;
     return true;
+}
+
+bool HasDebugButton(std::string_view name) {
+    for (const kitchen::DebugOption& option : kitchen::DebugConsole::Options())
+        if (option.name == name && option.kind == kitchen::DebugOption::Kind::Button) return true;
+    return false;
 }
 
 // Starts the publisher's SDK with the game's app key; it reads the remote
@@ -201,6 +214,10 @@ int main(int argc, char** argv) {
             if (options.shopDataMode != "check" && i + 1 < argc) options.shopDataPath = argv[++i];
             continue;
         }
+        if (arg == "--debug-button" && i + 1 < argc && *argv[i + 1] != '\0') {
+            options.debugButtons.emplace_back(argv[++i]);
+            continue;
+        }
         if (TouchCommand touch; arg == "--touch" && i + 1 < argc && ParseTouch(argv[i + 1], touch)) {
             options.touches.push_back(touch);
             ++i;
@@ -213,16 +230,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kitchen: --screenshot needs at least one frame (--frames N)\n");
         return 2;
     }
+    kitchen::DebugOptions::Current();
+    for (const std::string& button : options.debugButtons) {
+        if (!HasDebugButton(button)) {
+            std::fprintf(stderr, "kitchen: the debug console has no button '%s'\n", button.c_str());
+            return 2;
+        }
+    }
     if (!options.dataDir.empty()) engine::PlayerPrefs::SetDataDirectory(options.dataDir);
     if (!options.shopDataMode.empty()) return kitchen::RunShopDataTool(options.shopDataMode, options.shopDataPath);
     if (!options.remoteConfig.empty()) engine::sdk::Plovix::setRemoteConfigPath(options.remoteConfig);
     kitchen::InstallGameLinks();
+    kitchen::FlushPrefsOnLifecycle();
     StartSdk();
+    for (const std::string& button : options.debugButtons) kitchen::DebugConsole::PressButton(button);
     if (!options.headless) {
         std::string why;
         if (engine::Window::DisplayAvailable(&why)) {
             const int code = RunWindowed(options);
-            engine::Engine::Quit();
+            engine::Application::Quit();
             return code;
         }
         if (!options.screenshot.empty()) {
@@ -232,6 +258,7 @@ int main(int argc, char** argv) {
         std::printf("kitchen: %s: running headless\n", why.c_str());
     }
     RunHeadless(options);
-    engine::Engine::Quit();
+    // Headless, the run's end is the application quitting: the progress is flushed then.
+    engine::Application::Quit();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/core/application.h"
 
+#include "engine/core/engine.h"
+
 namespace engine {
 
 Action<bool>& Application::PauseChanged() {
@@ -10,6 +12,11 @@ Action<bool>& Application::PauseChanged() {
 Action<>& Application::Quitting() {
     static Action<> action;
     return action;
+}
+
+void Application::Quit() {
+    Engine::Quit();
+    Quitting().Invoke();
 }
 
 Action<>& Application::LowMemory() {

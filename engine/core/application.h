@@ -19,7 +19,9 @@ public:
     static Action<>& LowMemory();
 
     static void Pause(bool paused) { PauseChanged().Invoke(paused); }
-    static void Quit() { Quitting().Invoke(); }
+    // Runs the engine's quit hooks (Engine::Quit), then the Quitting
+    // listeners, so what the hooks write is there for them (the flush).
+    static void Quit();
     static void RaiseLowMemory() { LowMemory().Invoke(); }
 };
 

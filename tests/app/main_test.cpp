@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -123,11 +125,32 @@ TEST_F(KitchenCommandLineTest, TouchesReachTheInputOnTheirFrames) {
     EXPECT_EQ(CountPrefixed(stray, "[warning] Touch 4 is not down"), 1);
 }
 
+// The balances a run stores, as the next run finds them in the data folder.
+nlohmann::json StoredEntries(const fs::path& data) {
+    std::ifstream in(data / "prefs.json");
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    return doc.is_object() ? doc.value("entries", nlohmann::json::object()) : nlohmann::json::object();
+}
+
+TEST_F(KitchenCommandLineTest, ProgressOfOneRunIsReadByTheNext) {
+    const fs::path data = scratch / "data";
+    const std::string args = "--headless --data-dir '" + data.string() + "' --frames 3 --debug-button AddGems";
+    ASSERT_EQ(RunKitchen(args + " --debug-button AddMoney").exitCode, 0);
+    EXPECT_EQ(StoredEntries(data)["gems_count"]["v"], 1000);
+    EXPECT_EQ(StoredEntries(data)["coins_count"]["v"], 1000);
+
+    // The second run adds to what it read, so only a read of the first run's file gives these.
+    ASSERT_EQ(RunKitchen(args).exitCode, 0);
+    EXPECT_EQ(StoredEntries(data)["gems_count"]["v"], 2000);
+    EXPECT_EQ(StoredEntries(data)["coins_count"]["v"], 1000);
+}
+
 TEST_F(KitchenCommandLineTest, BadOptionsGiveOneLineAndExitTwo) {
     for (const char* args : {"--remote-config", "--data-dir", "--remote-config ''", "--frames x", "--nope", "--touch",
                              "--touch 0,0,began,1,1", "--touch 1,0,began", "--touch 1,0,ended,1,1",
                              "--touch 1,x,moved,1,1", "--touch 1,0,pressed,1,1", "--touch 1,0,moved,1,nan",
-                             "--screenshot", "--screenshot ''", "--screenshot a.png --frames 0"}) {
+                             "--screenshot", "--screenshot ''", "--screenshot a.png --frames 0",
+                             "--debug-button", "--debug-button RecipeType", "--debug-button Nope"}) {
         const RunResult run = RunKitchen(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.lines.size(), 1u) << args;
