@@ -6,7 +6,7 @@
 #include "core/camera/camera_preset.h"
 #include "core/camera/camera_translate_settings.h"
 #include "core/camera/translate_camera_settings.h"
-#include "core/level/level_stage_type.h"
+#include "core/level/kinds/level_stage_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/level/level_stage_type.h"
+#include "core/level/kinds/level_stage_type.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/movers/mover_type.h"
+#include "core/movers/kinds/mover_type.h"
 #include "core/movers/strategy_mover.h"
 #include "foundation/tweens/mtween_animation.h"
 
