@@ -2,10 +2,10 @@
 
 #include "core/customer_screen/customer_screen_settings.h"
 #include "core/day/day_progress_controller.h"
-#include "core/level/level_result_settings.h"
 #include "core/recipes/recipe_book.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/settings/game_settings.h"
+#include "core/settings/level_result_settings.h"
 #include "economy/rewards/reward_ingredients_data.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/statistics/statistics_manager.h"

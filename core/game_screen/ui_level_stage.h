@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/level/level_stage_type.h"
+#include "core/level/kinds/level_stage_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "foundation/tweens/mtween_animation.h"

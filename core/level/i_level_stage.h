@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/level/kinds/level_stage_type.h"
 #include "core/level/level_behaviour_state.h"
 #include "core/level/level_stage_rating.h"
-#include "core/level/level_stage_type.h"
 #include "core/recipes/i_recipe.h"
 #include "core/recipes/recipe_stage.h"
 #include "core/tableware/i_tableware_container.h"

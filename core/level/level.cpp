@@ -6,8 +6,8 @@
 
 #include "core/level/level_builder.h"
 #include "core/level/level_links.h"
+#include "core/recipes/last_ingredients.h"
 #include "core/recipes/recipe_new.h"
-#include "economy/items/last_ingredients.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"

@@ -7,9 +7,9 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/level/i_level.h"
+#include "core/level/kinds/level_stage_type.h"
 #include "core/level/level_stage.h"
 #include "core/level/level_stage_rating_controller.h"
-#include "core/level/level_stage_type.h"
 #include "core/player/player_controller.h"
 #include "core/recipes/i_recipe.h"
 #include "engine/core/component.h"

@@ -2,10 +2,10 @@
 
 #include "core/day/day_progress_controller.h"
 #include "core/level/level_manager.h"
-#include "core/level/level_result_settings.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/recipes/stages/drink_recipe_stage.h"
 #include "core/sdk/plovix_manager.h"
+#include "core/settings/level_result_settings.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"

@@ -6,7 +6,7 @@
 #include "core/recipes/ingredient_type.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "engine/util/json.h"
-#include "world/hubs/hub_type.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 

@@ -21,7 +21,7 @@
 #include "foundation/values/min_max.h"
 #include "world/customers/customer_bubbles.h"
 #include "world/customers/customer_head.h"
-#include "world/customers/customer_reaction_type.h"
+#include "world/customers/kinds/customer_reaction_type.h"
 #include "world/customers/recipe_emoji.h"
 
 namespace kitchen {

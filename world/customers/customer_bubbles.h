@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
-#include "world/customers/customer_reaction_type.h"
+#include "world/customers/kinds/customer_reaction_type.h"
 
 namespace kitchen {
 

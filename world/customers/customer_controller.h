@@ -14,8 +14,8 @@
 #include "world/customers/customer.h"
 #include "world/customers/customer_builders.h"
 #include "world/customers/customer_settings.h"
-#include "world/customers/customer_type.h"
-#include "world/hubs/hub_type.h"
+#include "world/customers/kinds/customer_type.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 

@@ -6,8 +6,8 @@
 #include "engine/core/scriptable_object.h"
 #include "engine/render/material.h"
 #include "foundation/utilities/enum_names.h"
-#include "world/customers/customer_type.h"
 #include "world/customers/female_customer_part_types.h"
+#include "world/customers/kinds/customer_type.h"
 #include "world/customers/male_customer_part_types.h"
 
 namespace kitchen {

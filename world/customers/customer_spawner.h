@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "world/customers/customer.h"
-#include "world/customers/customer_type.h"
+#include "world/customers/kinds/customer_type.h"
 
 namespace kitchen {
 

@@ -7,8 +7,8 @@
 
 #include "core/boot/plovix_load_progress.h"
 #include "core/config/plovix_game_config.h"
-#include "core/level/level_result_settings.h"
 #include "core/settings/game_settings.h"
+#include "core/settings/level_result_settings.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/level/level_result_settings.h"
 #include "core/settings/game_settings.h"
+#include "core/settings/level_result_settings.h"
 #include "engine/util/log.h"
 #include "tests/support/engine_fixture.h"
 
