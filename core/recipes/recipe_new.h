@@ -27,8 +27,6 @@ public:
     // placeholder at the front, for the generator to fill) and a copy of its
     // reward ladder.
     void Initialize(const Recipe& recipeTemplate, int id);
-    // A generated recipe builds no fridge of its own.
-    std::shared_ptr<FridgeRecipeStageNew> CreateFridge() const { return nullptr; }
 
     IngredientType unlockIngredient = IngredientType::None;
     bool showRewardIngredients = false;
