@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/debug_overlay.h"
+#include "content/kitchen_art.h"
 #include "content/register_all.h"
 #include "content/ui_templates.h"
 #include "core/application/prefs_flush.h"
@@ -146,9 +147,11 @@ void RunHeadless(const Options& options) {
     engine::Log::Info("Kitchen ran " + std::to_string(options.frames) + " frames");
 }
 
-// What the game shows today: its interface root with the loading screen.
+// What the window shows until the restaurant loop starts it: the kitchen
+// with the interface root over it.
 void ShowGame() {
     kitchen::content::RegisterAll();
+    kitchen::content::CreateKitchenView();
     engine::GameObject* root =
         engine::Instantiate(engine::Assets::Load<engine::GameObject>(kitchen::content::kGuiRootPath));
     if (auto* gui = root ? root->GetComponent<kitchen::GUIManager>() : nullptr) gui->ShowLoading(true);

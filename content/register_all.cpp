@@ -1,6 +1,7 @@
 #include "content/register_all.h"
 
 #include "content/ingredient_templates.h"
+#include "content/kitchen_art.h"
 #include "content/level_templates.h"
 #include "content/tableware_templates.h"
 #include "content/ui_templates.h"
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterIngredientTemplates();
     RegisterLevelTemplates();
     RegisterTablewareTemplates();
+    RegisterKitchenArt();
 }
 
 }  // namespace kitchen::content

@@ -171,6 +171,11 @@ void BuildGuiRoot(GameObject& root) {
     GameObject* events = GameObject::Create("EventSystem", root.GetTransform());
     gui->eventSystems = events->AddComponent<engine::EventSystem>();
     gui->guiCamera = GameObject::Create("GuiCamera", root.GetTransform())->AddComponent<engine::Camera>();
+    // The interface's camera draws over the kitchen's, keeping its picture,
+    // and shows none of the kitchen's own objects.
+    gui->guiCamera->clearFlags = engine::CameraClearFlags::Depth;
+    gui->guiCamera->depth = 1.0f;
+    gui->guiCamera->cullingMask = 0;
 
     GameObject* canvasObject = GameObject::Create("Canvas", root.GetTransform());
     canvasObject->AddComponent<engine::RectTransform>();
