@@ -1,6 +1,7 @@
 #include "content/level_templates.h"
 
 #include "content/ingredient_templates.h"
+#include "content/stage_templates.h"
 #include "core/level/level.h"
 #include "core/level/level_stage_rating_controller.h"
 #include "core/level/table.h"
@@ -53,6 +54,13 @@ void BuildLevel(GameObject& root) {
     auto* level = root.AddComponent<Level>();
     level->ratingController = engine::Assets::LoadSettings<LevelStageRatingController>("LevelStageRatingController");
     level->ingredientsOptimizerTemplate = engine::Assets::Load<GameObject>(kIngredientsOptimizerPath);
+    for (LevelStageType type : {LevelStageType::PlateStage, LevelStageType::Bowl, LevelStageType::PiePlate,
+                                LevelStageType::WafflePlate, LevelStageType::Glass, LevelStageType::Clean}) {
+        Level::LevelStageInfo info;
+        info.levelStageType = type;
+        info.assetLink.assetPath = StagePath(type);
+        level->levelStageInfos.push_back(info);
+    }
 }
 
 }  // namespace

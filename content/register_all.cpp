@@ -5,6 +5,7 @@
 #include "content/level_templates.h"
 #include "content/tableware_templates.h"
 #include "content/ui_templates.h"
+#include "content/vessel_stage_templates.h"
 
 namespace kitchen::content {
 
@@ -14,6 +15,7 @@ void RegisterAll() {
     RegisterLevelTemplates();
     RegisterTablewareTemplates();
     RegisterKitchenArt();
+    RegisterVesselStageTemplates();
 }
 
 }  // namespace kitchen::content

@@ -2,7 +2,13 @@
 
 #include "core/tableware/glass.h"
 #include "core/tableware/plate.h"
+#include <algorithm>
+
 #include "engine/core/assets.h"
+#include "engine/mesh/mesh_shapes.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -124,11 +130,23 @@ void BuildGlass(GameObject& root) {
     Settle(*glass);
 }
 
-void BuildPlate(GameObject& root) {
-    const Vector3 inner(1.6f, 0.12f, 1.6f);
+}  // namespace
+
+void BuildPlate(GameObject& root, const Vector3& inner, const engine::Color& color) {
     const float wall = 0.06f;
     auto* plate = root.AddComponent<Plate>();
     GameObject* body = Body(root, inner, wall);
+    // What the player sees: a shallow dish over the box the physics uses.
+    const float radius = 0.5f * std::max(inner.x, inner.z) + wall;
+    const float rim = inner.y + wall;
+    GameObject* look = GameObject::Create("Look", body->GetTransform());
+    look->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshShapes::Lathe(
+        {{0.0f, 0.0f}, {radius * 0.75f, 0.0f}, {radius, rim}, {radius - wall, rim}, {radius * 0.75f - wall, wall},
+         {0.0f, wall}},
+        28, "plate_look"));
+    auto* material = engine::Material::Create("Standard", "plate_look");
+    material->SetColor(color);
+    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     TriggerHandler* detect = DetectVolume(*body, Vector3(inner.x, 0.8f, inner.z), wall);
     detect->GetTransform()->SetLocalPosition({0, wall + 0.4f, 0});
     plate->detectObjectsTriggerHandler = detect;
@@ -146,11 +164,17 @@ void BuildPlate(GameObject& root) {
     Settle(*plate);
 }
 
+namespace {
+
+void BuildDefaultPlate(GameObject& root) {
+    BuildPlate(root, Vector3(1.6f, 0.12f, 1.6f), engine::Color(0.96f, 0.96f, 0.93f, 1.0f));
+}
+
 }  // namespace
 
 void RegisterTablewareTemplates() {
     engine::Assets::RegisterTemplate(kGlassPath, BuildGlass);
-    engine::Assets::RegisterTemplate(kPlatePath, BuildPlate);
+    engine::Assets::RegisterTemplate(kPlatePath, BuildDefaultPlate);
 }
 
 }  // namespace kitchen::content

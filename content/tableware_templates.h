@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
+#include "engine/util/math.h"
+
 namespace kitchen::content {
 
 // The serving vessels: a glass that tips its content out over its rim and
@@ -11,5 +14,8 @@ inline const std::string kGlassPath = "Tableware/Glass";
 inline const std::string kPlatePath = "Tableware/Plate";
 
 void RegisterTablewareTemplates();
+
+// A plate (also a bowl, pie or waffle plate) of the inner size, drawn in the colour.
+void BuildPlate(engine::GameObject& root, const engine::Vector3& inner, const engine::Color& color);
 
 }  // namespace kitchen::content

@@ -1,5 +1,6 @@
 #include "content/ui_templates.h"
 
+#include "content/vessel_stage_templates.h"
 #include "core/game_screen/game_screen.h"
 #include "engine/core/assets.h"
 #include "engine/render/camera.h"
@@ -287,6 +288,7 @@ void RegisterUiTemplates() {
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
         auto* screen = BuildScreen<GameScreen>(root, ScreenType::GameScreen, false);
         screen->joystick = StretchedChild(root, "Joystick")->AddComponent<Joystick>();
+        AddVesselStageUIs(*screen);
     });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::DefaultResultScreen), [](GameObject& root) {
         BuildScreen<CustomUI::Screen>(root, ScreenType::DefaultResultScreen, true);

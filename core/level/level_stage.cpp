@@ -134,7 +134,11 @@ void LevelStage::CheckUnsuitableIngredientsExistence() {
 void LevelStage::MoveCamera(engine::Transform* to, bool immediately, std::function<void()> onFinishCallback) {
     Level* level = CachedLevel();
     CameraController* camera = level ? level->GetCameraController() : nullptr;
-    if (!camera) return;
+    if (!camera) {
+        // No camera to move: the move is over, so a stage waiting on it goes on.
+        if (onFinishCallback) onFinishCallback();
+        return;
+    }
     camera->TranslateTo(to, &cameraTranslateSettings, immediately, std::move(onFinishCallback));
 }
 
@@ -152,6 +156,17 @@ void LevelStage::TranslateCamera(const engine::Vector3& position, const engine::
     Level* level = CachedLevel();
     if (CameraController* camera = level ? level->GetCameraController() : nullptr)
         camera->TranslateTo(position, rotation, &settings, immediately, std::move(onFinishCallback));
+}
+
+void LevelStage::StartNextStageAfter(float seconds) {
+    engine::Ref<LevelStage> self(this);
+    engine::Rx::Timer(seconds)
+        .Subscribe([self] {
+            LevelStage* stage = self.Get();
+            Level* level = stage ? stage->CachedLevel() : nullptr;
+            if (level && level->CurrentLevelStage().Value() == stage) level->StartNextStage();
+        })
+        .AddTo(this);
 }
 
 void LevelStage::SetInitialCameraTransform() {

@@ -91,6 +91,10 @@ public:
     // rating and lowers the level's result by the rule's penalty once.
     void CheckUnsuitableIngredientsExistence();
 
+    // After the seconds (scaled, ending with the stage), asks the level for
+    // the next stage while this one is still the level's current stage.
+    void StartNextStageAfter(float seconds);
+
     // The interstitial place of the kind; none or empty asks for no ad.
     virtual const char* InterstitialPlace() const;
 
