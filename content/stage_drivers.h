@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kitchen {
+
+// Registers every station's autoplayer driver; the app and the end-to-end
+// tests call it once before autoplaying. Calling it again changes nothing.
+void RegisterAllStageDrivers();
+
+}  // namespace kitchen
