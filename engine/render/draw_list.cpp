@@ -113,7 +113,7 @@ void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
             d.color = block.GetColor(color);
         else if (m && m->HasProperty(color))
             d.color = m->GetColor(color);
-        if (block.HasTexture(color) || block.HasTexture(mainTex))
+        if (block.HasTexture(mainTex))
             d.texture = dynamic_cast<const Texture2D*>(block.GetTexture(mainTex));
         else if (m)
             if (auto it = m->Textures().find(mainTex); it != m->Textures().end()) {

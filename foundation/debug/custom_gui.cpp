@@ -82,18 +82,10 @@ void CustomGUI::Update() {
 }
 
 void CustomGUI::UpdateSwitch() {
-    if (engine::Input::TouchSupported()) {
-        if (engine::Input::TouchCount() == kToggleTouchCount) {
-            if (!needShowDebugSwitch) {
-                needShowDebugSwitch = true;
-                Toggle();
-            }
-        } else {
-            needShowDebugSwitch = false;
-        }
-        return;
-    }
-    if (engine::Input::GetMouseButtonDown(kRightMouseButton)) {
+    // A desktop window plays the mouse as a finger, so touch is on there
+    // too: the right button toggles beside the four fingers.
+    const bool fourFingers = engine::Input::TouchSupported() && engine::Input::TouchCount() == kToggleTouchCount;
+    if (fourFingers || engine::Input::GetMouseButtonDown(kRightMouseButton)) {
         if (!needShowDebugSwitch) {
             needShowDebugSwitch = true;
             Toggle();

@@ -8,8 +8,8 @@
 
 namespace kitchen {
 
-// The debug layer's gesture and overlay: four fingers on a phone (the right
-// mouse button elsewhere) toggle the debug console, and while it is open
+// The debug layer's gesture and overlay: four fingers on a phone or the
+// right mouse button toggle the debug console, and while it is open
 // the overlay lets other components draw their debug widgets.
 class CustomGUI : public SceneSingleton<CustomGUI> {
 public:

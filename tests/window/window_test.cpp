@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -25,7 +26,13 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/material_property_block.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/mesh/mesh_combiner.h"
+#include "engine/render/render_settings.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 #include "engine/window/window.h"
@@ -126,9 +133,29 @@ TEST_F(WindowTest, CanvasIsDrawnAsLaidOut) {
     // A group at half alpha.
     engine::Image* faded = uitest::MakeImage(root, "Faded", Rect{10, 255, 40, 30});
     faded->GetGameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+    // A row laid out by its group: 10 padding, 40 wide cells, 20 apart.
+    engine::RectTransform* row = uitest::MakeRect(root, "Row", Rect{20, 95, 160, 30});
+    auto* layout = row->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->padding.left = 10.0f;
+    layout->spacing = 20.0f;
+    for (const char* name : {"Cell", "Cell"}) {
+        engine::Image* cell = uitest::MakeImage(row, name, Rect{0, 0, 40, 30});
+        cell->SetColor(Color(0.9f, 0.6f, 0.1f, 1.0f));
+    }
+    // A round icon: a dot sprite without pixels is drawn as a disc.
+    engine::Image* dot = uitest::MakeImage(root, "Dot", Rect{150, 190, 40, 40});
+    dot->SetSprite(engine::Sprite::Create("IconDot", nullptr, Rect{0, 0, 64, 64}));
+    dot->SetColor(Color(0.9f, 0.9f, 0.2f, 1.0f));
+    // Half a clock face filled clockwise from the bottom: the left half.
+    engine::Image* clock = uitest::MakeImage(root, "Clock", Rect{10, 190, 40, 40});
+    clock->SetColor(Color(0.6f, 0.2f, 0.9f, 1.0f));
+    clock->SetType(engine::Image::Type::Filled);
+    clock->SetFillMethod(engine::Image::FillMethod::Radial360);
+    clock->SetFillAmount(0.5f);
     Frame();
 
     const Color black(0, 0, 0, 1), green = button->GetColor(), blue = bar->GetColor(), red = masked->GetColor();
+    const Color orange(0.9f, 0.6f, 0.1f, 1.0f), yellow = dot->GetColor(), purple = clock->GetColor();
     struct Probe {
         const char* what;
         Vector2 at;
@@ -144,6 +171,14 @@ TEST_F(WindowTest, CanvasIsDrawnAsLaidOut) {
         {"masked child outside the mask", {100, 250}, black},
         {"hidden mask graphic's own area", {82, 202}, red},
         {"half-faded group", {30, 270}, Color(0.5f, 0.5f, 0.5f, 1)},
+        {"row's first cell", {50, 110}, orange},
+        {"gap between the row's cells", {80, 110}, black},
+        {"row's second cell", {110, 110}, orange},
+        {"after the row's last cell", {150, 110}, black},
+        {"disc's middle", {170, 210}, yellow},
+        {"disc's cut-off corner", {152, 192}, black},
+        {"clock's filled left half", {15, 210}, purple},
+        {"clock's empty right half", {45, 210}, black},
     };
     for (const Probe& p : probes)
         EXPECT_TRUE(Near(At(p.at.x, p.at.y), p.expected))
@@ -246,6 +281,169 @@ TEST_F(WindowTest, CutPieceShowsItsCap) {
     EXPECT_GT(c.g, c.r * 2.0f) << Describe(c);
     EXPECT_GT(c.g, c.b * 2.0f) << Describe(c);
     engine::DestroyImmediate(ball);
+}
+
+// A small stage for one thing drawn in 3D: a camera at z = -5 looking at
+// the origin over a dark blue background, lit head-on with no ambient.
+class SceneTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        GameObject* cameraObject = GameObject::Create("Camera");
+        cameraObject->GetTransform()->SetPosition(Vector3(0.0f, 0.0f, -5.0f));
+        camera = cameraObject->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = kBackground;
+        sun = GameObject::Create("Sun")->AddComponent<engine::Light>();
+        sun->type = engine::LightType::Directional;
+        sun->intensity = 1.0f;
+        engine::RenderSettings::ambientLight = Color(0.0f, 0.0f, 0.0f, 1.0f);
+    }
+
+    // Back to the bare stage: only the camera and the sun.
+    void ClearStage() {
+        std::vector<GameObject*> roots;
+        for (const auto& go : Engine::AllObjects())
+            if (!go->GetTransform()->GetParent() && go.get() != camera->GetGameObject() &&
+                go.get() != sun->GetGameObject())
+                roots.push_back(go.get());
+        for (GameObject* go : roots) engine::DestroyImmediate(go);
+        sun->intensity = 1.0f;
+        engine::RenderSettings::ambientLight = Color(0.0f, 0.0f, 0.0f, 1.0f);
+        engine::RenderSettings::fog = false;
+    }
+
+    // A box at position drawn with a material of colour.
+    static engine::MeshRenderer* Box(const Vector3& position, const Color& colour) {
+        GameObject* go = GameObject::Create("Box");
+        go->GetTransform()->SetPosition(position);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshShapes::Box(Vector3(1.0f)));
+        auto* material = engine::Material::Create("Standard", "Box");
+        material->SetColor(colour);
+        auto* renderer = go->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(material);
+        return renderer;
+    }
+
+    Color Projected(const Vector3& world) const {
+        const Vector3 at = camera->WorldToScreenPoint(world);
+        return At(at.x, at.y);
+    }
+
+    static inline const Color kBackground{0.0f, 0.0f, 0.3f, 1.0f};
+    engine::Camera* camera = nullptr;
+    engine::Light* sun = nullptr;
+};
+
+TEST_F(SceneTest, MeshesShowTheirMaterialsLightFogAndParticles) {
+    const Color red(0.8f, 0.1f, 0.1f, 1.0f);
+    const struct Case {
+        const char* what;
+        std::function<void()> build;
+        Color expected;
+    } cases[] = {
+        {"the material's colour, lit head-on", [&] { Box(Vector3(0.0f), red); }, red},
+        {"ambient alone lights at its strength",
+         [&] {
+             Box(Vector3(0.0f), red);
+             sun->intensity = 0.0f;
+             engine::RenderSettings::ambientLight = Color(0.5f, 0.5f, 0.5f, 1.0f);
+         },
+         Color(0.4f, 0.05f, 0.05f, 1.0f)},
+        {"a property block's colour over the material's",
+         [&] {
+             engine::MaterialPropertyBlock block;
+             block.SetColor("_Color", Color(0.1f, 0.8f, 0.1f, 1.0f));
+             Box(Vector3(0.0f), red)->SetPropertyBlock(block);
+         },
+         Color(0.1f, 0.8f, 0.1f, 1.0f)},
+        {"the material's texture times its colour",
+         [&] {
+             auto* texture = engine::Texture2D::Create(2, 2);
+             texture->SetPixels(std::vector<Color>(4, Color(0.2f, 0.4f, 1.0f, 1.0f)));
+             texture->Apply();
+             engine::MeshRenderer* box = Box(Vector3(0.0f), Color(1.0f, 1.0f, 0.5f, 1.0f));
+             box->GetSharedMaterial()->SetTexture("_MainTex", texture);
+         },
+         Color(0.2f, 0.4f, 0.5f, 1.0f)},
+        {"a half-transparent colour over the background",
+         [&] { Box(Vector3(0.0f), Color(0.8f, 0.0f, 0.0f, 0.5f)); }, Color(0.4f, 0.0f, 0.15f, 1.0f)},
+        {"linear fog halfway between its start and end",
+         [&] {
+             Box(Vector3(0.0f), red);
+             engine::RenderSettings::fog = true;
+             engine::RenderSettings::fogMode = engine::FogMode::Linear;
+             engine::RenderSettings::fogColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
+             // The box's face is 4.5 from the camera.
+             engine::RenderSettings::fogStartDistance = 2.5f;
+             engine::RenderSettings::fogEndDistance = 6.5f;
+         },
+         Color(0.9f, 0.55f, 0.55f, 1.0f)},
+        {"a particle as a billboard in its colour, unlit",
+         [&] {
+             GameObject* go = GameObject::Create("Sparks");
+             auto* particles = go->AddComponent<engine::ParticleSystem>();
+             particles->main.playOnAwake = false;
+             particles->emission.enabled = false;
+             go->AddComponent<engine::ParticleSystemRenderer>();
+             engine::ParticleSystem::Particle p;
+             p.startSize = 1.0f;
+             p.startColor = Color(1.0f, 0.9f, 0.2f, 1.0f);
+             p.remainingLifetime = p.startLifetime = 10.0f;
+             particles->SetParticles({p}, 1);
+             sun->intensity = 0.0f;
+         },
+         Color(1.0f, 0.9f, 0.2f, 1.0f)},
+        {"pieces in a combined mesh, drawn with its material",
+         [&] {
+             engine::MeshRenderer* left = Box(Vector3(-0.3f, 0.0f, 0.0f), red);
+             engine::MeshRenderer* right = Box(Vector3(0.3f, 0.0f, 0.0f), red);
+             auto* combiner = GameObject::Create("Batch")->AddComponent<engine::MeshCombiner>();
+             auto* batch = engine::Material::Create("Standard", "Batch");
+             batch->SetColor(Color(0.2f, 0.7f, 0.9f, 1.0f));
+             combiner->SetMaterials({batch});
+             combiner->AddObjects({left->GetGameObject(), right->GetGameObject()});
+             combiner->Apply();
+         },
+         Color(0.2f, 0.7f, 0.9f, 1.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.build();
+        Frame();
+        const Color drawn = Projected(Vector3(0.0f, 0.0f, -0.5f));
+        EXPECT_TRUE(Near(drawn, c.expected)) << Describe(drawn) << " where " << Describe(c.expected) << " was expected";
+        EXPECT_TRUE(Near(At(3.0f, 3.0f), kBackground, 0.02f)) << "the corner shows the background";
+        ClearStage();
+    }
+}
+
+TEST_F(SceneTest, ALaterCameraClearsItsRectAsItsFlagsSay) {
+    Box(Vector3(0.0f), Color(0.8f, 0.1f, 0.1f, 1.0f));
+    // A second camera over the left half, looking away from the box.
+    GameObject* second = GameObject::Create("Second");
+    second->GetTransform()->SetPosition(Vector3(0.0f, 0.0f, -5.0f));
+    second->GetTransform()->SetRotation(engine::Quaternion(glm::radians(Vector3(0.0f, 180.0f, 0.0f))));
+    auto* over = second->AddComponent<engine::Camera>();
+    over->depth = 1.0f;
+    over->rect = Rect{0.0f, 0.0f, 0.5f, 1.0f};
+    over->backgroundColor = Color(0.9f, 0.9f, 0.1f, 1.0f);
+    const struct {
+        engine::CameraClearFlags flags;
+        Color left;
+    } cases[] = {
+        {engine::CameraClearFlags::SolidColor, over->backgroundColor},
+        {engine::CameraClearFlags::Depth, kBackground},
+        {engine::CameraClearFlags::Nothing, kBackground},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.flags));
+        over->clearFlags = c.flags;
+        Frame();
+        EXPECT_TRUE(Near(At(5.0f, 5.0f), c.left, 0.02f)) << Describe(At(5.0f, 5.0f));
+        EXPECT_TRUE(Near(At(kWidth - 5.0f, 5.0f), kBackground, 0.02f)) << "the right half is the first camera's";
+    }
 }
 
 // SDL events as the window system would send them.

@@ -90,14 +90,18 @@ TEST_F(CustomGUITest, RemoteSwitchOffSilencesTheGestureExceptInDevelopmentBuilds
     }
 }
 
-TEST_F(CustomGUITest, WithoutTouchTheRightButtonToggles) {
-    Input::SetTouchSupported(false);
-    Input::RightClick({5.0f, 5.0f});
-    engine::Engine::Step(3);
-    EXPECT_TRUE(Shown());
-    Input::RightClick({5.0f, 5.0f});
-    engine::Engine::Step(3);
-    EXPECT_FALSE(Shown());
+TEST_F(CustomGUITest, TheRightButtonTogglesWithOrWithoutTouch) {
+    // A desktop window plays the mouse as finger 0 with touch on.
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch supported" : "no touch");
+        Input::SetTouchSupported(touch);
+        Input::RightClick({5.0f, 5.0f});
+        engine::Engine::Step(3);
+        EXPECT_TRUE(Shown());
+        Input::RightClick({5.0f, 5.0f});
+        engine::Engine::Step(3);
+        EXPECT_FALSE(Shown());
+    }
     Input::SetTouchSupported(true);
 }
 
