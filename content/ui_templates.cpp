@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
@@ -181,6 +182,9 @@ void BuildGuiRoot(GameObject& root) {
     GameObject* canvasObject = GameObject::Create("Canvas", root.GetTransform());
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>();
+    // Laid out for the phone's 1080 × 1920; a window of another size scales
+    // it, between its width and its height when the shape differs.
+    canvasObject->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
     canvasObject->AddComponent<engine::GraphicRaycaster>();
 
     // Drawn in this order: screens, popups over them, then the covers.

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/internal/ui_system.h"
 #include "engine/ui/layout_group.h"
@@ -90,6 +91,8 @@ void Canvas::UpdatePlacement() {
     if (!rt) return;
     const float w = static_cast<float>(Screen::Width());
     const float h = static_cast<float>(Screen::Height());
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled())
+        scaleFactor_ = scaler->ScaleFor(Screen::Width(), Screen::Height());
     // Written only when different, so an unchanged screen re-lays out nothing.
     if (rt->GetAnchorMin() != Vector2(0.0f) || rt->GetAnchorMax() != Vector2(0.0f))
         rt->SetAnchors(Vector2(0.0f), Vector2(0.0f));

@@ -26,7 +26,8 @@ enum class RenderMode {
 //
 // A root canvas (no canvas above it) in a screen-space mode is driven by the
 // screen: its rectangle is the screen size divided by scaleFactor, centred
-// on the screen, so one canvas unit is scaleFactor pixels. Canvases under
+// on the screen, so one canvas unit is scaleFactor pixels (a CanvasScaler
+// on its object sets the factor from the screen). Canvases under
 // another canvas are laid out like any other rectangle and draw in
 // hierarchy order inside their root. Root canvases draw by sortingOrder
 // (higher on top; overlays above the others; equal orders in the order they

@@ -32,6 +32,7 @@
 #include "engine/mesh/mesh_combiner.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
@@ -530,6 +531,13 @@ TEST_F(WindowTest, ScreenFollowsTheWindowSize) {
     full->GetRectTransform()->SetSizeDelta(Vector2(0.0f));
     full->GetRectTransform()->SetAnchoredPosition(Vector2(0.0f));
     full->SetColor(Color(1.0f, 0.8f, 0.2f, 1.0f));
+    // Laid out for the first window size, scaled by the width.
+    canvas->GetGameObject()->AddComponent<engine::CanvasScaler>()->referenceResolution = Vector2(kWidth, kHeight);
+    engine::Image* button = uitest::MakeImage(canvas->GetTransform(), "Button", Rect{0, 0, 100, 40});
+    button->GetRectTransform()->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    button->GetRectTransform()->SetPivot(Vector2(0.5f));
+    button->GetRectTransform()->SetAnchoredPosition(Vector2(0.0f));
+    button->SetColor(Color(0.1f, 0.2f, 0.9f, 1.0f));
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 240);
     for (int i = 0; i < 300 && engine::Screen::Width() != 300; ++i) {
         window->PumpEvents();
@@ -541,6 +549,10 @@ TEST_F(WindowTest, ScreenFollowsTheWindowSize) {
     EXPECT_EQ(width, 300);
     EXPECT_EQ(height, 240);
     EXPECT_TRUE(Near(At(295.0f, 235.0f), full->GetColor())) << Describe(At(295.0f, 235.0f));
+    // One and a half times as wide: the button spans 75 .. 225.
+    EXPECT_TRUE(Near(At(80.0f, 120.0f), button->GetColor())) << Describe(At(80.0f, 120.0f));
+    EXPECT_TRUE(Near(At(220.0f, 120.0f), button->GetColor())) << Describe(At(220.0f, 120.0f));
+    EXPECT_TRUE(Near(At(70.0f, 120.0f), full->GetColor())) << Describe(At(70.0f, 120.0f));
 }
 
 // Big-endian number at offset of a file's bytes.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/util/log.h"
@@ -65,6 +67,41 @@ TEST_F(CanvasTest, RootCanvasFollowsTheScreenFromTheNextFrame) {
     EXPECT_FLOAT_EQ(canvas->GetRectTransform()->GetWidth(), 720);
     EXPECT_FLOAT_EQ(stretched->GetHeight(), 1280);
     ExpectNear(canvas->GetRectTransform()->GetPosition(), 360, 640);
+}
+
+TEST_F(CanvasTest, ScalerKeepsTheReferenceLayoutOnAnyScreen) {
+    Canvas* canvas = uitest::MakeCanvas();
+    auto* scaler = canvas->GetGameObject()->AddComponent<engine::CanvasScaler>();
+    RectTransform* button = uitest::MakeRect(canvas->GetRectTransform(), "Button", Rect{0, 0, 0, 0});
+    button->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    button->SetPivot(Vector2(0.5f));
+    button->SetSizeDelta(Vector2(400.0f, 100.0f));
+    const struct {
+        int width, height;
+        float match;
+        float scale;
+    } cases[] = {
+        {1080, 1920, 0.0f, 1.0f},  // the reference screen
+        {540, 960, 0.0f, 0.5f},    // the desktop window
+        {540, 960, 1.0f, 0.5f},
+        {1080, 960, 0.0f, 1.0f},   // widened: by width,
+        {1080, 960, 1.0f, 0.5f},   // by height,
+        {1080, 960, 0.5f, 0.70711f},  // or between
+        {2160, 960, 0.5f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match));
+        scaler->matchWidthOrHeight = c.match;
+        engine::Screen::SetResolution(c.width, c.height);
+        Engine::Step();
+        EXPECT_NEAR(canvas->GetScaleFactor(), c.scale, 1e-4f);
+        // The canvas still covers the screen, and the button keeps its share of it.
+        EXPECT_NEAR(canvas->GetRectTransform()->GetWidth() * c.scale, static_cast<float>(c.width), 0.01f);
+        std::array<Vector3, 4> corners;
+        button->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[2].x - corners[0].x, 400.0f * c.scale, 0.01f);
+        ExpectNear((corners[0] + corners[2]) * 0.5f, c.width * 0.5f, c.height * 0.5f);
+    }
 }
 
 TEST_F(CanvasTest, ScaleFactorAtOrBelowZeroIsRefused) {
