@@ -14,26 +14,52 @@
 namespace kitchen::content {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
-using engine::Mesh;
 using engine::MeshShapes;
 using engine::Vector2;
 using engine::Vector3;
+using namespace palette;
 
-const Color kWood(0.78f, 0.55f, 0.33f);
-const Color kLightWood(0.93f, 0.78f, 0.55f);
-const Color kSteel(0.82f, 0.85f, 0.9f);
-const Color kFridgeWhite(0.93f, 0.96f, 1.0f);
-const Color kMint(0.55f, 0.85f, 0.75f);
-const Color kTomatoRed(0.9f, 0.3f, 0.25f);
-const Color kCharcoal(0.25f, 0.25f, 0.3f);
-const Color kFloor(0.95f, 0.85f, 0.7f);
-const Color kWall(0.62f, 0.85f, 0.95f);
+void BuildTable(GameObject& root) {
+    AddShape(root, "Top", MeshShapes::Box(Vector3(4.0f, 0.2f, 2.2f)), kWood, Vector3(0.0f, 1.9f, 0.0f));
+    const float x = 1.85f, z = 0.95f;
+    for (const Vector3& leg : {Vector3(-x, 0.9f, -z), Vector3(x, 0.9f, -z), Vector3(-x, 0.9f, z), Vector3(x, 0.9f, z)})
+        AddShape(root, "Leg", MeshShapes::Box(Vector3(0.2f, 1.8f, 0.2f)), kCharcoal, leg);
+}
 
-// A child of parent drawing mesh in colour, placed at position.
-GameObject* Part(GameObject& parent, const std::string& name, Mesh* mesh, const Color& color,
-                 const Vector3& position, const Vector3& eulerDegrees = Vector3(0.0f)) {
+void BuildFridge(GameObject& root) {
+    AddShape(root, "Body", MeshShapes::Box(Vector3(1.4f, 3.2f, 1.2f)), kFridgeWhite, Vector3(0.0f, 1.6f, 0.0f));
+    AddShape(root, "Seam", MeshShapes::Box(Vector3(1.42f, 0.06f, 1.22f)), kMint, Vector3(0.0f, 2.2f, 0.0f));
+    AddShape(root, "Handle", MeshShapes::Box(Vector3(0.08f, 0.6f, 0.1f)), kSteel, Vector3(0.55f, 2.7f, -0.65f));
+    AddShape(root, "Handle", MeshShapes::Box(Vector3(0.08f, 0.9f, 0.1f)), kSteel, Vector3(0.55f, 1.4f, -0.65f));
+}
+
+void BuildCuttingBoard(GameObject& root) {
+    AddShape(root, "Board", MeshShapes::Box(Vector3(1.6f, 0.08f, 1.0f)), kLightWood, Vector3(0.0f, 0.04f, 0.0f));
+}
+
+void BuildKnife(GameObject& root) {
+    const std::vector<Vector2> blade = {{0.0f, 0.0f}, {0.9f, 0.0f}, {0.9f, 0.22f}, {0.15f, 0.2f}};
+    AddShape(root, "Blade", MeshShapes::Prism(blade, 0.02f), kSteel, Vector3(0.0f, 0.02f, 0.0f), Vector3(90.0f, 0.0f, 0.0f));
+    AddShape(root, "Handle", MeshShapes::Box(Vector3(0.45f, 0.08f, 0.12f)), kCharcoal, Vector3(-0.22f, 0.04f, 0.1f));
+}
+
+void BuildBowl(GameObject& root) { AddShape(root, "Bowl", VesselMesh(0.45f, 0.35f, 0.04f, 24, "Bowl"), kMint, Vector3(0.0f)); }
+
+void BuildPan(GameObject& root) {
+    AddShape(root, "Pan", VesselMesh(0.5f, 0.15f, 0.03f, 24, "Pan"), kCharcoal, Vector3(0.0f));
+    AddShape(root, "Handle", MeshShapes::Box(Vector3(0.7f, 0.06f, 0.1f)), kTomatoRed, Vector3(0.8f, 0.12f, 0.0f));
+}
+
+void BuildHub(GameObject& root) {
+    AddShape(root, "Floor", MeshShapes::Box(Vector3(16.0f, 0.1f, 12.0f)), kFloor, Vector3(0.0f, -0.05f, 2.0f));
+    AddShape(root, "Wall", MeshShapes::Box(Vector3(16.0f, 8.0f, 0.2f)), kWall, Vector3(0.0f, 4.0f, 4.0f));
+}
+
+}  // namespace
+
+GameObject* AddShape(GameObject& parent, const std::string& name, engine::Mesh* mesh, const engine::Color& color,
+                     const Vector3& position, const Vector3& eulerDegrees) {
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     go->GetTransform()->SetLocalPosition(position);
     go->GetTransform()->SetLocalRotation(engine::Quaternion(glm::radians(eulerDegrees)));
@@ -44,51 +70,14 @@ GameObject* Part(GameObject& parent, const std::string& name, Mesh* mesh, const 
     return go;
 }
 
-// A bowl's wall turned about y: outside up to the rim, inside back down.
-Mesh* Vessel(float radius, float height, float wall, int slices, const std::string& name) {
+engine::Mesh* VesselMesh(float radius, float height, float wall, int slices, const std::string& name) {
     const std::vector<Vector2> profile = {
         {0.0f, 0.0f},          {radius * 0.7f, 0.0f}, {radius, height * 0.6f},  {radius, height},
         {radius - wall, height}, {radius - wall, height * 0.6f}, {radius * 0.7f - wall, wall}, {0.0f, wall}};
     return MeshShapes::Lathe(profile, slices, name);
 }
 
-void BuildTable(GameObject& root) {
-    Part(root, "Top", MeshShapes::Box(Vector3(4.0f, 0.2f, 2.2f)), kWood, Vector3(0.0f, 1.9f, 0.0f));
-    const float x = 1.85f, z = 0.95f;
-    for (const Vector3& leg : {Vector3(-x, 0.9f, -z), Vector3(x, 0.9f, -z), Vector3(-x, 0.9f, z), Vector3(x, 0.9f, z)})
-        Part(root, "Leg", MeshShapes::Box(Vector3(0.2f, 1.8f, 0.2f)), kCharcoal, leg);
-}
-
-void BuildFridge(GameObject& root) {
-    Part(root, "Body", MeshShapes::Box(Vector3(1.4f, 3.2f, 1.2f)), kFridgeWhite, Vector3(0.0f, 1.6f, 0.0f));
-    Part(root, "Seam", MeshShapes::Box(Vector3(1.42f, 0.06f, 1.22f)), kMint, Vector3(0.0f, 2.2f, 0.0f));
-    Part(root, "Handle", MeshShapes::Box(Vector3(0.08f, 0.6f, 0.1f)), kSteel, Vector3(0.55f, 2.7f, -0.65f));
-    Part(root, "Handle", MeshShapes::Box(Vector3(0.08f, 0.9f, 0.1f)), kSteel, Vector3(0.55f, 1.4f, -0.65f));
-}
-
-void BuildCuttingBoard(GameObject& root) {
-    Part(root, "Board", MeshShapes::Box(Vector3(1.6f, 0.08f, 1.0f)), kLightWood, Vector3(0.0f, 0.04f, 0.0f));
-}
-
-void BuildKnife(GameObject& root) {
-    const std::vector<Vector2> blade = {{0.0f, 0.0f}, {0.9f, 0.0f}, {0.9f, 0.22f}, {0.15f, 0.2f}};
-    Part(root, "Blade", MeshShapes::Prism(blade, 0.02f), kSteel, Vector3(0.0f, 0.02f, 0.0f), Vector3(90.0f, 0.0f, 0.0f));
-    Part(root, "Handle", MeshShapes::Box(Vector3(0.45f, 0.08f, 0.12f)), kCharcoal, Vector3(-0.22f, 0.04f, 0.1f));
-}
-
-void BuildBowl(GameObject& root) { Part(root, "Bowl", Vessel(0.45f, 0.35f, 0.04f, 24, "Bowl"), kMint, Vector3(0.0f)); }
-
-void BuildPan(GameObject& root) {
-    Part(root, "Pan", Vessel(0.5f, 0.15f, 0.03f, 24, "Pan"), kCharcoal, Vector3(0.0f));
-    Part(root, "Handle", MeshShapes::Box(Vector3(0.7f, 0.06f, 0.1f)), kTomatoRed, Vector3(0.8f, 0.12f, 0.0f));
-}
-
-void BuildHub(GameObject& root) {
-    Part(root, "Floor", MeshShapes::Box(Vector3(16.0f, 0.1f, 12.0f)), kFloor, Vector3(0.0f, -0.05f, 2.0f));
-    Part(root, "Wall", MeshShapes::Box(Vector3(16.0f, 8.0f, 0.2f)), kWall, Vector3(0.0f, 4.0f, 4.0f));
-}
-
-GameObject* Place(GameObject& parent, const std::string& path, const Vector3& position, float yawDegrees = 0.0f) {
+GameObject* PlaceArt(GameObject& parent, const std::string& path, const Vector3& position, float yawDegrees) {
     GameObject* go = engine::Instantiate(engine::Assets::Load<GameObject>(path), parent.GetTransform());
     if (!go) return nullptr;
     go->GetTransform()->SetLocalPosition(position);
@@ -96,18 +85,16 @@ GameObject* Place(GameObject& parent, const std::string& path, const Vector3& po
     return go;
 }
 
-}  // namespace
-
 GameObject* CreateKitchenView() {
     GameObject& root = *GameObject::Create("KitchenView");
-    Place(root, kHubPath, Vector3(0.0f));
-    Place(root, kTablePath, Vector3(0.0f));
-    Place(root, kFridgePath, Vector3(-3.0f, 0.0f, 2.0f));
+    PlaceArt(root, kHubPath, Vector3(0.0f));
+    PlaceArt(root, kTablePath, Vector3(0.0f));
+    PlaceArt(root, kFridgePath, Vector3(-3.0f, 0.0f, 2.0f));
     constexpr float top = 2.0f;
-    Place(root, kCuttingBoardPath, Vector3(0.3f, top, -0.1f));
-    Place(root, kKnifePath, Vector3(0.4f, top + 0.08f, -0.35f), 15.0f);
-    Place(root, kBowlPath, Vector3(-1.3f, top, 0.3f));
-    Place(root, kPanPath, Vector3(1.5f, top, 0.5f));
+    PlaceArt(root, kCuttingBoardPath, Vector3(0.3f, top, -0.1f));
+    PlaceArt(root, kKnifePath, Vector3(0.4f, top + 0.08f, -0.35f), 15.0f);
+    PlaceArt(root, kBowlPath, Vector3(-1.3f, top, 0.3f));
+    PlaceArt(root, kPanPath, Vector3(1.5f, top, 0.5f));
 
     GameObject* camera = GameObject::Create("Camera", root.GetTransform());
     camera->GetTransform()->SetLocalPosition(Vector3(0.0f, 9.0f, -8.0f));
