@@ -39,6 +39,7 @@
 #include "engine/window/window.h"
 #include "tests/engine/ui/ui_test_util.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace kitchen {
 namespace {
@@ -53,65 +54,9 @@ using engine::Vector3;
 constexpr int kWidth = 200;
 constexpr int kHeight = 300;
 
-// Channel distance a drawn colour may have from the expected one.
-constexpr float kTolerance = 0.12f;
-
-std::string Describe(const Color& c) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", c.r, c.g, c.b);
-    return text;
-}
-
-bool Near(const Color& a, const Color& b, float tolerance = kTolerance) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
-
-class WindowTest : public testing::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        std::string why;
-        if (!engine::Window::DisplayAvailable(&why)) GTEST_SKIP() << "no display for the window tests: " << why;
-        window = std::make_unique<engine::Window>();
-        engine::Window::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.vsync = false;
-        ASSERT_TRUE(window->Open(options, &why)) << why;
-        ASSERT_EQ(engine::Screen::Width(), kWidth);
-    }
-    void TearDown() override {
-        window.reset();
-        EngineTest::TearDown();
-    }
-
-    // Plays a frame, draws it and reads back what the window shows.
-    void Frame() {
-        Engine::Step();
-        window->Render();
-        pixels = window->ReadPixels(width, height);
-    }
-    // The pixel at screen point (x, y), from the bottom-left as the input and cameras count.
-    Color At(float x, float y) const {
-        const int px = static_cast<int>(x), py = height - 1 - static_cast<int>(y);
-        const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4;
-        return Color(pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, 1.0f);
-    }
-    // Pixels in the rectangle brighter than the background.
-    int LitPixels(const Rect& r) const {
-        int n = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-                const Color c = At(static_cast<float>(x), static_cast<float>(y));
-                if (c.r + c.g + c.b > 0.6f) ++n;
-            }
-        return n;
-    }
-
-    std::unique_ptr<engine::Window> window;
-    std::vector<uint8_t> pixels;
-    int width = 0, height = 0;
-};
+using testing::Describe;
+using testing::Near;
+using testing::WindowTest;
 
 TEST_F(WindowTest, CanvasIsDrawnAsLaidOut) {
     engine::Canvas* canvas = uitest::MakeCanvas();
