@@ -10,15 +10,19 @@
 #include "app/debug_overlay.h"
 #include "content/kitchen_art.h"
 #include "content/register_all.h"
+#include "content/scenes.h"
+#include "content/stage_drivers.h"
 #include "content/ui_templates.h"
 #include "core/application/prefs_flush.h"
 #include "core/boot/game_links.h"
 #include "core/config/plovix_game_config.h"
+#include "core/restaurant/autoplayer.h"
 #include "economy/shop/shop_data_tool.h"
 #include "engine/core/application.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/window/window.h"
 #include "foundation/debug/custom_gui.h"
 #include "foundation/debug/debug_console.h"
@@ -28,6 +32,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/sdk/plovix.h"
 #include "engine/util/log.h"
+#include "engine/util/random.h"
 
 namespace {
 
@@ -46,6 +51,11 @@ constexpr const char* kUsage =
     "  --shop-data MODE [PATH] developer tool for the authored shop data, then exit:\n"
     "                          check (keys and default items; gives missing keys),\n"
     "                          export PATH or import PATH (the five remote texts)\n"
+    "  --autoplay              play levels without a person, only through touches,\n"
+    "                          printing one line per level, then exit (1 when a\n"
+    "                          level had to be given up)\n"
+    "  --levels N              levels to autoplay (default 1)\n"
+    "  --seed S                seed of the random generator at start (default 0)\n"
     "  --debug-button NAME     press the debug console's button NAME before the\n"
     "                          first frame (AddMoney, AddGems, ...)\n"
     "  --help                  show this help\n";
@@ -69,7 +79,15 @@ struct Options {
     std::string dataDir;
     std::string shopDataMode;
     std::string shopDataPath;
+    bool autoplay = false;
+    int levels = 1;
+    int seed = 0;
 };
+
+// The autoplayer of this run, when asked for; it outlives the loading scene.
+engine::Ref<kitchen::Autoplayer> autoplayer;
+
+bool AutoplayDone() { return autoplayer && autoplayer->IsDone(); }
 
 bool ParseInt(std::string_view text, int& out) {
     if (text.empty()) return false;
@@ -139,24 +157,51 @@ void InjectTouches(const Options& options, int frame) {
         if (t.frame == frame) engine::Input::InjectTouch(t.finger, t.phase, t.position);
 }
 
+// Frames an autoplay run may take at most: the autoplayer bounds every wait
+// itself, this only backs it up.
+int AutoplayFrameBound(const Options& options) {
+    const double perLevel = 2.0 * 900.0 + 60.0;
+    const double frames = perLevel * options.levels / engine::Engine::FrameTime();
+    return frames > 2e9 ? 2000000000 : static_cast<int>(frames);
+}
+
 void RunHeadless(const Options& options) {
-    for (int frame = 1; frame <= options.frames; ++frame) {
+    const int frames = options.autoplay ? AutoplayFrameBound(options) : options.frames;
+    int frame = 1;
+    for (; frame <= frames && !AutoplayDone(); ++frame) {
         InjectTouches(options, frame);
         engine::Engine::Step();
     }
-    engine::Log::Info("Kitchen ran " + std::to_string(options.frames) + " frames");
+    engine::Log::Info("Kitchen ran " + std::to_string(frame - 1) + " frames");
 }
 
-// What the window shows until the restaurant loop starts it: the kitchen
-// with the interface root over it.
-void ShowGame() {
-    kitchen::content::RegisterAll();
-    kitchen::content::CreateKitchenView();
-    engine::GameObject* root =
-        engine::Instantiate(engine::Assets::Load<engine::GameObject>(kitchen::content::kGuiRootPath));
-    if (auto* gui = root ? root->GetComponent<kitchen::GUIManager>() : nullptr) gui->ShowLoading(true);
-    // The debug layer listens for its gesture from the start.
-    kitchen::CustomGUI::Instance();
+// The game starts in the loading scene, which brings in the restaurant: the
+// kitchen with the interface root over it.
+void BootGame(const Options& options) {
+    kitchen::content::RegisterScenes();
+    engine::SceneManager::LoadScene(kitchen::content::kLoadingSceneName);
+    if (!options.autoplay) return;
+    kitchen::RegisterAllStageDrivers();
+    engine::GameObject* go = engine::GameObject::Create("Autoplayer");
+    engine::DontDestroyOnLoad(go);
+    kitchen::Autoplayer* player = go->AddComponent<kitchen::Autoplayer>();
+    player->levels = options.levels;
+    player->onLine = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    autoplayer = player;
+}
+
+// What an autoplay run ends with: 1 when a level had to be given up or the
+// run never finished.
+int AutoplayExitCode() {
+    if (!autoplayer) return 0;
+    if (!autoplayer->IsDone()) {
+        std::fprintf(stderr, "kitchen: the autoplay run did not finish\n");
+        return 1;
+    }
+    return autoplayer->Failures() == 0 ? 0 : 1;
 }
 
 int RunWindowed(const Options& options) {
@@ -167,10 +212,10 @@ int RunWindowed(const Options& options) {
         return 1;
     }
     window.SetOverlay(kitchen::app::DrawDebugOverlay);
-    ShowGame();
+    BootGame(options);
     const bool screenshot = !options.screenshot.empty();
     const bool bounded = screenshot || options.framesGiven;
-    for (int frame = 1; !bounded || frame <= options.frames; ++frame) {
+    for (int frame = 1; (!bounded || frame <= options.frames) && !AutoplayDone(); ++frame) {
         if (!window.PumpEvents()) break;
         InjectTouches(options, frame);
         engine::Engine::Step();
@@ -221,6 +266,18 @@ int main(int argc, char** argv) {
             options.debugButtons.emplace_back(argv[++i]);
             continue;
         }
+        if (arg == "--autoplay") {
+            options.autoplay = true;
+            continue;
+        }
+        if (arg == "--levels" && i + 1 < argc && ParseInt(argv[i + 1], options.levels) && options.levels > 0) {
+            ++i;
+            continue;
+        }
+        if (arg == "--seed" && i + 1 < argc && ParseInt(argv[i + 1], options.seed)) {
+            ++i;
+            continue;
+        }
         if (TouchCommand touch; arg == "--touch" && i + 1 < argc && ParseTouch(argv[i + 1], touch)) {
             options.touches.push_back(touch);
             ++i;
@@ -246,11 +303,13 @@ int main(int argc, char** argv) {
     kitchen::InstallGameLinks();
     kitchen::FlushPrefsOnLifecycle();
     StartSdk();
+    engine::Random::InitState(options.seed);
     for (const std::string& button : options.debugButtons) kitchen::DebugConsole::PressButton(button);
     if (!options.headless) {
         std::string why;
         if (engine::Window::DisplayAvailable(&why)) {
-            const int code = RunWindowed(options);
+            int code = RunWindowed(options);
+            if (code == 0) code = AutoplayExitCode();
             engine::Application::Quit();
             return code;
         }
@@ -260,8 +319,10 @@ int main(int argc, char** argv) {
         }
         std::printf("kitchen: %s: running headless\n", why.c_str());
     }
+    BootGame(options);
     RunHeadless(options);
+    const int code = AutoplayExitCode();
     // Headless, the run's end is the application quitting: the progress is flushed then.
     engine::Application::Quit();
-    return 0;
+    return code;
 }

@@ -23,7 +23,10 @@
 #include "foundation/ui/screens/screen_manager.h"
 #include "foundation/ui/widgets/ui_collect_effect.h"
 #include "foundation/ui/widgets/ui_shared_objects.h"
+#include "foundation/ui/widgets/ui_animated_button_wrapper.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
+#include "screens/menu/plain_customer_screen.h"
+#include "screens/results/plain_result_screen.h"
 
 namespace kitchen::content {
 
@@ -138,6 +141,36 @@ UIValueCounter* Counter(GameObject& parent, const std::string& name, const Vecto
     counter->collectAnimation = GroupFade(*go, "CollectAnimation", nullptr, 1.0f, 1.0f, 0.15f,
                                           icon->GetComponent<engine::RectTransform>(), 1.3f);
     return counter;
+}
+
+// A labelled button of the given size, centred at position from the anchor
+// point of its parent.
+engine::Button* PlainButton(GameObject& parent, const std::string& name, const Vector2& anchor,
+                            const Vector2& position, const Vector2& size, const std::string& text) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    go->AddComponent<engine::Image>()->SetColor(engine::Color(0.95f, 0.6f, 0.2f, 1.0f));
+    auto* button = go->AddComponent<engine::Button>();
+    GameObject* labelObject = StretchedChild(*go, "Label");
+    auto* label = labelObject->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->raycastTarget = false;
+    return button;
+}
+
+// A text line across the screen at height y from the top.
+engine::Text* Label(GameObject& parent, const std::string& name, float y) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(Vector2(0.0f, 120.0f));
+    rect->SetAnchoredPosition(Vector2(0.0f, y));
+    auto* text = go->AddComponent<engine::Text>();
+    text->raycastTarget = false;
+    return text;
 }
 
 // Icons flying from a point of the screen into counter.
@@ -287,15 +320,27 @@ void RegisterUiTemplates() {
     // the order screen comes and goes animated, the game screen at once.
     using CustomUI::ScreenType;
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::CustomerScreen), [](GameObject& root) {
-        BuildScreen<CustomUI::Screen>(root, ScreenType::CustomerScreen, true);
+        auto* screen = BuildScreen<PlainCustomerScreen>(root, ScreenType::CustomerScreen, true);
+        screen->orderLabel = Label(root, "Order", -300.0f);
+        screen->startButton = PlainButton(root, "StartButton", Vector2(0.5f, 0.0f), Vector2(0.0f, 260.0f),
+                                          Vector2(480.0f, 160.0f), "Cook");
     });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
         auto* screen = BuildScreen<GameScreen>(root, ScreenType::GameScreen, false);
         screen->joystick = StretchedChild(root, "Joystick")->AddComponent<Joystick>();
         AddVesselStageUIs(*screen);
+        // Over the joystick, so a tap on it is the button's and not the stage's.
+        engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),
+                                           Vector2(260.0f, 140.0f), "Next");
+        auto* wrapper = next->GetGameObject()->AddComponent<UIAnimatedButtonWrapper>();
+        wrapper->button = next;
+        screen->nextButton = wrapper;
     });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::DefaultResultScreen), [](GameObject& root) {
-        BuildScreen<CustomUI::Screen>(root, ScreenType::DefaultResultScreen, true);
+        auto* screen = BuildScreen<PlainResultScreen>(root, ScreenType::DefaultResultScreen, true);
+        screen->resultLabel = Label(root, "Result", -300.0f);
+        screen->nextButton = PlainButton(root, "NextButton", Vector2(0.5f, 0.0f), Vector2(0.0f, 260.0f),
+                                         Vector2(480.0f, 160.0f), "Next customer");
     });
     engine::Assets::RegisterTemplate(PopupPath(PopupType::Settings), [](GameObject& root) {
         BuildPopup<Popup>(root, PopupType::Settings, true);

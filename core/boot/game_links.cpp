@@ -2,18 +2,24 @@
 
 #include <vector>
 
+#include "core/level/level_links.h"
+#include "core/level/table.h"
 #include "core/progress/player_progress.h"
 #include "core/recipes/shop_ingredients.h"
 #include "core/game/game_manager.h"
 #include "core/settings/game_settings.h"
 #include "economy/items/ingredient_shop_item.h"
 #include "economy/items/item_type.h"
+#include "economy/items/kitchen_shop_item.h"
+#include "economy/items/shop_equipped_items.h"
 #include "economy/items/shop_item_base.h"
 #include "economy/items/shop_item_catalog.h"
+#include "economy/shop/shop_manager.h"
 #include "economy/statistics/currency_collect_effect.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 #include "foundation/debug/debug_options.h"
+#include "stations/ingredients/cuttables/cuttables_controller.h"
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/widgets/currency_link.h"
 
@@ -34,6 +40,50 @@ public:
 
     int CurrentLevelNumber() const override { return StatisticsManager::Instance()->CurrentLevelNumber().Value(); }
     bool IsNewUser() const override { return StatisticsManager::Instance()->IsNewUser().Value(); }
+};
+
+// The level's view of the economy and the stations: the equipped items, the
+// kitchen's tables, the live ingredients and the ingredient items.
+class EconomyLevelLinks : public ILevelLinks {
+public:
+    int CurrentLevelNumber() override { return StatisticsManager::Instance()->CurrentLevelNumber().Value(); }
+
+    std::vector<engine::Object*> CollectCustomization() override {
+        std::vector<engine::Object*> items;
+        const ShopManager* shop = ShopManager::Instance();
+        const ShopEquippedItems& equipped = StatisticsManager::Instance()->CurrentShopEquippedItems();
+        for (const auto& member : EnumMembers<ItemType>()) {
+            std::string key;
+            equipped.TryGetEquippedItem(member.value, key);
+            ShopItemBase* item = nullptr;
+            if (shop->TryGetCurrentOrDefaultShopItem(key, member.value, item) && item) items.push_back(item);
+        }
+        return items;
+    }
+
+    // No boss hub is built yet, so the kitchen is always the equipped one.
+    bool TryGetKitchenTables(const std::vector<engine::Object*>& customization, KitchenTables& tables) override {
+        for (engine::Object* object : customization) {
+            auto* kitchen = dynamic_cast<KitchenShopItem*>(object);
+            if (!kitchen) continue;
+            engine::GameObject* common = kitchen->CommonTableTemplate();
+            engine::GameObject* customer = kitchen->CustomerTableTemplate();
+            tables.common = common ? common->GetComponent<Table>() : nullptr;
+            tables.customer = customer ? customer->GetComponent<Table>() : nullptr;
+            return true;
+        }
+        return false;
+    }
+
+    void ClearLiveIngredients() override { CuttablesController::Clear(); }
+
+    void OpenIngredient(IngredientType type) override {
+        for (IngredientShopItem* item : ShopManager::Instance()->IngredientsShopItems())
+            if (item && item->ingredientType == type) {
+                item->Open(OpenItemMethodType::Free, nullptr);
+                return;
+            }
+    }
 };
 
 // The shop's ingredient items, asked of the shop catalogue (the shop
@@ -94,6 +144,8 @@ DebugOptions::Actions Cheats() {
 
 void InstallGameLinks() {
     static StatisticsLinks statistics;
+    static EconomyLevelLinks level;
+    LevelLinks::Set(&level);
     CurrencyLink::Set(&statistics);
     PlayerProgress::Set(&statistics);
     PopupManager::UseNewHubScreenWhen([] { return GameSettings::Instance()->useNewHubScreen; });

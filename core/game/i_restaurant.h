@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/level_outcome.h"
 #include "engine/reactive/reactive_property.h"
 
 namespace kitchen {
@@ -14,6 +15,10 @@ public:
     // Brings the next customer for the current level number: a reward
     // customer when the level just played asks for one, otherwise the order.
     virtual void ShowNewCustomer() = 0;
+    // The order screen's start: builds the level and starts cooking it.
+    virtual void StartCooking() {}
+    // How the last order ended; none before the first result.
+    virtual const LevelOutcome* LastOutcome() const { return nullptr; }
     // The level of the current order, none between levels; the game screen
     // follows it. None when the director keeps no level.
     virtual engine::ReactiveProperty<Level*>* CurrentLevel() { return nullptr; }

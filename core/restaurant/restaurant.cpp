@@ -97,7 +97,7 @@ void Restaurant::StartCooking() {
                             dynamic_cast<const DrinkRecipeStage*>(first.get()) != nullptr;
     engine::Ref<Restaurant> self(this);
     if (drinkFirst) {
-        if (!CreateLevel()) {
+        if (!CreateLevel(true)) {
             ShowResultOfUnplayableLevel();
             return;
         }
@@ -111,7 +111,7 @@ void Restaurant::StartCooking() {
     auto covered = [self, transition] {
         if (!self) return;
         if (CookController* cook = self->cookController.Get()) cook->HideCook();
-        if (!self->CreateLevel()) {
+        if (!self->CreateLevel(true)) {
             GUIManager::InputEnable(self.Get());
             if (CustomUI::ScreenManager* screens = Screens()) screens->HideTransition(transition, nullptr);
             self->ShowResultOfUnplayableLevel();
@@ -145,6 +145,9 @@ void Restaurant::StartCooking() {
 
 void Restaurant::ShowResultOfUnplayableLevel() {
     // Nothing was cooked: no coins, but the loop goes on.
+    _lastOutcome = LevelOutcome{};
+    _lastOutcome.levelNumber = LevelNumber();
+    _hasOutcome = true;
     GUIManager::ShowScreen(ScreenType::DefaultResultScreen, nullptr, nullptr);
 }
 
@@ -154,7 +157,7 @@ void Restaurant::StartLevelOnce(Level* level) {
         level->StartLevel();
 }
 
-bool Restaurant::CreateLevel() {
+bool Restaurant::CreateLevel(bool forCooking) {
     GenerateCurrentRecipe();
     LevelManager::NewLevelInfo info;
     info.levelNumber = LevelNumber();
@@ -170,6 +173,17 @@ bool Restaurant::CreateLevel() {
     if (PlayerController* player = playerController.Get()) player->RemoveAllListeners();
     _currentLevel = created;
     created->InitializeLevel(currentRecipe, cameraController.Get(), playerController.Get());
+    if (!forCooking) return true;
+    if (created->CurrentState().Value() != Level::State::Initialized) {
+        engine::Log::Error("Restaurant: level " + std::to_string(info.levelNumber) +
+                           " can't be played: it has no kitchen to stand in");
+        return false;
+    }
+    if (created->CurrentLevelStages().empty()) {
+        engine::Log::Error("Restaurant: level " + std::to_string(info.levelNumber) +
+                           " can't be played: no stage of its recipe is built");
+        return false;
+    }
     return true;
 }
 
@@ -207,6 +221,12 @@ void Restaurant::ProcessLevelResult(Level* level, std::function<void()> callback
     TournamentManager::Instance()->TryIncreasePlayerRating(level->TotalLevelResult());
     const int position = currentRecipeSet && currentRecipe ? currentRecipeSet->IndexOf(currentRecipe.get()) : 0;
     DayProgressController::SetLevelResultData(position, {reaction, level->CoinsReward()});
+    _lastOutcome.played = true;
+    _lastOutcome.levelNumber = LevelNumber();
+    _lastOutcome.result = level->TotalLevelResult();
+    _lastOutcome.coins = level->CoinsReward();
+    _lastOutcome.reaction = reaction;
+    _hasOutcome = true;
     if (callback) callback();
 }
 

@@ -40,10 +40,13 @@ public:
     void ShowNewCustomer() override;
     void ShowOrderCustomer();
     void ShowRewardCustomer();
-    void StartCooking();
+    void StartCooking() override;
+    const LevelOutcome* LastOutcome() const override { return _hasOutcome ? &_lastOutcome : nullptr; }
     // Builds the level of the current recipe; false, with an error, when
-    // no level can be built.
-    bool CreateLevel();
+    // no level can be built. For cooking, a level that has nothing to play
+    // (no kitchen, or no stage of its recipe built) is refused as well; a
+    // preview keeps it.
+    bool CreateLevel(bool forCooking = false);
     void DestroyLevel();
     void SubscribeLevel(Level* level);
     void ProcessLevelResult(Level* level, std::function<void()> callback);
@@ -63,6 +66,8 @@ private:
     engine::DisposableSlot _levelCompositeDisposable;
     std::shared_ptr<IRecipe> currentRecipe;
     const IRecipeDaySet* currentRecipeSet = nullptr;
+    LevelOutcome _lastOutcome;
+    bool _hasOutcome = false;
 };
 
 }  // namespace kitchen

@@ -8,6 +8,7 @@
 #include "content/register_all.h"
 #include "content/ui_templates.h"
 #include "core/day/day_progress_controller.h"
+#include "core/level/level_links.h"
 #include "core/level/level_manager.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"
@@ -105,7 +106,14 @@ TEST_F(RestaurantTest, AnOrderIsCookedRatedPaidAndRecorded) {
     Level* cooked = restaurant->Current();
     ASSERT_NE(cooked, nullptr);
     EXPECT_NE(cooked, preview) << "cooking builds a fresh level";
-    // The level has no station to play yet: it finishes and the loop goes on to the result.
+    EXPECT_EQ(cooked->CurrentState().Value(), Level::State::GamePlay);
+    ASSERT_FALSE(cooked->CurrentLevelStages().empty()) << "the vessel stages of the recipe are built";
+    EXPECT_EQ(restaurant->LastOutcome(), nullptr);
+    // The stages built so far wait for the next button: advance as it would.
+    for (int i = 0; i < 20 && cooked->CurrentState().Value() != Level::State::Finish; ++i) {
+        cooked->StartNextStage();
+        Engine::RunFor(1.0);
+    }
     EXPECT_EQ(cooked->CurrentState().Value(), Level::State::Finish);
     EXPECT_EQ(Shown(), CustomUI::ScreenType::DefaultResultScreen);
     EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), coinsBefore + cooked->CoinsReward());
@@ -115,6 +123,11 @@ TEST_F(RestaurantTest, AnOrderIsCookedRatedPaidAndRecorded) {
     EXPECT_EQ(DayProgressController::GetDayProgressData().levelResultDatas.size(),
               static_cast<size_t>(restaurant->CurrentRecipeSet()->IndexOf(restaurant->CurrentRecipe().get()) + 1));
     EXPECT_TRUE(gui->InputHolders().empty());
+    const LevelOutcome* outcome = restaurant->LastOutcome();
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_TRUE(outcome->played);
+    EXPECT_EQ(outcome->coins, cooked->CoinsReward());
+    EXPECT_NE(outcome->reaction, CustomerReactionType::None);
 }
 
 TEST_F(RestaurantTest, TheNextOrderKeepsThePlayedLevel) {
@@ -122,6 +135,7 @@ TEST_F(RestaurantTest, TheNextOrderKeepsThePlayedLevel) {
     restaurant->StartCooking();
     Engine::RunFor(2.0);
     Level* played = restaurant->Current();
+    ASSERT_NE(played, nullptr);
     StatisticsManager::Instance()->CurrentLevelNumber() = 1;
     restaurant->ShowNewCustomer();
     Engine::RunFor(1.0);
@@ -129,18 +143,38 @@ TEST_F(RestaurantTest, TheNextOrderKeepsThePlayedLevel) {
     EXPECT_EQ(Shown(), CustomUI::ScreenType::CustomerScreen);
 }
 
-TEST_F(RestaurantTest, ALevelThatCannotBeBuiltIsRefusedAndTheResultFollows) {
-    restaurant->ShowNewCustomer();
-    Engine::RunFor(1.0);
-    LevelManager::Instance()->levels.clear();
-    engine::LogCapture log;
-    const int coinsBefore = StatisticsManager::Instance()->CoinsCount().Value();
-    restaurant->StartCooking();
-    Engine::RunFor(2.0);
-    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_EQ(Shown(), CustomUI::ScreenType::DefaultResultScreen);
-    EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), coinsBefore);
-    EXPECT_TRUE(gui->InputHolders().empty());
+// Each way a level can be unplayable: none can be built, none of its
+// recipe's stages has a station, or the player has no kitchen to stand in.
+TEST_F(RestaurantTest, AnUnplayableLevelIsRefusedAndTheResultFollowsWithNoCoins) {
+    enum class Fault { NoLevel, NoStageBuilt, NoKitchen };
+    engine::Assets::RegisterTemplate("test/levels/no_stations", [](GameObject& root) { root.AddComponent<Level>(); });
+    for (Fault fault : {Fault::NoLevel, Fault::NoStageBuilt, Fault::NoKitchen}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        SetUp();
+        restaurant->ShowNewCustomer();
+        Engine::RunFor(1.0);
+        auto& levels = LevelManager::Instance()->levels;
+        if (fault == Fault::NoLevel) levels.clear();
+        if (fault == Fault::NoStageBuilt) {
+            LevelManager::LevelTemplateLink empty;
+            empty.path = "test/levels/no_stations";
+            levels.assign(1, empty);
+        }
+        ILevelLinks* links = LevelLinks::Current();
+        if (fault == Fault::NoKitchen) LevelLinks::Set(nullptr);
+        engine::LogCapture log;
+        const int coinsBefore = StatisticsManager::Instance()->CoinsCount().Value();
+        restaurant->StartCooking();
+        Engine::RunFor(2.0);
+        LevelLinks::Set(links);
+        EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(Shown(), CustomUI::ScreenType::DefaultResultScreen);
+        EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), coinsBefore);
+        EXPECT_TRUE(gui->InputHolders().empty());
+        ASSERT_NE(restaurant->LastOutcome(), nullptr);
+        EXPECT_FALSE(restaurant->LastOutcome()->played);
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include "content/scenes.h"
+
+#include "content/kitchen_art.h"
+#include "content/plain_customers.h"
+#include "content/register_all.h"
+#include "content/ui_templates.h"
+#include "core/application/application_manager.h"
+#include "core/boot/loading_screen.h"
+#include "core/boot/plovix_load_progress.h"
+#include "core/camera/camera_controller.h"
+#include "core/game/game_manager.h"
+#include "core/player/player_controller.h"
+#include "core/restaurant/restaurant.h"
+#include "core/sdk/plovix_manager.h"
+#include "foundation/debug/custom_gui.h"
+#include "foundation/pools/pool_manager.h"
+#include "engine/core/assets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "world/customers/cook_controller.h"
+
+namespace kitchen::content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+GameObject* Spot(GameObject& parent, const char* name, const Vector3& position) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    go->GetTransform()->SetLocalPosition(position);
+    return go;
+}
+
+template <class T>
+void Service(GameObject& root, const char* name) {
+    GameObject::Create(name, root.GetTransform())->AddComponent<T>();
+}
+
+// The loading screen over a bar whose fill grows from the left, and the
+// services that live for the whole run: the SDK wrapper, the object pools and
+// the debug layer, which listens for its gesture from the start.
+void BuildLoadingScene() {
+    GameObject* services = GameObject::Create("Services");
+    engine::DontDestroyOnLoad(services);
+    Service<PlovixManager>(*services, "PlovixManager");
+    Service<OstrelPoolManager::PoolManager>(*services, "PoolManager");
+    Service<CustomGUI>(*services, "CustomGUI");
+
+    GameObject* root = GameObject::Create("LoadingScreen");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<LoadingScreen>();
+    auto* bar = root->AddComponent<PlovixLoadProgress>();
+    GameObject* mask = GameObject::Create("Fill", root->GetTransform());
+    auto* rect = mask->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(Vector2(0.5f, 0.2f), Vector2(0.5f, 0.2f));
+    rect->SetPivot(Vector2(0.0f, 0.5f));
+    rect->SetSizeDelta(Vector2(0.0f, 40.0f));
+    rect->SetAnchoredPosition(Vector2(-bar->initialWidthBlablabla * 0.5f, 0.0f));
+    mask->AddComponent<engine::Image>()->SetColor(engine::Color(0.95f, 0.6f, 0.2f, 1.0f));
+    bar->maskTransform = rect;
+}
+
+// The restaurant: the kitchen with its camera, the customer's counter and
+// the cook's places, the interface root, and the managers that run the loop.
+void BuildMainScene() {
+    GameObject* kitchen = CreateKitchenView();
+    engine::Camera* camera = engine::Camera::GetMain();
+
+    GameObject* gui = engine::Instantiate(engine::Assets::Load<GameObject>(kGuiRootPath));
+    (void)gui;
+
+    GameObject* app = GameObject::Create("ApplicationManager");
+    app->AddComponent<ApplicationManager>();
+
+    GameObject* restaurantObject = GameObject::Create("Restaurant");
+    restaurantObject->SetActive(false);
+    auto* restaurant = restaurantObject->AddComponent<Restaurant>();
+    auto* cameraController = (camera ? camera->GetGameObject() : restaurantObject)->AddComponent<CameraController>();
+    cameraController->currentCamera = camera;
+    if (camera) cameraController->rootCameraTransform = camera->GetTransform();
+    restaurant->cameraController = cameraController;
+    restaurant->playerController = GameObject::Create("PlayerController", restaurantObject->GetTransform())
+                                       ->AddComponent<PlayerController>();
+
+    GameObject* customersObject = GameObject::Create("Customers", restaurantObject->GetTransform());
+    auto* customers = customersObject->AddComponent<PlainCustomerController>();
+    customers->customerTransform = Spot(*kitchen, "CustomerPlace", Vector3(0.0f, 0.0f, 4.0f))->GetTransform();
+    customers->bossCustomerTransform = Spot(*kitchen, "BossPlace", Vector3(0.0f, 0.0f, 6.0f))->GetTransform();
+    if (camera) customers->defaultCameraTransform = camera->GetTransform();
+    restaurant->customerController = customers;
+
+    GameObject* cookObject = GameObject::Create("Cook", restaurantObject->GetTransform());
+    restaurant->cookController = cookObject->AddComponent<CookController>();
+    restaurant->fogController = restaurantObject->AddComponent<PlainFogController>();
+    restaurantObject->SetActive(true);
+
+    GameObject* game = GameObject::Create("GameManager");
+    game->SetActive(false);
+    game->AddComponent<GameManager>()->restaurant = restaurant;
+    game->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    RegisterAll();
+    engine::SceneManager::RegisterScene(kLoadingSceneName, BuildLoadingScene);
+    engine::SceneManager::RegisterScene(LoadingScreen::kMainSceneName, BuildMainScene);
+}
+
+}  // namespace kitchen::content

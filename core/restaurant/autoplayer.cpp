@@ -1,0 +1,253 @@
+#include "core/restaurant/autoplayer.h"
+
+#include <string>
+#include <utility>
+
+#include "core/game_screen/next_button_stage_driver.h"
+#include "core/level/autoplay/stage_drivers.h"
+#include "core/level/level.h"
+#include "core/level/level_stage.h"
+#include "core/recipes/recipe_day_set.h"
+#include "core/restaurant/restaurant.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/find_objects.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/util/log.h"
+#include "foundation/ui/gui_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+#include "screens/menu/plain_customer_screen.h"
+#include "screens/results/plain_result_screen.h"
+
+namespace kitchen {
+
+namespace {
+
+// Taps on a button that does not take them yet are tried again this often.
+constexpr int kTapAttempts = 20;
+
+Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
+
+CustomUI::Screen* Shown() {
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
+    return screens ? screens->ActualScreen() : nullptr;
+}
+
+template <class T>
+T* ShownScreen() {
+    return dynamic_cast<T*>(Shown());
+}
+
+bool Ready(const engine::Ref<engine::Button>& button) { return button && button->IsInteractable(); }
+
+PlainCustomerScreen* ReadyOrder() {
+    PlainCustomerScreen* order = ShownScreen<PlainCustomerScreen>();
+    return order && !order->HasStarted() && Ready(order->startButton) ? order : nullptr;
+}
+
+PlainResultScreen* ReadyResult() {
+    PlainResultScreen* result = ShownScreen<PlainResultScreen>();
+    return result && !result->HasLeft() && Ready(result->nextButton) ? result : nullptr;
+}
+
+double Now() { return engine::Time::UnscaledTime(); }
+
+bool Expired(double since, float limit) { return Now() - since > limit; }
+
+int64_t IdOf(const Level* level) { return level ? level->GetInstanceID() : 0; }
+
+engine::RectTransform* RectOf(engine::Component* c) {
+    return c ? c->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+std::string Join(const std::vector<std::string>& parts, const char* none) {
+    if (parts.empty()) return none;
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+}  // namespace
+
+struct Autoplayer::LevelRecord {
+    int levelNumber = 0;
+    std::string customer = "none";
+    std::string recipe = "none";
+    std::vector<std::string> stages;
+    engine::Ref<Level> level;
+    bool playable = true;
+    std::string failure;
+};
+
+void Autoplayer::Start() { StartCoroutine(Run()); }
+
+engine::Routine Autoplayer::Run() {
+    for (int i = 0; i < levels; ++i) co_await PlayLevel();
+    _done = true;
+}
+
+engine::Routine Autoplayer::PlayLevel() {
+    LevelRecord record;
+    double since = Now();
+    const engine::WaitUntil wait1{[&] { return ReadyOrder() || Expired(since, levelTimeLimit); }};
+    co_await wait1;
+    if (!ReadyOrder()) {
+        record.failure = "the order screen never came";
+        Write(record);
+        co_return;
+    }
+    Restaurant* director = Director();
+    record.levelNumber = StatisticsManager::Instance()->CurrentLevelNumber().Value() + 1;
+    if (director && director->CurrentRecipe()) record.recipe = director->CurrentRecipe()->RecipeName();
+    if (director && director->CurrentRecipeSet())
+        record.customer = EnumToString(director->CurrentRecipeSet()->CustomerType());
+    const int64_t preview = IdOf(director ? director->Current() : nullptr);
+
+    bool started = false;
+    co_await StartOrder(started);
+    if (!started) {
+        record.failure = "the start button took no tap";
+        Write(record);
+        co_return;
+    }
+
+    // Cooking begins with a fresh level in play, or, when the level can't be
+    // played, with the result at once.
+    since = Now();
+    auto cooking = [preview] {
+        Restaurant* d = Director();
+        Level* level = d ? d->Current() : nullptr;
+        return level && IdOf(level) != preview && level->CurrentState().Value() == Level::State::GamePlay;
+    };
+    const engine::WaitUntil wait2{[&] { return cooking() || ReadyResult() || Expired(since, levelTimeLimit); }};
+    co_await wait2;
+    if (cooking()) {
+        record.level = Director()->Current();
+        co_await PlayStages(record);
+    } else {
+        record.playable = false;
+    }
+    co_await LeaveResult(record);
+}
+
+engine::Routine Autoplayer::StartOrder(bool& started) {
+    for (int attempt = 0; attempt < kTapAttempts && !started; ++attempt) {
+        PlainCustomerScreen* order = ReadyOrder();
+        if (!order) {
+            started = ShownScreen<PlainCustomerScreen>() && ShownScreen<PlainCustomerScreen>()->HasStarted();
+            if (!started) co_await engine::NextFrame{};
+            continue;
+        }
+        engine::RectTransform* rect = RectOf(order->startButton.Get());
+        if (rect) co_await _finger.TapUI(*rect);
+        PlainCustomerScreen* after = ShownScreen<PlainCustomerScreen>();
+        started = !after || after->HasStarted();
+    }
+}
+
+engine::Routine Autoplayer::PlayStages(LevelRecord& record) {
+    const double since = Now();
+    int64_t lastStage = 0;
+    for (;;) {
+        Level* level = record.level.Get();
+        if (!level) break;
+        const Level::State state = level->CurrentState().Value();
+        if (state != Level::State::GamePlay && state != Level::State::LastStageFinishing) break;
+        if (Expired(since, levelTimeLimit)) {
+            record.failure = "the level never finished";
+            break;
+        }
+        LevelStage* stage = level->CurrentLevelStage().Value();
+        if (stage && stage->GetInstanceID() != lastStage &&
+            stage->CurrentState().Value() == LevelBehaviourState::Started) {
+            lastStage = stage->GetInstanceID();
+            co_await PlayStage(stage, record);
+            continue;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine Autoplayer::PlayStage(LevelStage* stage, LevelRecord& record) {
+    engine::Ref<LevelStage> ref(stage);
+    const LevelStageType kind = stage->StageType();
+    std::unique_ptr<StageDriver> driver = StageDrivers::Make(kind);
+    const bool own = driver != nullptr;
+    if (!own) driver = std::make_unique<NextButtonStageDriver>();
+    record.stages.push_back(EnumToString(kind) + (own ? "" : " (skipped)"));
+    const engine::RoutineHandle playing = StartCoroutine(driver->Play(*stage, _finger));
+    const double since = Now();
+    bool skipped = false;
+    while (ref && ref->CurrentState().Value() == LevelBehaviourState::Started) {
+        if (!skipped && Expired(since, stageTimeLimit)) {
+            engine::Log::Warning("Autoplayer: " + EnumToString(kind) + " took too long; it is skipped");
+            StopCoroutine(playing);
+            _finger.Release();
+            skipped = true;
+            record.stages.back() += " (timed out)";
+            if (NextButtonStageDriver::NextButtonReady()) co_await NextButtonStageDriver::TapNextButton(_finger);
+            continue;
+        }
+        if (skipped && Expired(since, stageTimeLimit * 2.0f)) break;
+        co_await engine::NextFrame{};
+    }
+    StopCoroutine(playing);
+    _finger.Release();
+}
+
+engine::Routine Autoplayer::LeaveResult(LevelRecord& record) {
+    const double since = Now();
+    const engine::WaitUntil wait3{[&] { return ReadyResult() || Expired(since, levelTimeLimit); }};
+    co_await wait3;
+    if (!ReadyResult()) {
+        if (record.failure.empty()) record.failure = "the result screen never came";
+        Write(record);
+        co_return;
+    }
+    Write(record);
+    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+        PlainResultScreen* result = ReadyResult();
+        if (!result) break;
+        if (engine::RectTransform* rect = RectOf(result->nextButton.Get())) co_await _finger.TapUI(*rect);
+        else co_await engine::NextFrame{};
+    }
+}
+
+void Autoplayer::Write(const LevelRecord& record) {
+    std::vector<std::string> ratings;
+    std::string complaint = "none";
+    if (const Level* level = record.level.Get()) {
+        if (const LevelStageRatingController* controller = level->RatingController()) {
+            for (const auto& rating : controller->LevelStageRatings()) {
+                if (!rating) continue;
+                const size_t complaints = rating->NegativeRatingTypes().size() + rating->UnsuitableIngredients().size();
+                ratings.push_back(EnumToString(rating->GetLevelStageType()) +
+                                  (complaints == 0 ? std::string(" ok") : " " + std::to_string(complaints) + " off"));
+            }
+            LevelStageNegativeRatingType type = LevelStageNegativeRatingType::None;
+            LevelStageRating* worst = nullptr;
+            if (controller->TryGetNegativeInfo(type, worst))
+                complaint = EnumToString(type) + (worst ? " at " + EnumToString(worst->GetLevelStageType()) : "");
+        }
+    }
+    const Restaurant* director = Director();
+    const LevelOutcome* outcome = director ? director->LastOutcome() : nullptr;
+    const bool paid = outcome && outcome->played && record.playable && record.level;
+    std::string line = "level " + std::to_string(record.levelNumber) + " | customer " + record.customer +
+                       " | recipe " + record.recipe + " | stages " +
+                       (record.playable ? Join(record.stages, "none") : std::string("none (not playable)")) +
+                       " | ratings " + Join(ratings, "-") + " | complaint " + complaint + " | coins +" +
+                       std::to_string(paid ? outcome->coins : 0) + " | reaction " +
+                       EnumToString(paid ? outcome->reaction : CustomerReactionType::None);
+    if (!record.failure.empty()) {
+        line += " | gave up: " + record.failure;
+        ++_failures;
+        engine::Log::Error("Autoplayer: level " + std::to_string(record.levelNumber) + ": " + record.failure);
+    }
+    _lines.push_back(line);
+    if (onLine) onLine(line);
+}
+
+}  // namespace kitchen

@@ -1,0 +1,39 @@
+#include "screens/menu/plain_customer_screen.h"
+
+#include <string>
+
+#include "core/game/game_manager.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/util/log.h"
+
+namespace kitchen {
+
+void PlainCustomerScreen::Awake() {
+    if (engine::Button* button = startButton.Get()) button->onClick.AddListener([this] { OnStartClick(); }, this);
+}
+
+void PlainCustomerScreen::OnDestroy() {
+    if (engine::Button* button = startButton.Get()) button->onClick.RemoveAllListeners();
+}
+
+void PlainCustomerScreen::ShowStart() {
+    _started = false;
+    if (engine::Button* button = startButton.Get()) button->interactable = true;
+    if (engine::Text* label = orderLabel.Get())
+        label->SetText("Order " + std::to_string(StatisticsManager::Instance()->CurrentLevelNumber().Value() + 1));
+}
+
+void PlainCustomerScreen::OnStartClick() {
+    if (_started) return;
+    GameManager* game = GameManager::InstanceIfExist();
+    IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;
+    if (!restaurant) {
+        engine::Log::Warning("Order screen: no restaurant to start cooking");
+        return;
+    }
+    _started = true;
+    if (engine::Button* button = startButton.Get()) button->interactable = false;
+    restaurant->StartCooking();
+}
+
+}  // namespace kitchen
