@@ -327,7 +327,10 @@ void RegisterUiTemplates() {
     });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
         auto* screen = BuildScreen<GameScreen>(root, ScreenType::GameScreen, false);
-        screen->joystick = StretchedChild(root, "Joystick")->AddComponent<Joystick>();
+        GameObject* joystick = StretchedChild(root, "Joystick");
+        // A clear full-screen graphic, so every touch of the kitchen reaches the joystick.
+        joystick->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+        screen->joystick = joystick->AddComponent<Joystick>();
         AddVesselStageUIs(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.
         engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),

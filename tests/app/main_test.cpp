@@ -94,7 +94,8 @@ TEST_F(KitchenCommandLineTest, HostileRemoteConfigsGiveOneWarningAndTheGameRunsO
 }
 
 TEST_F(KitchenCommandLineTest, ShippedConfigStartsQuietly) {
-    const RunResult run = RunKitchen("--data-dir '" + (scratch / "data").string() + "' --frames 20 --headless");
+    // Long enough to boot through the loading scene to the first order.
+    const RunResult run = RunKitchen("--data-dir '" + (scratch / "data").string() + "' --frames 200 --headless");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(CountPrefixed(run, "[warning] ") + CountPrefixed(run, "[error] "), 0);
 }
@@ -145,12 +146,39 @@ TEST_F(KitchenCommandLineTest, ProgressOfOneRunIsReadByTheNext) {
     EXPECT_EQ(StoredEntries(data)["coins_count"]["v"], 1000);
 }
 
+// One line per level, from the stored level on: a second run goes on where
+// the first stopped.
+TEST_F(KitchenCommandLineTest, AutoplayPrintsALinePerLevelAndTheNextRunGoesOn) {
+    const std::string args = "--headless --autoplay --data-dir '" + (scratch / "data").string() + "'";
+    auto levelLines = [](const RunResult& run) {
+        std::vector<std::string> lines;
+        for (const auto& line : run.lines)
+            if (line.rfind("level ", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    const RunResult first = RunKitchen(args + " --levels 2 --seed 5");
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(CountPrefixed(first, "[error] "), 0);
+    const std::vector<std::string> lines = levelLines(first);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const char* field : {" | customer ", " | recipe ", " | stages ", " | ratings ", " | complaint ", " | coins +",
+                              " | reaction "})
+        EXPECT_NE(lines[0].find(field), std::string::npos) << field << " in " << lines[0];
+    EXPECT_EQ(lines[0].rfind("level 1 | ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("level 2 | ", 0), 0u) << lines[1];
+
+    const std::vector<std::string> next = levelLines(RunKitchen(args));
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].rfind("level 3 | ", 0), 0u) << next[0];
+}
+
 TEST_F(KitchenCommandLineTest, BadOptionsGiveOneLineAndExitTwo) {
     for (const char* args : {"--remote-config", "--data-dir", "--remote-config ''", "--frames x", "--nope", "--touch",
                              "--touch 0,0,began,1,1", "--touch 1,0,began", "--touch 1,0,ended,1,1",
                              "--touch 1,x,moved,1,1", "--touch 1,0,pressed,1,1", "--touch 1,0,moved,1,nan",
                              "--screenshot", "--screenshot ''", "--screenshot a.png --frames 0",
-                             "--debug-button", "--debug-button RecipeType", "--debug-button Nope"}) {
+                             "--debug-button", "--debug-button RecipeType", "--debug-button Nope",
+                             "--levels 0", "--levels", "--seed x"}) {
         const RunResult run = RunKitchen(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.lines.size(), 1u) << args;

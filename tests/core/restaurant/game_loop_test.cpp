@@ -1,0 +1,295 @@
+// The whole game loop as a player sees it: boot through the loading scene,
+// the order, a level played to its end only through touches, the result and
+// the next order, and a second start that resumes the stored progress.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes.h"
+#include "content/stage_drivers.h"
+#include "core/application/prefs_flush.h"
+#include "core/config/plovix_game_config.h"
+#include "core/day/day_progress_controller.h"
+#include "core/game_screen/game_screen_events.h"
+#include "core/game_screen/next_button_stage_driver.h"
+#include "core/level/autoplay/stage_drivers.h"
+#include "core/level/level.h"
+#include "core/level/level_manager.h"
+#include "core/level/level_stage.h"
+#include "core/recipes/recipe_manager.h"
+#include "core/recipes/serialized_ingredients_queue.h"
+#include "core/recipes/stages/drink_recipe_stage.h"
+#include "core/restaurant/autoplayer.h"
+#include "core/restaurant/restaurant.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/application.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/find_objects.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/file_prefs_storage.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/sdk/plovix.h"
+#include "engine/util/log.h"
+#include "foundation/ui/gui_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+#include "tests/support/engine_fixture.h"
+
+namespace kitchen {
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::sdk::Plovix;
+using CustomUI::ScreenType;
+
+// A stage of any kind that counts the presses its tools get from the game
+// screen while it runs; the next button ends it.
+class PressedStage : public LevelStage {
+public:
+    LevelStageType kind = LevelStageType::None;
+    LevelStageType StageType() const override { return kind; }
+    static inline std::map<LevelStageType, int>* presses = nullptr;
+
+protected:
+    void Awake() override {
+        LevelStage::Awake();
+        SetRating(std::make_shared<LevelStageRating>(kind));
+    }
+    void StartStateInternal(ILevelStage*, std::function<void()> done) override {
+        listener = GameScreenEvents::OnPointerDownEvent.Add(
+            [this](engine::Vector3) {
+                if (presses) ++(*presses)[kind];
+            },
+            this);
+        done();
+    }
+    void FinishStateInternal(ILevelStage*, std::function<void()> done) override {
+        GameScreenEvents::OnPointerDownEvent.Remove(listener);
+        done();
+    }
+    void ClearStateInternal(std::function<void()> done) override { done(); }
+
+private:
+    engine::ListenerId listener;
+};
+
+// Plays a pressed stage as a player would: one tap on the kitchen, then next.
+class PressedStageDriver : public StageDriver {
+public:
+    engine::Routine Play(LevelStage&, AutoplayFinger& finger) override {
+        co_await finger.Tap({540.0f, 1100.0f});
+        co_await NextButtonStageDriver::TapNextButton(finger);
+    }
+};
+
+const std::string kLevelPath = "test/levels/pressed";
+
+class GameLoopTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PressedStage::presses = &presses;
+        folder = ScratchDataDirectory() / "game_loop";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "remote.json") << R"({"startCoinsCount": 77, "progressionPerLevel": 3.5})";
+        Start();
+    }
+    void TearDown() override {
+        PressedStage::presses = nullptr;
+        Plovix::setRemoteConfigPath({});
+        EngineTest::TearDown();
+    }
+
+    // One start of the game on the stored preferences: the SDK, the loading
+    // scene, and the levels made of pressed stages of every kind.
+    void Start() {
+        engine::PlayerPrefs::UseStorage(std::make_unique<engine::FilePrefsStorage>(folder / "prefs.json"));
+        FlushPrefsOnLifecycle();
+        Plovix::setRemoteConfigPath(folder / "remote.json");
+        engine::sdk::SdkSettings settings;
+        settings.initFrames = 8;
+        Plovix::setSettings(settings);
+        engine::sdk::PlovixConfiguration configuration;
+        configuration.appKey = "testkey";
+        configuration.setGameConfigType<PlovixGameConfig>();
+        Plovix::init(configuration);
+
+        content::RegisterScenes();
+        for (const auto& member : EnumMembers<LevelStageType>()) {
+            if (member.value == LevelStageType::None) continue;
+            const LevelStageType kind = member.value;
+            const std::string path = "test/stages/" + EnumToString(kind);
+            engine::Assets::RegisterTemplate(path, [kind](GameObject& root) {
+                root.AddComponent<PressedStage>()->kind = kind;
+            });
+            RegisterAllStageDrivers();
+            StageDrivers::Register(kind, [] { return std::make_unique<PressedStageDriver>(); });
+        }
+        engine::Assets::RegisterTemplate(kLevelPath, [](GameObject& root) {
+            auto* level = root.AddComponent<Level>();
+            level->ratingController =
+                engine::Assets::LoadSettings<LevelStageRatingController>("LevelStageRatingController");
+            for (const auto& member : EnumMembers<LevelStageType>()) {
+                if (member.value == LevelStageType::None) continue;
+                Level::LevelStageInfo info;
+                info.levelStageType = member.value;
+                info.assetLink.assetPath = "test/stages/" + EnumToString(member.value);
+                level->levelStageInfos.push_back(info);
+            }
+        });
+        LevelManager::LevelTemplateLink link;
+        link.path = kLevelPath;
+        LevelManager::Instance()->levels.assign(1, link);
+        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+    }
+
+    static CustomUI::Screen* Shown() {
+        GUIManager* gui = GUIManager::InstanceIfExist();
+        return gui && gui->ScreenManager() ? gui->ScreenManager()->ActualScreen() : nullptr;
+    }
+    static bool Showing(ScreenType type) { return Shown() && Shown()->currentScreenType == type; }
+    static Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
+    static int LevelNumber() { return StatisticsManager::Instance()->CurrentLevelNumber().Value(); }
+    static int Incomes(const std::string& place) {
+        int n = 0;
+        for (const auto& event : Plovix::recorder().Events())
+            if (event.Type() == "soft_income" && event.Line().find(place) != std::string::npos) ++n;
+        return n;
+    }
+    bool WaitForOrder() {
+        return Engine::RunUntil([] { return Showing(ScreenType::CustomerScreen) && Director() && Director()->Current(); },
+                                600);
+    }
+    Autoplayer* Autoplay(int levels) {
+        GameObject* go = GameObject::Create("Autoplayer");
+        auto* player = go->AddComponent<Autoplayer>();
+        player->levels = levels;
+        return player;
+    }
+    // The first level number from here whose recipe starts with a drink, or
+    // whose does not; -1 when none of the next 100 does.
+    static int FindLevel(bool drinkFirst) {
+        auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
+        const int start = number.Value();
+        int found = -1;
+        for (int n = start; n < start + 100 && found < 0; ++n) {
+            number = n;
+            const IRecipeDaySet* set = nullptr;
+            int day = 0;
+            std::shared_ptr<IRecipe> recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
+            std::shared_ptr<IRecipeStage> first;
+            const bool drink = recipe && recipe->TryGetStage(0, first) &&
+                               dynamic_cast<const DrinkRecipeStage*>(first.get()) != nullptr;
+            if (drink == drinkFirst) found = n;
+        }
+        number = start;
+        return found;
+    }
+
+    std::filesystem::path folder;
+    std::map<LevelStageType, int> presses;
+};
+
+TEST_F(GameLoopTest, ALevelIsOrderedPlayedThroughTouchesPaidAndTheNextOrderFollows) {
+    engine::LogCapture log;
+    ASSERT_TRUE(WaitForOrder());
+    Restaurant* director = Director();
+    Level* preview = director->Current();
+    EXPECT_EQ(preview->CurrentState().Value(), Level::State::Initialized) << "the order shows its preview level";
+    EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), 77) << "the remote starting coins";
+    EXPECT_TRUE(StatisticsManager::Instance()->IsNewUser().Value());
+    EXPECT_FALSE(StatisticsManager::Instance()->IsFirstLaunch().Value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "the boot is clean";
+    const std::vector<std::shared_ptr<IRecipeStage>> stages = director->CurrentRecipe()->Stages();
+
+    Autoplayer* player = Autoplay(1);
+    bool resultShown = false;
+    ASSERT_TRUE(Engine::RunUntil(
+        [&] {
+            resultShown = resultShown || Showing(ScreenType::DefaultResultScreen);
+            return player->IsDone();
+        },
+        20000));
+    ASSERT_EQ(player->Lines().size(), 1u);
+    EXPECT_EQ(player->Failures(), 0) << player->Lines()[0];
+    EXPECT_TRUE(resultShown);
+    EXPECT_EQ(Incomes("level_finish"), 1);
+    Level* played = director->Current();
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->CurrentState().Value(), Level::State::Finish);
+    EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), 77 + played->CoinsReward());
+    // Every stage of the recipe was built and got its tap.
+    size_t recipeStages = 0;
+    for (const auto& stage : stages)
+        if (stage) ++recipeStages;
+    ASSERT_EQ(played->CurrentLevelStages().size(), recipeStages);
+    for (LevelStage* stage : played->CurrentLevelStages()) EXPECT_EQ(presses[stage->StageType()], 1);
+    EXPECT_NE(player->Lines()[0].find("level 1 | customer "), std::string::npos) << player->Lines()[0];
+    EXPECT_NE(player->Lines()[0].find(" | coins +" + std::to_string(played->CoinsReward())), std::string::npos);
+
+    // The result's next button brings the next order.
+    ASSERT_TRUE(WaitForOrder());
+    EXPECT_EQ(LevelNumber(), 1);
+    EXPECT_EQ(director->Current(), played) << "the level just played stays until cooking starts";
+}
+
+TEST_F(GameLoopTest, ADrinkFirstRecipeStartsWithoutTransitionOrLockAndOthersBehindTheFade) {
+    ASSERT_TRUE(WaitForOrder());
+    for (bool drinkFirst : {true, false}) {
+        SCOPED_TRACE(drinkFirst);
+        const int level = FindLevel(drinkFirst);
+        ASSERT_GE(level, 0) << "no recipe of the next levels starts that way";
+        StatisticsManager::Instance()->CurrentLevelNumber() = level;
+        Director()->ShowNewCustomer();
+        ASSERT_TRUE(WaitForOrder());
+        GUIManager* gui = GUIManager::InstanceIfExist();
+        engine::GameObject* fade = gui->ScreenManager()->fadeObject.Get();
+        Autoplayer* player = Autoplay(1);
+        bool locked = false;
+        bool faded = false;
+        ASSERT_TRUE(Engine::RunUntil(
+            [&] {
+                locked = locked || !gui->InputHolders().empty();
+                faded = faded || (fade && fade->ActiveInHierarchy());
+                return player->IsDone();
+            },
+            20000));
+        EXPECT_EQ(player->Failures(), 0) << player->Lines()[0];
+        EXPECT_EQ(locked, !drinkFirst);
+        EXPECT_EQ(faded, !drinkFirst);
+        engine::Destroy(player->GetGameObject());
+    }
+}
+
+TEST_F(GameLoopTest, ASecondStartResumesTheStoredProgress) {
+    ASSERT_TRUE(WaitForOrder());
+    Autoplayer* player = Autoplay(1);
+    ASSERT_TRUE(Engine::RunUntil([&] { return player->IsDone(); }, 20000));
+    ASSERT_TRUE(WaitForOrder());
+    const int coins = StatisticsManager::Instance()->CoinsCount().Value();
+    const size_t dayResults = DayProgressController::GetDayProgressData().levelResultDatas.size();
+    ASSERT_GE(dayResults, 1u);
+    engine::Application::Quit();
+
+    Engine::Reset();
+    Start();
+    ASSERT_TRUE(WaitForOrder());
+    EXPECT_EQ(LevelNumber(), 1);
+    EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), coins) << "no second starting coins";
+    EXPECT_FALSE(StatisticsManager::Instance()->IsFirstLaunch().Value());
+    EXPECT_EQ(DayProgressController::GetDayProgressData().levelResultDatas.size(), dayResults);
+    SerializedIngredientsQueue queue;
+    EXPECT_TRUE(SerializedIngredientsQueue::TryDeserialize(queue));
+}
+
+}  // namespace
+}  // namespace kitchen
