@@ -299,6 +299,12 @@ const std::vector<IngredientType>& AuthoredIngredientTypes() {
     return types;
 }
 
+engine::Color IngredientColor(IngredientType type) {
+    for (const Look& look : Looks())
+        if (look.type == type) return look.color;
+    return Color(0.6f, 0.6f, 0.6f, 1.0f);
+}
+
 void RegisterIngredientTemplates() {
     engine::Assets::RegisterTemplate(kCutEffectPath, BuildCutEffect);
     engine::Assets::RegisterTemplate(kIngredientsBakerPath, BuildBaker);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/recipes/ingredient_type.h"
+#include "engine/util/math.h"
 
 namespace kitchen::content {
 
@@ -18,6 +19,8 @@ std::string IngredientTemplatePath(IngredientType type);
 // The types that have an ingredient template, in authored order: every type
 // the recipe book draws from.
 const std::vector<IngredientType>& AuthoredIngredientTypes();
+// The colour an ingredient is drawn in; grey for a type without a look.
+engine::Color IngredientColor(IngredientType type);
 
 // Registers the ingredient templates (a low-poly mesh of its own look per
 // type, a convex mesh collider, a rigid body and a Cuttable), the cut

@@ -1,5 +1,6 @@
 #include "content/register_all.h"
 
+#include "content/customer_art.h"
 #include "content/ingredient_templates.h"
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
@@ -16,6 +17,8 @@ void RegisterAll() {
     RegisterTablewareTemplates();
     RegisterKitchenArt();
     RegisterVesselStageTemplates();
+    RegisterCustomerArt();
+    RegisterCookArt();
 }
 
 }  // namespace kitchen::content

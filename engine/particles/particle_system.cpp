@@ -332,7 +332,20 @@ void ParticleSystem::Simulation(float deltaTime) {
         }
         if (r.state == State::Playing && r.emitting) EmitOver(dt);
     }
-    if (r.particles.empty() && !r.emitting) r.state = State::Stopped;
+    if (r.particles.empty() && !r.emitting) {
+        const bool ended = r.state != State::Stopped;
+        r.state = State::Stopped;
+        if (ended) ApplyStopAction();
+    }
+}
+
+void ParticleSystem::ApplyStopAction() {
+    GameObject* go = GetGameObject();
+    if (!go) return;
+    if (main.stopAction == ParticleSystemStopAction::Disable)
+        go->SetActive(false);
+    else if (main.stopAction == ParticleSystemStopAction::Destroy)
+        Destroy(go);
 }
 
 void ParticleSystem::StepFrame(const FrameTimes& now) {

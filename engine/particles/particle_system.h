@@ -14,6 +14,9 @@ namespace engine {
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSystemShapeType { Sphere = 0, Cone = 4, Box = 5 };
+// What a system does to its object once it has stopped by itself: its last
+// particle died with nothing more to emit.
+enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2 };
 
 // A start value drawn uniformly between two constants (equal for a constant).
 struct ParticleRange {
@@ -82,6 +85,8 @@ public:
         bool useUnscaledTime = false;
         bool playOnAwake = true;
         int maxParticles = 1000;
+        // Lets a copied effect end itself.
+        ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
     };
 
     struct Burst {
@@ -175,6 +180,7 @@ private:
     float Random01();
     float Draw(const ParticleRange& r);
     void DeliverCollisions();
+    void ApplyStopAction();
 
     detail::Fresh<Run> run_;
 };

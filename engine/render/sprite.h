@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/object.h"
@@ -17,6 +18,9 @@ public:
 
     static Sprite* Create(std::string name, Texture2D* texture, const Rect& rect,
                           const Vector2& pivot = Vector2(0.5f, 0.5f), float pixelsPerUnit = 100.0f);
+    // The same, owned by the caller (to register it as a loadable asset).
+    static std::unique_ptr<Sprite> Make(std::string name, Texture2D* texture, const Rect& rect,
+                                        const Vector2& pivot = Vector2(0.5f, 0.5f), float pixelsPerUnit = 100.0f);
 
     Texture2D* GetTexture() const { return texture_.Get(); }
     const Rect& GetRect() const { return rect_; }

@@ -5,6 +5,7 @@
 
 #include "core/settings/game_settings.h"
 #include "economy/items/shop_equipped_items.h"
+#include "economy/shop/shop_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
 
@@ -31,12 +32,19 @@ void CookController::Awake() {
 
 std::vector<const ShopItemBase*> CookController::CollectCustomization() const {
     std::vector<const ShopItemBase*> items;
-    if (!resolveItem) return items;
     const ShopEquippedItems equipped = ShopEquippedItems::LoadData();
+    ShopManager* shop = resolveItem ? nullptr : ShopManager::Instance();
     for (const auto& member : EnumMembers<ItemType>()) {
         std::string key;
         equipped.TryGetEquippedItem(member.value, key);
-        if (const ShopItemBase* item = resolveItem(member.value, key)) items.push_back(item);
+        const ShopItemBase* item = nullptr;
+        if (resolveItem) {
+            item = resolveItem(member.value, key);
+        } else if (shop) {
+            ShopItemBase* found = nullptr;
+            if (shop->TryGetCurrentOrDefaultShopItem(key, member.value, found)) item = found;
+        }
+        if (item) items.push_back(item);
     }
     return items;
 }

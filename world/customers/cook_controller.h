@@ -59,8 +59,8 @@ public:
     engine::Ref<engine::Transform> cameraTransform;
     kitchen::CameraTranslateSettings cameraTranslateSettings;
     engine::Ref<engine::Transform> startLevelCameraTransform;
-    // The shop's item for a type and an equipped key (its default item for an
-    // unknown key); none leaves that kind of skin as it is.
+    // The item for a type and an equipped key; none: the shop's item of the
+    // key, else its default item of the type.
     std::function<const ShopItemBase*(ItemType, const std::string&)> resolveItem;
 
 protected:

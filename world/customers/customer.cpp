@@ -18,6 +18,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
+#include "stations/cooking/liquid_controller.h"
+#include "world/customers/boss_intro.h"
 
 namespace kitchen {
 
@@ -101,6 +103,13 @@ void Customer::Show() {
 }
 
 void Customer::ShowRecipeEmoji(std::function<void()> callback) {
+    if (IBossIntro* boss = GetComponent<IBossIntro>()) {
+        if (!_isRecipeEmojiHidden)
+            boss->ShowIntroEmoji(true, std::move(callback));
+        else if (callback)
+            callback();
+        return;
+    }
     if (!recipeEmoji) {
         recipeEmoji = _isEvent ? InstantiateUnder(eventRecipeEmojiTemplate, EventRecipeEmojiTransform())
                                : InstantiateUnder(recipeEmojiTemplate, RecipeEmojiTransform());
@@ -154,28 +163,48 @@ void Customer::HideRecipeEmoji(bool fromStart, std::function<void()> callback) {
         });
         return;
     }
+    if (IBossIntro* boss = GetComponent<IBossIntro>()) {
+        boss->HideIntroEmoji(fromStart, std::move(callback));
+        return;
+    }
     if (callback) callback();
 }
 
 void Customer::Hide(bool immediately, bool fromStart, std::function<void()> callback) {
-    OnceAtEnd(hideAnimation.Get(), [this, callback = std::move(callback)] {
+    auto finish = [this, callback = std::move(callback)] {
         _hideTimer.Dispose();
         _state.SetValue(CustomerState::Hided);
         if (callback) callback();
-    });
-    if (immediately) {
-        _state.SetValue(CustomerState::Hiding);
-        if (auto* hide = hideAnimation.Get()) hide->SetEndState();
-    } else {
-        _hideTimer.Set(engine::Rx::Timer(0.5).Subscribe([this, fromStart] {
+    };
+    MTweens::MTweenAnimation* hide = hideAnimation.Get();
+    // Without a hide animation, or when it cannot move (already at its end
+    // for an immediate hide), there is nothing to wait for once it starts.
+    if (!hide || (immediately && hide->CurrentState() == MTweens::MTweenState::EndState)) {
+        if (immediately) {
             _state.SetValue(CustomerState::Hiding);
-            auto* hide = hideAnimation.Get();
-            if (!hide) return;
-            if (fromStart)
-                hide->PlayForwardFromStart();
-            else
-                hide->PlayForward();
-        }));
+            finish();
+        } else {
+            _hideTimer.Set(engine::Rx::Timer(0.5).Subscribe([this, finish] {
+                _state.SetValue(CustomerState::Hiding);
+                finish();
+            }));
+        }
+    } else {
+        OnceAtEnd(hide, finish);
+        if (immediately) {
+            _state.SetValue(CustomerState::Hiding);
+            hide->SetEndState();
+        } else {
+            _hideTimer.Set(engine::Rx::Timer(0.5).Subscribe([this, fromStart] {
+                _state.SetValue(CustomerState::Hiding);
+                if (auto* animation = hideAnimation.Get()) {
+                    if (fromStart)
+                        animation->PlayForwardFromStart();
+                    else
+                        animation->PlayForward();
+                }
+            }));
+        }
     }
     if (!_isRecipeEmojiHidden)
         if (RecipeEmoji* bubble = recipeEmoji.Get()) bubble->Hide(true, nullptr);
@@ -291,7 +320,13 @@ engine::Routine Customer::Meal(engine::Ref<TablewareContainer> container, const 
 engine::Routine Customer::MealEffect(EatEffectInfo info, engine::Ref<TablewareContainer> container) {
     co_await engine::WaitForSeconds{info.delay};
     engine::ParticleSystem* effect = InstantiateUnder(info.effectTemplate, eatEffectTransform.Get());
-    if (effect) effect->Play();
+    if (effect) {
+        // A drink's splash takes the drink's colour.
+        auto* liquid = dynamic_cast<ILiquidContainer*>(container.Get());
+        if (LiquidController* controller = liquid ? liquid->LiquidController() : nullptr)
+            LiquidController::SetParticleColor(effect, controller->CurrentColor(), controller->CurrentTransparency());
+        effect->Play();
+    }
     co_await engine::WaitForSeconds{info.duration * 0.5f};
     if (TablewareContainer* dish = container.Get()) dish->Consume();
     engine::Ref<engine::ParticleSystem> made(effect);

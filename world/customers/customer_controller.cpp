@@ -9,6 +9,7 @@
 #include "core/day/day_recipe_manager.h"
 #include "core/recipes/i_recipe.h"
 #include "core/recipes/recipe_manager.h"
+#include "economy/shop/shop_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
@@ -27,8 +28,10 @@ void CustomerController::CurrentRecipeData(const IRecipeDaySet*& recipeSet, std:
 }
 
 bool CustomerController::IngredientCustomerDue(const IRecipeDaySet& set, const IRecipe& recipe) const {
-    return recipe.ShowRewardIngredients() && checkRewardIngredients &&
-           checkRewardIngredients(set.DayEventType(), set.HubType(), 3);
+    if (!recipe.ShowRewardIngredients()) return false;
+    if (checkRewardIngredients) return checkRewardIngredients(set.DayEventType(), set.HubType(), 3);
+    ShopManager* shop = ShopManager::Instance();
+    return shop && shop->RewardIngredientsData().CheckIngredients(set.DayEventType(), set.HubType(), 3);
 }
 
 void CustomerController::CheckCurrentDayCustomers() {

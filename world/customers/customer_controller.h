@@ -64,7 +64,7 @@ public:
     engine::Ref<RewardCustomerSettings> rewardCustomerSettings;
     std::vector<engine::Ref<BaseCustomerSettings>> customersSettings;
     // Whether enough locked ingredients remain for an ingredient-reward
-    // customer; none: they never come.
+    // customer; none: the shop's reward-ingredient data answers.
     std::function<bool(DayEventType, HubType, int)> checkRewardIngredients;
 
 protected:

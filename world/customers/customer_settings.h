@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/scriptable_object.h"
@@ -36,6 +41,10 @@ public:
     engine::Material* Material() const { return material.Get(); }
     Customer* OverridenCustomerTemplate() const { return overridenCustomerTemplate.Get(); }
 
+    // Reads the kind and, by asset path, the material and the template;
+    // a path that names nothing leaves that field empty, with a warning.
+    void FromJson(const nlohmann::json& data) override;
+
     ::kitchen::CustomerType customerType = ::kitchen::CustomerType::Default;
     engine::Ref<engine::Material> material;
     engine::Ref<Customer> overridenCustomerTemplate;
@@ -44,6 +53,8 @@ public:
 class MaleCustomerSettings : public BaseCustomerSettings {
 public:
     ::kitchen::CustomerBuilderType CustomerBuilderType() const override { return CustomerBuilderType::Male; }
+    // The part kinds are lists of member names.
+    void FromJson(const nlohmann::json& data) override;
 
     MaleCustomerHairstyleType hairstyleType = MaleCustomerHairstyleType::None;
     MaleCustomerClothesType clothesType = MaleCustomerClothesType::None;
@@ -55,6 +66,7 @@ public:
 class FemaleCustomerSettings : public BaseCustomerSettings {
 public:
     ::kitchen::CustomerBuilderType CustomerBuilderType() const override { return CustomerBuilderType::Female; }
+    void FromJson(const nlohmann::json& data) override;
 
     FemaleCustomerHairstyleType hairstyleType = FemaleCustomerHairstyleType::None;
     FemaleCustomerClothesType clothesType = FemaleCustomerClothesType::None;
@@ -66,6 +78,19 @@ class RewardCustomerSettings : public engine::ScriptableObject, public ICustomer
 public:
     ::kitchen::CustomerType CustomerType() const override { return CustomerType::Reward; }
     ::kitchen::CustomerBuilderType CustomerBuilderType() const override { return CustomerBuilderType::Reward; }
+};
+
+// Every authored kind of ordinary customer, read from one settings asset:
+// {"male": [records], "female": [records]}. A record that does not read is
+// left out with a warning; the others stay.
+class CustomerSettingsCatalog : public engine::ScriptableObject {
+public:
+    void FromJson(const nlohmann::json& data) override;
+    // The records, male ones first, in file order.
+    std::vector<engine::Ref<BaseCustomerSettings>> All() const;
+
+private:
+    std::vector<std::unique_ptr<BaseCustomerSettings>> records;
 };
 
 }  // namespace kitchen

@@ -122,6 +122,31 @@ TEST_F(ParticleSystemTest, ANonLoopingSystemEndsByItself) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+TEST_F(ParticleSystemTest, AnEffectThatEndsByItselfAppliesItsStopAction) {
+    const struct {
+        engine::ParticleSystemStopAction action;
+        bool active, alive;
+    } cases[] = {{engine::ParticleSystemStopAction::None, true, true},
+                 {engine::ParticleSystemStopAction::Disable, false, true},
+                 {engine::ParticleSystemStopAction::Destroy, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        ParticleSystem* ps = Make(10, 0.25f);
+        engine::Ref<engine::GameObject> object(ps->GetGameObject());
+        ps->main.loop = false;
+        ps->main.duration = 0.5f;
+        ps->main.stopAction = c.action;
+        ps->Play();
+        engine::Engine::Step(5);
+        ASSERT_TRUE(object->ActiveSelf()) << "still playing its last particles";
+        engine::Engine::Step(4);
+        EXPECT_EQ(static_cast<bool>(object), c.alive);
+        if (object) {
+            EXPECT_EQ(object->ActiveSelf(), c.active);
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, ChildSystemsFollowTheParentWhenAsked) {
     ParticleSystem* parent = Make(10);
     ParticleSystem* child = Make(10, 100.0f, parent->GetTransform());
