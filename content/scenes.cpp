@@ -5,12 +5,15 @@
 #include "content/register_all.h"
 #include "content/ui_templates.h"
 #include "core/application/application_manager.h"
+#include "core/assets/resource_manager.h"
 #include "core/boot/loading_screen.h"
 #include "core/boot/plovix_load_progress.h"
 #include "core/camera/camera_controller.h"
 #include "core/game/game_manager.h"
 #include "core/player/player_controller.h"
 #include "core/restaurant/restaurant.h"
+#include "core/settings/level_result_settings.h"
+#include "foundation/feedback/game_feedbacks.h"
 #include "core/sdk/plovix_manager.h"
 #include "foundation/debug/custom_gui.h"
 #include "foundation/pools/pool_manager.h"
@@ -70,6 +73,12 @@ void BuildLoadingScene() {
 // The restaurant: the kitchen with its camera, the customer's counter and
 // the cook's places, the interface root, and the managers that run the loop.
 void BuildMainScene() {
+    // The settings the loop reads later are read now, while the loading
+    // screen is up, rather than in the middle of a level.
+    ResourceManager::Instance();
+    LevelResultSettings::Instance();
+    GameFeedbacks::Instance();
+
     GameObject* kitchen = CreateKitchenView();
     engine::Camera* camera = engine::Camera::GetMain();
 

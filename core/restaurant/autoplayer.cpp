@@ -27,7 +27,12 @@ namespace {
 // Taps on a button that does not take them yet are tried again this often.
 constexpr int kTapAttempts = 20;
 
-Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
+// The director of the running scene, looked up again only once it is gone.
+Restaurant* Director() {
+    static engine::Ref<Restaurant> cached;
+    if (!cached) cached = engine::FindObjectOfType<Restaurant>();
+    return cached.Get();
+}
 
 CustomUI::Screen* Shown() {
     GUIManager* gui = GUIManager::InstanceIfExist();
