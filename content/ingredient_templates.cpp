@@ -288,6 +288,23 @@ void BuildHand(GameObject& root) {
 
 }  // namespace
 
+namespace {
+
+const Look* FindLook(IngredientType type) {
+    for (const Look& look : Looks())
+        if (look.type == type) return &look;
+    return nullptr;
+}
+
+}  // namespace
+
+bool BuildIngredientObject(GameObject& root, IngredientType type) {
+    const Look* look = FindLook(type);
+    if (!look) return false;
+    BuildIngredient(root, *look);
+    return true;
+}
+
 std::string IngredientTemplatePath(IngredientType type) { return "Ingredients/" + EnumToString(type); }
 
 const std::vector<IngredientType>& AuthoredIngredientTypes() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/recipes/ingredient_type.h"
+#include "engine/core/game_object.h"
 #include "engine/util/math.h"
 
 namespace kitchen::content {
@@ -21,6 +22,10 @@ std::string IngredientTemplatePath(IngredientType type);
 const std::vector<IngredientType>& AuthoredIngredientTypes();
 // The colour an ingredient is drawn in; grey for a type without a look.
 engine::Color IngredientColor(IngredientType type);
+
+// Builds the ingredient object of the type on root, as its template is
+// built; false, with nothing built, for a type without a look.
+bool BuildIngredientObject(engine::GameObject& root, IngredientType type);
 
 // Registers the ingredient templates (a low-poly mesh of its own look per
 // type, a convex mesh collider, a rigid body and a Cuttable), the cut

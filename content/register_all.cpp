@@ -1,6 +1,7 @@
 #include "content/register_all.h"
 
 #include "content/customer_art.h"
+#include "content/fridge_templates.h"
 #include "content/ingredient_templates.h"
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
@@ -13,6 +14,7 @@ namespace kitchen::content {
 void RegisterAll() {
     RegisterUiTemplates();
     RegisterIngredientTemplates();
+    RegisterFridgeTemplates();
     RegisterLevelTemplates();
     RegisterTablewareTemplates();
     RegisterKitchenArt();

@@ -73,7 +73,7 @@ bool ResourceManager::TryGetHubInfo(HubType type, HubInfo& record) const {
     return info != nullptr;
 }
 
-bool ResourceManager::TryGetFridgeContainerInfo(const FridgeContainer::FridgeContainerData& data,
+bool ResourceManager::TryGetFridgeContainerInfo(const FridgeContainerKind& data,
                                                 FridgeContainerInfo& record) const {
     for (const auto& info : fridgeContainerInfos)
         if (info.data == data) {

@@ -12,7 +12,7 @@
 #include "engine/util/json.h"
 #include "foundation/assets/resource_asset.h"
 #include "foundation/singletons/scriptable_singleton.h"
-#include "stations/ingredients/fridge/kinds/fridge_container.h"
+#include "stations/ingredients/fridge/kinds/fridge_container_kind.h"
 #include "world/customers/kinds/customer_type.h"
 #include "world/hubs/kinds/hub_type.h"
 
@@ -59,7 +59,7 @@ public:
     // One kind of fridge compartment: how many ingredient objects it holds
     // and its template.
     struct FridgeContainerInfo {
-        FridgeContainer::FridgeContainerData data;
+        FridgeContainerKind data;
         int ingredientsCount = 0;
         FridgeContainerAsset asset;
     };
@@ -76,7 +76,7 @@ public:
     bool TryGetCurrencyInfo(CurrencyType type, CurrencyInfo& record) const;
     bool TryGetHubInfo(HubType type, HubInfo& record) const;
     // The first entry whose kind equals data.
-    bool TryGetFridgeContainerInfo(const FridgeContainer::FridgeContainerData& data, FridgeContainerInfo& record) const;
+    bool TryGetFridgeContainerInfo(const FridgeContainerKind& data, FridgeContainerInfo& record) const;
 
     // The ingredient templates whose root carries a T (the ingredient object
     // class, which answers IngredientType()), in list order; links that load

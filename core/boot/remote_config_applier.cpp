@@ -10,6 +10,7 @@
 #include "economy/shop/shop_manager.h"
 #include "economy/statistics/statistics_manager.h"
 #include "foundation/debug/custom_gui.h"
+#include "stations/ingredients/fridge/special_fridge_settings.h"
 #include "world/content/content_manager.h"
 #include "world/content/unlock_content_road_serialized.h"
 
@@ -107,6 +108,9 @@ void ApplyRemoteConfig(const PlovixGameConfig& c) {
     ParseAndApply<SerializedLevelResultSettings>("serializedLevelResultSettingsString",
                                                  c.serializedLevelResultSettingsString,
                                                  [](auto* r) { LevelResultSettings::Instance()->ApplyRemotes(r); });
+    ParseAndApply<SpecialFridgeSettings::SerializedData>(
+        "specialFridgeSettingsSerializedString", c.specialFridgeSettingsSerializedString,
+        [](auto* r) { SpecialFridgeSettings::Instance()->ApplyRemote(r); });
 }
 
 }  // namespace kitchen

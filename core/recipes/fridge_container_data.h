@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "stations/ingredients/fridge/kinds/fridge_container.h"
+#include "stations/ingredients/fridge/kinds/fridge_container_kind.h"
 
 namespace kitchen {
 
 // One compartment placed in a fridge grid: its kind and its top-left cell.
 struct FridgeContainerData {
-    FridgeContainer::FridgeContainerData fridgeContainerData;
+    FridgeContainerKind fridgeContainerData;
     int cellIndexByX = 0;
     int cellIndexByZ = 0;
 

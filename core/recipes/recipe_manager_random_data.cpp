@@ -497,7 +497,7 @@ std::shared_ptr<FridgeRecipeStageNew> RecipeManagerRandomData::CreateFridgeNew(c
                 type = queue.front().type;
                 queue.pop_front();
             }
-            page.push_back({FridgeContainer::FridgeContainerData(type, cell.size), cell.position.x, cell.position.y});
+            page.push_back({FridgeContainerKind(type, cell.size), cell.position.x, cell.position.y});
         }
         fridge->fridgeContainersDatas.push_back(std::move(page));
     }

@@ -51,7 +51,11 @@ TEST_F(AuthoredLevelsTest, TheLevelManagersTemplatesBuildALevelOnTheKitchensTabl
     std::vector<float> xs;
     for (engine::Transform* child : level->GetTransform()->Children())
         if (child->GetGameObject()->GetComponent<Table>()) xs.push_back(child->GetLocalPosition().x);
-    EXPECT_EQ(xs, (std::vector<float>{-10.0f, -20.0f, 0.0f, 12.0f}));
+    // The fridge stage stands on its own table; the board has no stage template yet.
+    EXPECT_EQ(xs, (std::vector<float>{-20.0f, 0.0f, 12.0f}));
+    const auto stages = level->CurrentLevelStages();
+    ASSERT_EQ(stages.size(), 1u);
+    EXPECT_EQ(stages[0]->StageType(), LevelStageType::Fridge);
 
     level->CreateIngredientsOptimizer();
     EXPECT_NE(level->IngredientsOptimizer(), nullptr);
@@ -60,7 +64,7 @@ TEST_F(AuthoredLevelsTest, TheLevelManagersTemplatesBuildALevelOnTheKitchensTabl
 
     engine::LogCapture log;
     level->StartLevel();
-    EXPECT_EQ(level->CurrentState().Value(), Level::State::Finish) << "no station stage exists yet";
+    EXPECT_EQ(level->CurrentState().Value(), Level::State::GamePlay) << "the fridge stage plays";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace kitchen {
 namespace {
 
-using Kind = FridgeContainer::FridgeContainerData;
+using Kind = FridgeContainerKind;
 
 class ResourceManagerTest : public testing::EngineTest {
 protected:

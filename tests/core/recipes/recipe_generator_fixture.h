@@ -68,7 +68,7 @@ protected:
         RecipeBook::FridgeEventInfo fishDay;
         fishDay.eventType = DayEventType::FishDay;
         for (IT type : {IT::FishSteak, IT::Shrimp, IT::FishSteak, IT::Tomato})
-            fishDay.fridgeContainerDatas.push_back({FridgeContainer::FridgeContainerData(type, {1, 1}), 0, 0});
+            fishDay.fridgeContainerDatas.push_back({FridgeContainerKind(type, {1, 1}), 0, 0});
         book->fridgeEventInfos = {fishDay};
         engine::Assets::RegisterAsset("RecipeBook", std::move(book));
 
@@ -110,7 +110,7 @@ protected:
         auto resources = std::make_unique<ResourceManager>();
         for (const auto& [type, count] : counts)
             for (glm::ivec2 size : {glm::ivec2(1, 1), glm::ivec2(2, 1)})
-                resources->fridgeContainerInfos.push_back({FridgeContainer::FridgeContainerData(type, size), count, {}});
+                resources->fridgeContainerInfos.push_back({FridgeContainerKind(type, size), count, {}});
         engine::Assets::RegisterAsset("ResourceManager", std::move(resources));
 
         auto manager = std::make_unique<RecipeManager>();

@@ -340,7 +340,7 @@ TEST_F(RecipeModelTest, FridgeStageDataGivesAFlatStageOrNone) {
     EXPECT_TRUE(stage->fridgeContainersDatas.empty());
     ASSERT_EQ(stage->fridgeContainerDatas.size(), 1u);
     EXPECT_EQ(stage->fridgeContainerDatas[0].fridgeContainerData,
-              FridgeContainer::FridgeContainerData(IT::Tomato, {2, 1}));
+              FridgeContainerKind(IT::Tomato, {2, 1}));
     EXPECT_EQ(stage->fridgeContainerDatas[0].cellIndexByZ, 2);
 
     engine::LogCapture log;

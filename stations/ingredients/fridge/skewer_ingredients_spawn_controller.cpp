@@ -1,0 +1,94 @@
+#include "stations/ingredients/fridge/skewer_ingredients_spawn_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "foundation/curves/bezier.h"
+#include "stations/ingredients/cuttables/cuttables_controller.h"
+
+namespace kitchen {
+
+void SkewerIngredientsSpawnController::Initialize(IFridge* fridge, Skewer* skewer,
+                                                  engine::Transform* ingredientsParent) {
+    BaseIngredientsSpawnController::Initialize(fridge, ingredientsParent);
+    _skewer = skewer;
+    if (!skewer) return;
+    _fill.Set(skewer->FillProgress().Subscribe([this](float value) {
+        MassFactor().SetValue(value);
+        if (value < 1.0f) return;
+        onTargetMassReached.Invoke();
+        onTargetMassReached.RemoveAllListeners();
+        CanSpawnIngredients().SetValue(false);
+    }));
+}
+
+void SkewerIngredientsSpawnController::StartIngredientSpawnAnimation(Cuttable* ingredient,
+                                                                     const engine::Vector3& /*targetRotation*/) {
+    StartCoroutine(Flight(ingredient, DrawSpawnAnimation()));
+    CallOnIngredientStartSpawn();
+}
+
+engine::Routine SkewerIngredientsSpawnController::Flight(engine::Ref<Cuttable> ingredient,
+                                                         const IngredientSpawnAnimation* animation) {
+    Skewer* skewer = _skewer.Get();
+    Cuttable* c = ingredient.Get();
+    if (!skewer || !c) co_return;
+    engine::Transform* t = c->GetTransform();
+    auto* container = dynamic_cast<TablewareContainer*>(skewer);
+    if (engine::Transform* parent = container ? container->ObjectParentTransform() : nullptr) t->SetParent(parent, true);
+    c->SetIsPhysical(false);
+    if (engine::Collider* collider = c->CachedCollider()) collider->SetEnabled(false);
+    CuttablesController::Register(c);
+    const engine::Quaternion startRotation = t->GetLocalRotation();
+    const engine::Vector3 startScale = t->GetLocalScale();
+    const engine::Quaternion targetRotation(glm::radians(c->SkewerTargetRotation().Random()));
+    const engine::Vector3 targetScale = c->SkewerTargetScale().Random();
+    engine::Transform* tip = skewer->TipTransform();
+    engine::Vector3 target = t->GetPosition();
+    if (tip) {
+        const engine::Vector3 local = tip->GetLocalPosition() + c->SkewerTargetOffset().Random();
+        target = tip->GetParent() ? tip->GetParent()->TransformPoint(local) : local;
+    }
+    const engine::Vector3 start = t->GetPosition();
+    const std::vector<engine::Vector3> points =
+        GetCurvePoints(start, animation ? animation->intermediatePointDatas : std::vector<CurvePointData>{}, target);
+    const engine::Vector3 p1 = points.size() >= 4 ? points[1] : start;
+    const engine::Vector3 p2 = points.size() >= 4 ? points[2] : target;
+    ingredientSpawnFeedback.Play();
+    const float duration = animation ? animation->duration : 0.0f;
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        co_await engine::NextFrame{};
+        c = ingredient.Get();
+        if (!c) co_return;
+        t = c->GetTransform();
+        elapsed += engine::Time::DeltaTime();
+        const float k = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        t->SetPosition(Bezier::GetPoint(start, p1, p2, target, k));
+        t->SetLocalRotation(glm::normalize(glm::slerp(startRotation, targetRotation, k)));
+        t->SetLocalScale(glm::mix(startScale, targetScale, k));
+    }
+    t->SetPosition(target);
+    t->SetLocalRotation(targetRotation);
+    t->SetLocalScale(targetScale);
+    if (engine::Collider* collider = c->CachedCollider()) collider->SetEnabled(true);
+    AddSpawned(c);
+    if (MassFactor().Value() < 1.0f) {
+        if (Skewer* s = _skewer.Get()) s->AddIngredient(c, nullptr);
+    } else {
+        TryReturnIngredientToFridge(c);
+    }
+}
+
+engine::Routine SkewerIngredientsSpawnController::ReturnIngredientRoutine(engine::Ref<Cuttable> ingredient,
+                                                                          engine::Ref<BaseFridgeContainer> owner) {
+    Cuttable* c = ingredient.Get();
+    if (!c) co_return;
+    c->SetIsPhysical(false);
+    CuttablesController::Unregister(c);
+    if (Skewer* s = _skewer.Get()) s->RemoveIngredient(c);
+    RemoveSpawned(c);
+    co_await ShrinkAndReturn(ingredient, owner);
+}
+
+}  // namespace kitchen
