@@ -1,12 +1,14 @@
 // The window renderer's own cost per frame (walking the scene and the UI
-// into a draw list and laying out the labels, without the rasteriser)
-// beside the game's headless frame on a busy kitchen: a table of
+// into a draw list and laying out the labels; with a display also issuing
+// the draw calls, without the rasteriser's filling) beside the game's
+// headless frame on a busy kitchen: a table of
 // ingredients falling onto a board, their cut effects, the interface root
 // and a HUD of panels and labels. Reports the ratio; the goal is 0.5 or less.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "engine/ui/text.h"
 #include "engine/util/log.h"
 #include "engine/window/internal/gl_renderer.h"
+#include "engine/window/window.h"
 
 namespace {
 
@@ -81,17 +84,18 @@ void BuildKitchen() {
     engine::Engine::Step(5);
 }
 
-double g_walkSeconds = 0.0, g_frameSeconds = 0.0;
-
-void BM_RendererWalkAgainstFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    engine::detail::GlRenderer renderer;  // only its label layout runs: no context is needed
-    renderer.GetFont().Load(engine::detail::kUIFontPath);
-    engine::DrawList list;
-    std::vector<engine::DrawList::UIVertex> vertices;
-    std::vector<engine::DrawList::UIDraw> draws;
+struct Totals {
     double walk = 0.0, frame = 0.0;
-    size_t drawn = 0;
+};
+Totals g_walk, g_issue;
+
+// Plays kFrames frames of the kitchen per iteration, timing the game's step
+// and the renderer's part (render) apart.
+void TimeAgainstFrame(benchmark::State& state, Totals& totals, const std::function<size_t(engine::DrawList&)>& render) {
+    using Clock = std::chrono::steady_clock;
+    engine::DrawList list;
+    double walk = 0.0, frame = 0.0;
+    size_t uiDraws = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BuildKitchen();
@@ -101,24 +105,58 @@ void BM_RendererWalkAgainstFrame(benchmark::State& state) {
             engine::Engine::Step();
             const auto t1 = Clock::now();
             engine::BuildDrawList(list);
-            renderer.LayoutLabels(list, vertices, draws);
+            uiDraws = render(list);
             const auto t2 = Clock::now();
             frame += std::chrono::duration<double>(t1 - t0).count();
             walk += std::chrono::duration<double>(t2 - t1).count();
-            drawn = list.passes.empty() ? 0 : list.passes[0].opaque.size();
-            benchmark::DoNotOptimize(vertices.data());
         }
     }
     const double frames = static_cast<double>(state.iterations()) * kFrames;
-    state.counters["meshes_drawn"] = static_cast<double>(drawn);
-    state.counters["ui_draws"] = static_cast<double>(draws.size());
-    state.counters["walk_us_per_frame"] = walk / frames * 1e6;
+    state.counters["meshes_drawn"] = static_cast<double>(list.passes.empty() ? 0 : list.passes[0].opaque.size());
+    state.counters["ui_draws"] = static_cast<double>(uiDraws);
+    state.counters["renderer_us_per_frame"] = walk / frames * 1e6;
     state.counters["game_us_per_frame"] = frame / frames * 1e6;
     state.counters["ratio"] = walk / frame;
-    g_walkSeconds += walk;
-    g_frameSeconds += frame;
+    totals.walk += walk;
+    totals.frame += frame;
+}
+
+// Walking the world into a draw list and laying out the labels: no display needed.
+void BM_RendererWalkAgainstFrame(benchmark::State& state) {
+    engine::detail::GlRenderer renderer;  // only its label layout runs: no context is needed
+    renderer.GetFont().Load(engine::detail::kUIFontPath);
+    std::vector<engine::DrawList::UIVertex> vertices;
+    std::vector<engine::DrawList::UIDraw> draws;
+    TimeAgainstFrame(state, g_walk, [&](engine::DrawList& list) {
+        renderer.LayoutLabels(list, vertices, draws);
+        benchmark::DoNotOptimize(vertices.data());
+        return draws.size();
+    });
 }
 BENCHMARK(BM_RendererWalkAgainstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The walk and every draw call issued to OpenGL, into a one-pixel frame so
+// the rasteriser has next to nothing to fill. Needs a display.
+void BM_RendererIssueAgainstFrame(benchmark::State& state) {
+    std::string why;
+    engine::Window window;
+    engine::Window::Options options;
+    options.vsync = false;
+    if (!engine::Window::DisplayAvailable(&why) || !window.Open(options, &why)) {
+        state.SkipWithError(("no display: " + why).c_str());
+        return;
+    }
+    engine::detail::GlRenderer renderer;
+    if (!renderer.Init()) {
+        state.SkipWithError("the renderer's shaders do not build");
+        return;
+    }
+    TimeAgainstFrame(state, g_issue, [&](engine::DrawList& list) {
+        renderer.Draw(list, 1, 1);
+        return list.ui.size();
+    });
+}
+BENCHMARK(BM_RendererIssueAgainstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -128,9 +166,12 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_frameSeconds > 0.0) {
-        const double ratio = g_walkSeconds / g_frameSeconds;
-        std::printf("renderer walk over game frame: %.3f (goal 0.5)%s\n", ratio, ratio <= 0.5 ? "" : " EXCEEDED");
-    }
+    const auto report = [](const char* what, const Totals& t) {
+        if (t.frame <= 0.0) return;
+        const double ratio = t.walk / t.frame;
+        std::printf("renderer %s over game frame: %.3f (goal 0.5)%s\n", what, ratio, ratio <= 0.5 ? "" : " EXCEEDED");
+    };
+    report("walk", g_walk);
+    report("walk and draw calls", g_issue);
     return 0;
 }

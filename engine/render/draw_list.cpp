@@ -214,6 +214,9 @@ private:
             }
         }
         d.texture = texture;
+        const Vector2 p0 = ToPixels(toClip * glm::vec4(rect.x, rect.y, 0.0f, 1.0f));
+        const Vector2 p1 = ToPixels(toClip * glm::vec4(rect.x + rect.width, rect.y + rect.height, 0.0f, 1.0f));
+        d.pixelSize = glm::abs(p1 - p0);
         for (const engine::UIVertex& v : graphic.GetVertices()) {
             DrawList::UIVertex out;
             out.position = toClip * glm::vec4(v.position, 1.0f);
@@ -223,12 +226,11 @@ private:
             out.shapeUv = Vector2(rect.width > 0.0f ? (v.position.x - rect.x) / rect.width : 0.0f,
                                   rect.height > 0.0f ? (v.position.y - rect.y) / rect.height : 0.0f);
             out.uv = Vector2(uvRect.x + v.uv0.x * uvRect.width, uvRect.y + v.uv0.y * uvRect.height);
+            out.pixelSize = d.pixelSize;
+            out.fill = static_cast<float>(d.fill);
             list_.uiVertices.push_back(out);
         }
         d.vertexCount = static_cast<int>(list_.uiVertices.size()) - d.firstVertex;
-        const Vector2 p0 = ToPixels(toClip * glm::vec4(rect.x, rect.y, 0.0f, 1.0f));
-        const Vector2 p1 = ToPixels(toClip * glm::vec4(rect.x + rect.width, rect.y + rect.height, 0.0f, 1.0f));
-        d.pixelSize = glm::abs(p1 - p0);
         list_.ui.push_back(d);
         return list_.ui.back();
     }

@@ -33,13 +33,17 @@ struct DrawList {
         Color color = Color::White;
     };
 
-    // A UI vertex already in clip space.
+    // A UI vertex already in clip space. Graphics come as quads of four
+    // corners. Each vertex carries its element's fill and pixel size, so
+    // neighbouring elements draw in one call.
     struct UIVertex {
         glm::vec4 position{0.0f};
         Color color = Color::White;
         Vector2 uv{0.0f};
         // Place in the element's rectangle (0..1), for shapes drawn in code.
         Vector2 shapeUv{0.0f};
+        Vector2 pixelSize{0.0f};
+        float fill = 0.0f;  // a UIFill
     };
 
     // How a UI piece's pixels are made: its texture, a shape drawn in code

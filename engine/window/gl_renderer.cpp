@@ -4,30 +4,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/util/log.h"
 
 namespace engine::detail {
 namespace {
 
+// Meshes are drawn instanced: each instance brings its model matrix, its
+// normal matrix and its colour.
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec3 iNormal0;
+layout(location = 10) in vec3 iNormal1;
+layout(location = 11) in vec3 iNormal2;
 uniform mat4 uViewProj;
-uniform mat3 uNormal;
 uniform vec4 uTexST;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vWorld;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormal * aNormal;
-    vColor = aColor;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vColor = aColor * iColor;
     vUv = aUv * uTexST.xy + uTexST.zw;
     gl_Position = uViewProj * world;
 }
@@ -38,7 +47,6 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vWorld;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -49,7 +57,7 @@ uniform vec4 uFogColor;
 uniform vec3 uFog;  // density, start, end
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, normalize(uLightDir)), 0.0);
     vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -70,42 +78,51 @@ layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec2 aShape;
+layout(location = 4) in vec2 aPixelSize;
+layout(location = 5) in float aFill;
 out vec4 vColor;
 out vec2 vUv;
 out vec2 vShape;
+flat out vec2 vPixelSize;
+flat out int vFill;
 void main() {
     vColor = aColor;
     vUv = aUv;
     vShape = aShape;
+    vPixelSize = aPixelSize;
+    vFill = int(aFill + 0.5);
     gl_Position = aPosition;
 }
 )";
 
 // Shapes are signed distances in pixels, so edges stay crisp at any size.
+// The fill is per vertex and the font has its own unit, so panels, shapes
+// and labels share one draw.
 constexpr const char* kUIFragment = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 in vec2 vShape;
-uniform int uFill;
+flat in vec2 vPixelSize;
+flat in int vFill;
 uniform sampler2D uTexture;
-uniform vec2 uPixelSize;
+uniform sampler2D uFont;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uFill == 1) {
+    if (vFill == 1) {
         c *= texture(uTexture, vUv);
-    } else if (uFill == 2) {
-        vec2 halfSize = uPixelSize * 0.5;
-        float r = min(min(halfSize.x, halfSize.y), max(6.0, min(uPixelSize.x, uPixelSize.y) * 0.22));
-        vec2 q = abs((vShape - 0.5) * uPixelSize) - (halfSize - vec2(r));
+    } else if (vFill == 2) {
+        vec2 halfSize = vPixelSize * 0.5;
+        float r = min(min(halfSize.x, halfSize.y), max(6.0, min(vPixelSize.x, vPixelSize.y) * 0.22));
+        vec2 q = abs((vShape - 0.5) * vPixelSize) - (halfSize - vec2(r));
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
         c.a *= clamp(0.5 - d, 0.0, 1.0);
-    } else if (uFill == 3) {
-        float r = min(uPixelSize.x, uPixelSize.y) * 0.5;
-        float d = length((vShape - 0.5) * uPixelSize) - r;
+    } else if (vFill == 3) {
+        float r = min(vPixelSize.x, vPixelSize.y) * 0.5;
+        float d = length((vShape - 0.5) * vPixelSize) - r;
         c.a *= clamp(0.5 - d, 0.0, 1.0);
-    } else if (uFill == 4) {
-        c.a *= texture(uTexture, vUv).r;
+    } else if (vFill == 4) {
+        c.a *= texture(uFont, vUv).r;
     }
     if (c.a <= 0.0) discard;
     fragColor = c;
@@ -158,6 +175,48 @@ struct MeshVertex {
     float uv[2];
 };
 
+struct MeshInstance {
+    float model[16];
+    float color[4];
+    float normal[9];
+};
+
+static_assert(sizeof(MeshInstance) == sizeof(float) * 29, "the renderer keeps instances as 29 floats");
+
+constexpr GLuint kInstanceAttribute = 4;
+
+// Points the instance attributes of the bound VAO at instances from first on.
+void PointInstances(size_t first) {
+    const GLsizei stride = sizeof(MeshInstance);
+    const size_t base = first * sizeof(MeshInstance);
+    for (GLuint k = 0; k < 4; ++k)
+        glVertexAttribPointer(kInstanceAttribute + k, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + k * 4 * sizeof(float)));
+    glVertexAttribPointer(kInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
+    for (GLuint k = 0; k < 3; ++k)
+        glVertexAttribPointer(kInstanceAttribute + 5 + k, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(MeshInstance, normal) + k * 3 * sizeof(float)));
+}
+
+// The UI vertex layout, for the bound VAO and array buffer.
+void PointUIVertices() {
+    const GLsizei stride = sizeof(DrawList::UIVertex);
+    const auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawList::UIVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawList::UIVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawList::UIVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawList::UIVertex, shapeUv)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawList::UIVertex, pixelSize)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawList::UIVertex, fill)));
+}
+
 }  // namespace
 
 struct GlRenderer::GpuMesh {
@@ -188,8 +247,10 @@ GlRenderer::~GlRenderer() {
     textures_.clear();
     if (meshProgram_) glDeleteProgram(meshProgram_);
     if (uiProgram_) glDeleteProgram(uiProgram_);
-    if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
-    if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    for (unsigned buffer : {uiVbo_, billboardVbo_, quadEbo_, instanceVbo_})
+        if (buffer) glDeleteBuffers(1, &buffer);
+    for (unsigned vao : {uiVao_, billboardVao_})
+        if (vao) glDeleteVertexArrays(1, &vao);
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
     if (target_) glDeleteFramebuffers(1, &target_);
@@ -237,20 +298,26 @@ bool GlRenderer::Init() {
     uiProgram_ = Link(kUIVertex, kUIFragment);
     if (!meshProgram_ || !uiProgram_) return false;
 
-    glGenVertexArrays(1, &uiVao_);
-    glGenBuffers(1, &uiVbo_);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    const GLsizei stride = sizeof(DrawList::UIVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawList::UIVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawList::UIVertex, color)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawList::UIVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawList::UIVertex, shapeUv)));
+    glGenBuffers(1, &quadEbo_);
+    glGenBuffers(1, &instanceVbo_);
+    for (auto [vao, vbo] : {std::pair{&uiVao_, &uiVbo_}, std::pair{&billboardVao_, &billboardVbo_}}) {
+        glGenVertexArrays(1, vao);
+        glGenBuffers(1, vbo);
+        glBindVertexArray(*vao);
+        glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+        PointUIVertices();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+    }
     glBindVertexArray(0);
+    glUseProgram(uiProgram_);
+    glUniform1i(U(uiProgram_, "uTexture"), 0);
+    glUniform1i(U(uiProgram_, "uFont"), 1);
+    glUseProgram(meshProgram_);
+    glUniform1i(U(meshProgram_, "uTexture"), 0);
+    for (const char* name : {"uViewProj", "uTexST", "uLightDir", "uLightColor", "uAmbient", "uCamera", "uFogMode",
+                             "uFogColor", "uFog"})
+        meshUniforms_[name] = U(meshProgram_, name);
+    glUseProgram(0);
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -339,6 +406,12 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint k = 0; k < 8; ++k) {
+        glEnableVertexAttribArray(kInstanceAttribute + k);
+        glVertexAttribDivisor(kInstanceAttribute + k, 1);
+    }
+    PointInstances(0);
     glBindVertexArray(0);
     return &gpu;
 }
@@ -376,137 +449,206 @@ unsigned GlRenderer::TextureOf(const Texture2D* texture) {
     return gpu.id;
 }
 
+void GlRenderer::EnsureQuadIndices(size_t quads) {
+    if (quads <= quadCapacity_) return;
+    quadCapacity_ = std::max<size_t>(quads, quadCapacity_ * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(quadCapacity_ * 6);
+    for (uint32_t q = 0; q < quadCapacity_; ++q)
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + k);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
 void GlRenderer::DrawMeshes(const DrawList& list, const DrawList::CameraPass& pass,
-                            const std::vector<DrawList::MeshDraw>& draws) {
+                            const std::vector<DrawList::MeshDraw>& draws, bool anyOrder) {
     if (draws.empty()) return;
+    // Opaque draws go in any order, so those sharing a mesh and texture
+    // become one instanced call; transparent ones keep theirs.
+    order_.resize(draws.size());
+    for (size_t i = 0; i < draws.size(); ++i) order_[i] = static_cast<int>(i);
+    const auto key = [&](int i) {
+        const DrawList::MeshDraw& d = draws[static_cast<size_t>(i)];
+        return std::tuple(d.mesh, d.subMesh, d.texture, d.textureScale.x, d.textureScale.y, d.textureOffset.x,
+                          d.textureOffset.y);
+    };
+    if (anyOrder) std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return key(a) < key(b); });
+    instances_.resize(draws.size());
+    for (size_t n = 0; n < order_.size(); ++n) {
+        const DrawList::MeshDraw& d = draws[static_cast<size_t>(order_[n])];
+        auto& instance = *reinterpret_cast<MeshInstance*>(&instances_[n]);
+        std::copy_n(&d.model[0][0], 16, instance.model);
+        instance.color[0] = d.color.r, instance.color[1] = d.color.g, instance.color[2] = d.color.b,
+        instance.color[3] = d.color.a;
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        std::copy_n(&normal[0][0], 9, instance.normal);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)), instances_.data(),
+                 GL_STREAM_DRAW);
+
     glUseProgram(meshProgram_);
     const glm::mat4 viewProj = pass.projection * pass.view;
-    glUniformMatrix4fv(U(meshProgram_, "uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
-    glUniform3f(U(meshProgram_, "uLightDir"), list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
-    glUniform3f(U(meshProgram_, "uLightColor"), list.lightColor.r, list.lightColor.g, list.lightColor.b);
-    glUniform3f(U(meshProgram_, "uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
-    glUniform3f(U(meshProgram_, "uCamera"), pass.position.x, pass.position.y, pass.position.z);
-    glUniform1i(U(meshProgram_, "uFogMode"), list.fog ? list.fogMode : 0);
-    glUniform4f(U(meshProgram_, "uFogColor"), list.fogColor.r, list.fogColor.g, list.fogColor.b, list.fogColor.a);
-    glUniform3f(U(meshProgram_, "uFog"), list.fogDensity, list.fogStart, list.fogEnd);
-    glUniform1i(U(meshProgram_, "uTexture"), 0);
-    const GLint model = U(meshProgram_, "uModel"), normal = U(meshProgram_, "uNormal"),
-                color = U(meshProgram_, "uColor"), texST = U(meshProgram_, "uTexST");
+    const auto u = [&](const char* name) { return meshUniforms_[name]; };
+    glUniformMatrix4fv(u("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    glUniform3f(u("uLightDir"), list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
+    glUniform3f(u("uLightColor"), list.lightColor.r, list.lightColor.g, list.lightColor.b);
+    glUniform3f(u("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
+    glUniform3f(u("uCamera"), pass.position.x, pass.position.y, pass.position.z);
+    glUniform1i(u("uFogMode"), list.fog ? list.fogMode : 0);
+    glUniform4f(u("uFogColor"), list.fogColor.r, list.fogColor.g, list.fogColor.b, list.fogColor.a);
+    glUniform3f(u("uFog"), list.fogDensity, list.fogStart, list.fogEnd);
+    const GLint texST = u("uTexST");
     glActiveTexture(GL_TEXTURE0);
-    for (const DrawList::MeshDraw& d : draws) {
+    for (size_t n = 0; n < order_.size();) {
+        const DrawList::MeshDraw& d = draws[static_cast<size_t>(order_[n])];
+        size_t end = n + 1;
+        while (end < order_.size() && key(order_[end]) == key(order_[n])) ++end;
         GpuMesh* gpu = Upload(*d.mesh);
-        if (d.subMesh >= static_cast<int>(gpu->subMeshes.size())) continue;
-        const auto [first, count] = gpu->subMeshes[static_cast<size_t>(d.subMesh)];
-        if (count == 0) continue;
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        glUniformMatrix4fv(model, 1, GL_FALSE, &d.model[0][0]);
-        glUniformMatrix3fv(normal, 1, GL_FALSE, &normalMatrix[0][0]);
-        glUniform4f(color, d.color.r, d.color.g, d.color.b, d.color.a);
-        glUniform4f(texST, d.textureScale.x, d.textureScale.y, d.textureOffset.x, d.textureOffset.y);
-        glBindTexture(GL_TEXTURE_2D, TextureOf(d.texture));
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<size_t>(first) * 4));
+        if (d.subMesh < static_cast<int>(gpu->subMeshes.size())) {
+            const auto [first, count] = gpu->subMeshes[static_cast<size_t>(d.subMesh)];
+            if (count > 0) {
+                glUniform4f(texST, d.textureScale.x, d.textureScale.y, d.textureOffset.x, d.textureOffset.y);
+                glBindTexture(GL_TEXTURE_2D, TextureOf(d.texture));
+                glBindVertexArray(gpu->vao);
+                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+                PointInstances(n);
+                glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                                        reinterpret_cast<void*>(static_cast<size_t>(first) * 4),
+                                        static_cast<GLsizei>(end - n));
+            }
+        }
+        n = end;
     }
     glBindVertexArray(0);
 }
 
 void GlRenderer::DrawBillboards(const DrawList::CameraPass& pass) {
     if (pass.billboards.empty()) return;
-    // Particles are round sprites facing the camera, sharing the UI's
-    // program: their corners are made in clip space here.
+    // Particles are round sprites facing the camera, drawn as UI discs:
+    // their corners are made in clip space here.
     const glm::mat4 viewProj = pass.projection * pass.view;
     scratchVertices_.clear();
-    scratchDraws_.clear();
     for (const DrawList::Billboard& b : pass.billboards) {
         const float h = b.size * 0.5f;
         const Vector3 corners[4] = {b.position + (-pass.right - pass.up) * h, b.position + (-pass.right + pass.up) * h,
                                     b.position + (pass.right + pass.up) * h, b.position + (pass.right - pass.up) * h};
         const Vector2 shape[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        for (int k : {0, 1, 2, 0, 2, 3}) {
+        for (int k = 0; k < 4; ++k) {
             DrawList::UIVertex v;
             v.position = viewProj * glm::vec4(corners[k], 1.0f);
             v.color = b.color;
             v.shapeUv = shape[k];
+            // Discs are drawn by their shape's place, at a size where the edge is soft.
+            v.pixelSize = Vector2(8.0f);
+            v.fill = static_cast<float>(DrawList::UIFill::Disc);
             scratchVertices_.push_back(v);
         }
     }
-    DrawList::UIDraw d;
-    d.fill = DrawList::UIFill::Disc;
-    d.vertexCount = static_cast<int>(scratchVertices_.size());
-    // Discs are drawn by their shape's place, at a size where the edge is soft.
-    d.pixelSize = Vector2(8.0f);
-    scratchDraws_.push_back(d);
+    EnsureQuadIndices(pass.billboards.size());
+    glUseProgram(uiProgram_);
+    glBindVertexArray(billboardVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratchVertices_.size() * sizeof(DrawList::UIVertex)),
+                 scratchVertices_.data(), GL_STREAM_DRAW);
     glDepthMask(GL_FALSE);
-    DrawUI(scratchVertices_, scratchDraws_, 0, 1);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.billboards.size() * 6), GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 void GlRenderer::LayoutLabels(const DrawList& list, std::vector<DrawList::UIVertex>& vertices,
                               std::vector<DrawList::UIDraw>& draws) const {
-    vertices = list.uiVertices;
+    // Vertices are laid out again in draw order, whole quads only, so
+    // neighbouring draws are neighbouring quads and draw as one.
+    vertices.clear();
+    vertices.reserve(list.uiVertices.size());
     draws = list.ui;
     std::vector<Font::Glyph> glyphs;
     for (DrawList::UIDraw& d : draws) {
-        if (d.kind != DrawList::UIDraw::Kind::Label) continue;
-        glyphs.clear();
-        font_.Layout(d.text, d.fontSize, d.localRect, glyphs);
-        d.kind = DrawList::UIDraw::Kind::Quads;
-        d.fill = DrawList::UIFill::Glyph;
-        d.firstVertex = static_cast<int>(vertices.size());
-        for (const Font::Glyph& g : glyphs) {
-            const Vector2 p[4] = {{g.min.x, g.min.y}, {g.min.x, g.max.y}, {g.max.x, g.max.y}, {g.max.x, g.min.y}};
-            const Vector2 uv[4] = {{g.uvMin.x, g.uvMax.y}, {g.uvMin.x, g.uvMin.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMax.x, g.uvMax.y}};
-            for (int k = 0; k < 4; ++k) {
-                DrawList::UIVertex v;
-                v.position = d.localToClip * glm::vec4(p[k], 0.0f, 1.0f);
-                v.color = d.color;
-                v.uv = uv[k];
-                vertices.push_back(v);
+        const int first = static_cast<int>(vertices.size());
+        if (d.kind == DrawList::UIDraw::Kind::Label) {
+            glyphs.clear();
+            font_.Layout(d.text, d.fontSize, d.localRect, glyphs);
+            d.kind = DrawList::UIDraw::Kind::Quads;
+            d.fill = DrawList::UIFill::Glyph;
+            for (const Font::Glyph& g : glyphs) {
+                const Vector2 p[4] = {{g.min.x, g.min.y}, {g.min.x, g.max.y}, {g.max.x, g.max.y}, {g.max.x, g.min.y}};
+                const Vector2 uv[4] = {
+                    {g.uvMin.x, g.uvMax.y}, {g.uvMin.x, g.uvMin.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMax.x, g.uvMax.y}};
+                for (int k = 0; k < 4; ++k) {
+                    DrawList::UIVertex v;
+                    v.position = d.localToClip * glm::vec4(p[k], 0.0f, 1.0f);
+                    v.color = d.color;
+                    v.uv = uv[k];
+                    v.fill = static_cast<float>(DrawList::UIFill::Glyph);
+                    vertices.push_back(v);
+                }
             }
+        } else {
+            const auto from = list.uiVertices.begin() + d.firstVertex;
+            vertices.insert(vertices.end(), from, from + (d.vertexCount - d.vertexCount % 4));
         }
-        d.vertexCount = static_cast<int>(vertices.size()) - d.firstVertex;
+        d.firstVertex = first;
+        d.vertexCount = static_cast<int>(vertices.size()) - first;
     }
 }
 
-void GlRenderer::DrawUI(const std::vector<DrawList::UIVertex>& vertices, const std::vector<DrawList::UIDraw>& draws,
-                        int first, int count) {
+void GlRenderer::DrawUI(const std::vector<DrawList::UIDraw>& draws, int first, int count) {
     if (count <= 0) return;
     glUseProgram(uiProgram_);
     glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawList::UIVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glUniform1i(U(uiProgram_, "uTexture"), 0);
-    const GLint fill = U(uiProgram_, "uFill"), pixelSize = U(uiProgram_, "uPixelSize");
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_ ? fontTexture_ : whiteTexture_);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_STENCIL_TEST);
-    for (int i = first; i < first + count; ++i) {
+    using Kind = DrawList::UIDraw::Kind;
+    const auto drawQuads = [](int firstVertex, int vertices) {
+        glDrawElements(GL_TRIANGLES, vertices / 4 * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(firstVertex / 4 * 6) * sizeof(uint32_t)));
+    };
+    const int end = first + count;
+    for (int i = first; i < end;) {
         const DrawList::UIDraw& d = draws[static_cast<size_t>(i)];
-        if (d.vertexCount == 0) continue;
-        using Kind = DrawList::UIDraw::Kind;
-        if (d.kind == Kind::MaskPush) {
-            glStencilFunc(GL_EQUAL, d.maskDepth, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        } else if (d.kind == Kind::MaskPop) {
-            glStencilFunc(GL_EQUAL, d.maskDepth, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-        } else {
-            glStencilFunc(GL_EQUAL, d.maskDepth, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        if (d.vertexCount == 0) {
+            ++i;
+            continue;
         }
-        const bool colour = d.kind == Kind::Quads || d.kind == Kind::Label || d.writeColour;
-        glColorMask(colour, colour, colour, colour);
-        glUniform1i(fill, static_cast<int>(d.fill));
-        glUniform2f(pixelSize, d.pixelSize.x, d.pixelSize.y);
-        glBindTexture(GL_TEXTURE_2D, d.fill == DrawList::UIFill::Glyph ? fontTexture_ : TextureOf(d.texture));
-        // Graphics come as quads of four corners; billboards as triangles.
-        if (d.fill == DrawList::UIFill::Disc && &draws == &scratchDraws_) {
-            glDrawArrays(GL_TRIANGLES, d.firstVertex, d.vertexCount);
-        } else {
-            for (int q = 0; q + 3 < d.vertexCount; q += 4) glDrawArrays(GL_TRIANGLE_FAN, d.firstVertex + q, 4);
+        glStencilFunc(GL_EQUAL, d.maskDepth, 0xFF);
+        if (d.kind != Kind::Quads) {
+            // A mask's graphic counts its area up (push) or back down (pop).
+            glStencilOp(GL_KEEP, GL_KEEP, d.kind == Kind::MaskPush ? GL_INCR : GL_DECR);
+            const GLboolean colour = d.writeColour ? GL_TRUE : GL_FALSE;
+            glColorMask(colour, colour, colour, colour);
+            glBindTexture(GL_TEXTURE_2D, TextureOf(d.fill == DrawList::UIFill::Texture ? d.texture : nullptr));
+            drawQuads(d.firstVertex, d.vertexCount);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            ++i;
+            continue;
         }
+        // Neighbouring quads inside the same masks draw as one, as long as
+        // at most one picture texture is among them.
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        const Texture2D* texture = nullptr;
+        const int from = d.firstVertex;
+        int to = from;
+        int j = i;
+        for (; j < end; ++j) {
+            const DrawList::UIDraw& e = draws[static_cast<size_t>(j)];
+            if (e.vertexCount == 0) continue;
+            if (e.kind != Kind::Quads || e.maskDepth != d.maskDepth || e.firstVertex != to) break;
+            if (e.fill == DrawList::UIFill::Texture) {
+                if (texture && e.texture != texture) break;
+                texture = e.texture;
+            }
+            to += e.vertexCount;
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureOf(texture));
+        drawQuads(from, to - from);
+        i = j;
     }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glBindVertexArray(0);
 }
@@ -536,9 +678,11 @@ void GlRenderer::Draw(const DrawList& list, int framebufferWidth, int framebuffe
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
 
-    std::vector<DrawList::UIVertex> vertices;
-    std::vector<DrawList::UIDraw> draws;
-    LayoutLabels(list, vertices, draws);
+    LayoutLabels(list, uiVertices_, uiDraws_);
+    EnsureQuadIndices(uiVertices_.size() / 4);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(DrawList::UIVertex)),
+                 uiVertices_.data(), GL_STREAM_DRAW);
 
     for (const DrawList::CameraPass& pass : list.passes) {
         const GLint x = static_cast<GLint>(std::lround(pass.pixelRect.x * sx));
@@ -558,16 +702,16 @@ void GlRenderer::Draw(const DrawList& list, int framebufferWidth, int framebuffe
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        DrawMeshes(list, pass, pass.opaque);
+        DrawMeshes(list, pass, pass.opaque, true);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshes(list, pass, pass.transparent);
+        DrawMeshes(list, pass, pass.transparent, false);
         glDepthMask(GL_TRUE);
         DrawBillboards(pass);
         glDisable(GL_DEPTH_TEST);
         glClear(GL_STENCIL_BUFFER_BIT);
-        DrawUI(vertices, draws, pass.firstUI, pass.uiCount);
+        DrawUI(uiDraws_, pass.firstUI, pass.uiCount);
         glDisable(GL_SCISSOR_TEST);
     }
     glViewport(0, 0, framebufferWidth, framebufferHeight);
@@ -575,7 +719,7 @@ void GlRenderer::Draw(const DrawList& list, int framebufferWidth, int framebuffe
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClear(GL_STENCIL_BUFFER_BIT);
-    DrawUI(vertices, draws, list.firstOverlayUI, list.overlayUICount);
+    DrawUI(uiDraws_, list.firstOverlayUI, list.overlayUICount);
 }
 
 }  // namespace engine::detail

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -42,10 +45,13 @@ private:
     struct GpuTexture;
     GpuMesh* Upload(const Mesh& mesh);
     unsigned TextureOf(const Texture2D* texture);
-    void DrawMeshes(const DrawList& list, const DrawList::CameraPass& pass, const std::vector<DrawList::MeshDraw>& draws);
-    void DrawUI(const std::vector<DrawList::UIVertex>& vertices, const std::vector<DrawList::UIDraw>& draws, int first,
-                int count);
+    // anyOrder: the draws may be regrouped (opaque ones).
+    void DrawMeshes(const DrawList& list, const DrawList::CameraPass& pass, const std::vector<DrawList::MeshDraw>& draws,
+                    bool anyOrder);
+    void DrawUI(const std::vector<DrawList::UIDraw>& draws, int first, int count);
     void DrawBillboards(const DrawList::CameraPass& pass);
+    // The shared index buffer of quads (two triangles each) holds at least quads.
+    void EnsureQuadIndices(size_t quads);
     void Collect();
     // The frame is drawn off-screen first, so what is read back does not
     // depend on when the window system resizes its own surface.
@@ -54,16 +60,26 @@ private:
     unsigned meshProgram_ = 0;
     unsigned uiProgram_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
+    unsigned billboardVao_ = 0, billboardVbo_ = 0;
+    unsigned quadEbo_ = 0;
+    size_t quadCapacity_ = 0;
+    unsigned instanceVbo_ = 0;
     unsigned fontTexture_ = 0;
     unsigned whiteTexture_ = 0;
     unsigned target_ = 0, targetColour_ = 0, targetDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::unordered_map<const Texture2D*, std::unique_ptr<GpuTexture>> textures_;
+    std::map<std::string, int> meshUniforms_;
     Font font_;
     int frame_ = 0;
+    // Per-frame storage, kept between frames.
+    std::vector<DrawList::UIVertex> uiVertices_;
+    std::vector<DrawList::UIDraw> uiDraws_;
     std::vector<DrawList::UIVertex> scratchVertices_;
-    std::vector<DrawList::UIDraw> scratchDraws_;
+    std::vector<int> order_;
+    // Instance records (29 floats each), see the mesh shader.
+    std::vector<std::array<float, 29>> instances_;
 };
 
 }  // namespace engine::detail
