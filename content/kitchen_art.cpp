@@ -51,9 +51,11 @@ void BuildPan(GameObject& root) {
     AddShape(root, "Handle", MeshShapes::Box(Vector3(0.7f, 0.06f, 0.1f)), kTomatoRed, Vector3(0.8f, 0.12f, 0.0f));
 }
 
+// A long room, as the level's row of counters runs far to the left of the
+// customer's counter.
 void BuildHub(GameObject& root) {
-    AddShape(root, "Floor", MeshShapes::Box(Vector3(16.0f, 0.1f, 12.0f)), kFloor, Vector3(0.0f, -0.05f, 2.0f));
-    AddShape(root, "Wall", MeshShapes::Box(Vector3(16.0f, 8.0f, 0.2f)), kWall, Vector3(0.0f, 4.0f, 4.0f));
+    AddShape(root, "Floor", MeshShapes::Box(Vector3(160.0f, 0.1f, 40.0f)), kFloor, Vector3(-40.0f, -0.05f, 0.0f));
+    AddShape(root, "Wall", MeshShapes::Box(Vector3(160.0f, 12.0f, 0.2f)), kWall, Vector3(-40.0f, 6.0f, 7.0f));
 }
 
 }  // namespace
@@ -87,30 +89,37 @@ GameObject* PlaceArt(GameObject& parent, const std::string& path, const Vector3&
 
 GameObject* CreateKitchenView() {
     GameObject& root = *GameObject::Create("KitchenView");
-    PlaceArt(root, kHubPath, Vector3(0.0f));
-    PlaceArt(root, kTablePath, Vector3(0.0f));
-    PlaceArt(root, kFridgePath, Vector3(-3.0f, 0.0f, 2.0f));
-    constexpr float top = 2.0f;
-    PlaceArt(root, kCuttingBoardPath, Vector3(0.3f, top, -0.1f));
-    PlaceArt(root, kKnifePath, Vector3(0.4f, top + 0.08f, -0.35f), 15.0f);
-    PlaceArt(root, kBowlPath, Vector3(-1.3f, top, 0.3f));
-    PlaceArt(root, kPanPath, Vector3(1.5f, top, 0.5f));
+    // The level's counters stand on the floor with their tops at y = 0.
+    PlaceArt(root, kHubPath, Vector3(0.0f, -kCounterHeight, 0.0f));
 
+    // Looking over the customer's counter, as the order is taken.
     GameObject* camera = GameObject::Create("Camera", root.GetTransform());
-    camera->GetTransform()->SetLocalPosition(Vector3(0.0f, 9.0f, -8.0f));
-    camera->GetTransform()->SetLocalRotation(engine::Quaternion(glm::radians(Vector3(40.0f, 0.0f, 0.0f))));
+    camera->GetTransform()->SetLocalPosition(Vector3(6.0f, 6.5f, -9.0f));
+    camera->GetTransform()->SetLocalRotation(engine::Quaternion(glm::radians(Vector3(30.0f, 0.0f, 0.0f))));
     auto* view = camera->AddComponent<engine::Camera>();
     view->isMainCamera = true;
     view->fieldOfView = 50.0f;
     view->clearFlags = engine::CameraClearFlags::SolidColor;
     view->backgroundColor = kWall;
 
+    // From above and in front, so the counters' fronts and the wall are lit.
     GameObject* sun = GameObject::Create("Sun", root.GetTransform());
-    sun->GetTransform()->SetLocalRotation(engine::Quaternion(glm::radians(Vector3(55.0f, -30.0f, 0.0f))));
+    sun->GetTransform()->SetLocalRotation(engine::Quaternion(glm::radians(Vector3(50.0f, 20.0f, 0.0f))));
     auto* light = sun->AddComponent<engine::Light>();
     light->type = engine::LightType::Directional;
-    light->intensity = 0.9f;
+    light->intensity = 0.7f;
+    engine::RenderSettings::ambientLight = engine::Color(0.4f, 0.4f, 0.42f, 1.0f);
     return &root;
+}
+
+void AddGuestFigure(GameObject& guest, const engine::Color& clothes) {
+    const std::vector<Vector2> body = {{0.0f, 0.0f}, {0.55f, 0.0f}, {0.6f, 0.9f}, {0.45f, 1.7f}, {0.0f, 1.8f}};
+    AddShape(guest, "Body", MeshShapes::Lathe(body, 20, "GuestBody"), clothes, Vector3(0.0f));
+    const engine::Color skin(0.98f, 0.8f, 0.66f, 1.0f);
+    AddShape(guest, "Head", MeshShapes::Ellipsoid(Vector3(0.45f), 20, 14, "GuestHead"), skin, Vector3(0.0f, 2.2f, 0.0f));
+    for (const float x : {-0.16f, 0.16f})
+        AddShape(guest, "Eye", MeshShapes::Ellipsoid(Vector3(0.06f, 0.09f, 0.04f), 8, 6, "GuestEye"), kCharcoal,
+                 Vector3(x, 2.28f, -0.42f));
 }
 
 void RegisterKitchenArt() {

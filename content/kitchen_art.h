@@ -52,9 +52,17 @@ inline const std::string kPanPath = "Art/Pan";
 inline const std::string kHubPath = "Art/Hub";
 void RegisterKitchenArt();
 
-// Makes the room with the table, fridge, board, knife and vessels laid out,
-// a camera above the table and the sun, in the current scene: what the
-// window shows until the restaurant loop takes over. Needs the art
+// A guest's figure under guest: a body in clothes' colour, a head and eyes
+// looking towards -z, standing on guest's origin.
+void AddGuestFigure(engine::GameObject& guest, const engine::Color& clothes);
+
+// The level's counters are this tall; their tops (where stations put their
+// things) are at the level's y = 0.
+inline constexpr float kCounterHeight = 0.9f;
+
+// Makes the room around the level's row of counters (its floor
+// kCounterHeight below the counter tops), the main camera looking over the
+// customer's counter and the sun, in the current scene. Needs the art
 // registered.
 engine::GameObject* CreateKitchenView();
 

@@ -1,6 +1,7 @@
 #include "content/level_templates.h"
 
 #include "content/ingredient_templates.h"
+#include "content/kitchen_art.h"
 #include "content/stage_templates.h"
 #include "core/level/level.h"
 #include "core/level/level_stage_rating_controller.h"
@@ -22,7 +23,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kTableHeight = 0.9f;
+constexpr float kTableHeight = kCounterHeight;
 constexpr float kTableDepth = 6.0f;
 
 struct KitchenLook {
@@ -48,6 +49,10 @@ void BuildTable(GameObject& root, const KitchenLook& look, float width, const ch
     material->SetColor(look.color);
     top->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     top->AddComponent<engine::BoxCollider>()->SetSize(size);
+    // A light worktop over the coloured cupboards, its top at the counter's.
+    constexpr float worktop = 0.08f;
+    AddShape(*top, "Worktop", engine::MeshShapes::Box(Vector3(width + 0.1f, worktop, kTableDepth + 0.1f)),
+             palette::kLightWood, Vector3(0.0f, (kTableHeight - worktop) * 0.5f + 0.001f, 0.0f));
 }
 
 void BuildLevel(GameObject& root) {

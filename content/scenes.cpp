@@ -3,6 +3,7 @@
 #include "content/kitchen_art.h"
 #include "content/plain_customers.h"
 #include "content/register_all.h"
+#include "content/ui_art.h"
 #include "content/ui_templates.h"
 #include "core/application/application_manager.h"
 #include "core/assets/resource_manager.h"
@@ -22,6 +23,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "world/customers/cook_controller.h"
@@ -58,15 +60,36 @@ void BuildLoadingScene() {
     GameObject* root = GameObject::Create("LoadingScreen");
     root->AddComponent<engine::RectTransform>();
     root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
     root->AddComponent<LoadingScreen>();
     auto* bar = root->AddComponent<PlovixLoadProgress>();
+    bar->initialWidthBlablabla = 600.0f;
+
+    engine::Image* background = AddPanel(*root, "Background", Vector2(0.5f), Vector2(0.0f), Vector2(0.0f),
+                                          ui_palette::kScreen);
+    background->SetSprite(nullptr);
+    auto* stretched = background->GetRectTransform();
+    stretched->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    stretched->SetSizeDelta(Vector2(0.0f));
+    engine::Image* title = AddPanel(*root, "Title", Vector2(0.5f, 0.6f), Vector2(0.0f), Vector2(760.0f, 260.0f),
+                                    ui_palette::kButton);
+    AddLabel(*title->GetGameObject(), "Name", "Kitchen", 120.0f, ui_palette::kLabelOnButton);
+    engine::Image* back = AddPanel(*root, "BarBack", Vector2(0.5f, 0.2f), Vector2(0.0f), Vector2(640.0f, 100.0f),
+                                   ui_palette::kBarBack);
+    AddLabel(*AddRect(*root, "Loading", Vector2(0.5f, 0.2f), Vector2(0.0f, 110.0f), Vector2(640.0f, 80.0f))
+                  ->GetGameObject(),
+             "Text", "Loading", 56.0f);
+    (void)back;
+
     GameObject* mask = GameObject::Create("Fill", root->GetTransform());
     auto* rect = mask->AddComponent<engine::RectTransform>();
     rect->SetAnchors(Vector2(0.5f, 0.2f), Vector2(0.5f, 0.2f));
     rect->SetPivot(Vector2(0.0f, 0.5f));
-    rect->SetSizeDelta(Vector2(0.0f, 40.0f));
+    rect->SetSizeDelta(Vector2(0.0f, 60.0f));
     rect->SetAnchoredPosition(Vector2(-bar->initialWidthBlablabla * 0.5f, 0.0f));
-    mask->AddComponent<engine::Image>()->SetColor(engine::Color(0.95f, 0.6f, 0.2f, 1.0f));
+    auto* fill = mask->AddComponent<engine::Image>();
+    fill->SetSprite(RoundedPanelSprite());
+    fill->SetColor(ui_palette::kBarFill);
     bar->maskTransform = rect;
 }
 
@@ -100,8 +123,8 @@ void BuildMainScene() {
 
     GameObject* customersObject = GameObject::Create("Customers", restaurantObject->GetTransform());
     auto* customers = customersObject->AddComponent<PlainCustomerController>();
-    customers->customerTransform = Spot(*kitchen, "CustomerPlace", Vector3(0.0f, 0.0f, 4.0f))->GetTransform();
-    customers->bossCustomerTransform = Spot(*kitchen, "BossPlace", Vector3(0.0f, 0.0f, 6.0f))->GetTransform();
+    customers->customerTransform = Spot(*kitchen, "CustomerPlace", Vector3(6.0f, -kCounterHeight, 4.5f))->GetTransform();
+    customers->bossCustomerTransform = Spot(*kitchen, "BossPlace", Vector3(6.0f, -kCounterHeight, 6.0f))->GetTransform();
     if (camera) customers->defaultCameraTransform = camera->GetTransform();
     restaurant->customerController = customers;
 

@@ -26,6 +26,8 @@ inline constexpr engine::Color kLabelOnButton{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kBarBack{0.3f, 0.26f, 0.24f, 1.0f};
 inline constexpr engine::Color kBarFill{1.0f, 0.72f, 0.2f, 1.0f};
 inline constexpr engine::Color kCoin{1.0f, 0.8f, 0.2f, 1.0f};
+inline constexpr engine::Color kGem{0.55f, 0.4f, 0.95f, 1.0f};
+inline constexpr engine::Color kScreen{0.98f, 0.9f, 0.78f, 1.0f};
 }  // namespace ui_palette
 
 // Sprites without pixels, drawn as shapes.

@@ -1,5 +1,7 @@
 #include "content/ui_templates.h"
 
+#include "content/ui_art.h"
+
 #include "content/vessel_stage_templates.h"
 #include "core/game_screen/game_screen.h"
 #include "engine/core/assets.h"
@@ -124,20 +126,31 @@ MTweens::MTweenAnimation* GroupFade(GameObject& parent, const std::string& name,
 }
 
 // A balance in the top bar: its icon (where collected icons land) and number.
-UIValueCounter* Counter(GameObject& parent, const std::string& name, const Vector2& anchoredPosition) {
+UIValueCounter* Counter(GameObject& parent, const std::string& name, const Vector2& anchoredPosition,
+                        const engine::Color& color) {
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->SetAnchors(Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f));
     rect->SetSizeDelta(Vector2(220.0f, 70.0f));
     rect->SetAnchoredPosition(anchoredPosition);
     auto* counter = go->AddComponent<UIValueCounter>();
+    engine::Image* back = AddPanel(*go, "Back", Vector2(0.5f), Vector2(0.0f), Vector2(220.0f, 70.0f),
+                                   engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
+    back->raycastTarget = false;
     GameObject* icon = GameObject::Create("Icon", go->GetTransform());
-    icon->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(60.0f, 60.0f));
+    auto* iconRect = icon->AddComponent<engine::RectTransform>();
+    iconRect->SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+    iconRect->SetSizeDelta(Vector2(60.0f, 60.0f));
+    iconRect->SetAnchoredPosition(Vector2(35.0f, 0.0f));
     counter->valueImage = icon->AddComponent<engine::Image>();
     counter->valueImage->raycastTarget = false;
+    counter->valueImage->SetSprite(DiscSprite());
+    counter->valueImage->SetColor(color);
     GameObject* label = StretchedChild(*go, "Value");
     counter->valueLabel = label->AddComponent<engine::Text>();
     counter->valueLabel->raycastTarget = false;
+    counter->valueLabel->SetFontSize(44.0f);
+    counter->valueLabel->SetColor(ui_palette::kLabel);
     counter->collectAnimation = GroupFade(*go, "CollectAnimation", nullptr, 1.0f, 1.0f, 0.15f,
                                           icon->GetComponent<engine::RectTransform>(), 1.3f);
     return counter;
@@ -147,30 +160,15 @@ UIValueCounter* Counter(GameObject& parent, const std::string& name, const Vecto
 // point of its parent.
 engine::Button* PlainButton(GameObject& parent, const std::string& name, const Vector2& anchor,
                             const Vector2& position, const Vector2& size, const std::string& text) {
-    GameObject* go = GameObject::Create(name, parent.GetTransform());
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    go->AddComponent<engine::Image>()->SetColor(engine::Color(0.95f, 0.6f, 0.2f, 1.0f));
-    auto* button = go->AddComponent<engine::Button>();
-    GameObject* labelObject = StretchedChild(*go, "Label");
-    auto* label = labelObject->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->raycastTarget = false;
-    return button;
+    return AddButton(parent, name, text, anchor, position, size);
 }
 
-// A text line across the screen at height y from the top.
+// A text line across the screen at height y from the top, on a panel.
 engine::Text* Label(GameObject& parent, const std::string& name, float y) {
-    GameObject* go = GameObject::Create(name, parent.GetTransform());
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
-    rect->SetSizeDelta(Vector2(0.0f, 120.0f));
-    rect->SetAnchoredPosition(Vector2(0.0f, y));
-    auto* text = go->AddComponent<engine::Text>();
-    text->raycastTarget = false;
-    return text;
+    engine::Image* panel = AddPanel(parent, name + "Panel", Vector2(0.5f, 1.0f), Vector2(0.0f, y),
+                                    Vector2(760.0f, 180.0f));
+    panel->raycastTarget = false;
+    return AddLabel(*panel->GetGameObject(), name, "", 60.0f);
 }
 
 // Icons flying from a point of the screen into counter.
@@ -234,8 +232,8 @@ void BuildGuiRoot(GameObject& root) {
 
     GameObject* sharedObject = StretchedChild(*canvasObject, "SharedObjects");
     auto* shared = sharedObject->AddComponent<UISharedObjects>();
-    shared->coinsCounter = Counter(*sharedObject, "CoinsCounter", Vector2(-150.0f, -60.0f));
-    shared->gemsCounter = Counter(*sharedObject, "GemsCounter", Vector2(150.0f, -60.0f));
+    shared->coinsCounter = Counter(*sharedObject, "CoinsCounter", Vector2(-150.0f, -60.0f), ui_palette::kCoin);
+    shared->gemsCounter = Counter(*sharedObject, "GemsCounter", Vector2(150.0f, -60.0f), ui_palette::kGem);
     screens->uiSharedObjects = shared;
     screens->coinsCollectEffect = CollectEffect(*sharedObject, "CoinsCollectEffect", shared->CoinsCounter());
     screens->gemsCollectEffect = CollectEffect(*sharedObject, "GemsCollectEffect", shared->GemsCounter());

@@ -47,20 +47,26 @@ TEST_F(KitchenArtTest, EveryPieceDrawsAColouredMeshAndStandsOnItsBase) {
     }
 }
 
-TEST_F(KitchenArtTest, KitchenViewsCameraSeesTheTableAndTheBoardOnIt) {
+TEST_F(KitchenArtTest, KitchenViewsCameraSeesTheCustomersCounterOnTheFloor) {
     GameObject* view = content::CreateKitchenView();
     ASSERT_NE(view, nullptr);
     engine::Camera* camera = engine::Camera::GetMain();
     ASSERT_NE(camera, nullptr);
-    for (const char* name : {"Top", "Board"}) {
-        const engine::MeshRenderer* found = nullptr;
-        for (const engine::MeshRenderer* r : view->GetComponentsInChildren<engine::MeshRenderer>())
-            if (r->GetGameObject()->GetName() == name) found = r;
-        ASSERT_NE(found, nullptr) << name;
-        const engine::Vector3 v = camera->WorldToViewportPoint(found->GetBounds().center);
-        EXPECT_GT(v.z, 0.0f) << name;
-        EXPECT_TRUE(v.x > 0.1f && v.x < 0.9f && v.y > 0.1f && v.y < 0.9f) << name << " at " << v.x << ", " << v.y;
+    // The customer's counter runs from x 0 to 12 with its top at y 0; the
+    // guest's head is above it, behind.
+    for (const engine::Vector3& point : {engine::Vector3(4.5f, 0.0f, 0.0f), engine::Vector3(7.5f, 0.0f, 0.0f),
+                                         engine::Vector3(6.0f, -content::kCounterHeight, -3.0f),
+                                         engine::Vector3(6.0f, 1.3f, 4.5f)}) {
+        const engine::Vector3 v = camera->WorldToViewportPoint(point);
+        EXPECT_GT(v.z, 0.0f);
+        EXPECT_TRUE(v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f) << v.x << ", " << v.y;
     }
+    // The floor is under the counters' feet.
+    const engine::MeshRenderer* floor = nullptr;
+    for (const engine::MeshRenderer* r : view->GetComponentsInChildren<engine::MeshRenderer>())
+        if (r->GetGameObject()->GetName() == "Floor") floor = r;
+    ASSERT_NE(floor, nullptr);
+    EXPECT_NEAR(floor->GetBounds().max().y, -content::kCounterHeight, 0.01f);
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+// What a person sees as the game boots in its window: the loading bar, then
+// the order screen with its start button over the kitchen.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "content/scenes.h"
+#include "content/ui_art.h"
+#include "core/boot/game_links.h"
+#include "core/config/plovix_game_config.h"
+#include "engine/core/find_objects.h"
+#include "engine/core/scene.h"
+#include "engine/sdk/plovix.h"
+#include "engine/ui/canvas_group.h"
+#include "screens/menu/plain_customer_screen.h"
+#include "tests/window/window_fixture.h"
+
+namespace kitchen {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+
+class BootTest : public testing::WindowTest {
+protected:
+    BootTest() {
+        windowWidth = 540;
+        windowHeight = 960;
+    }
+
+    // The game's own start: the links, the SDK, then the loading scene.
+    static void Boot() {
+        InstallGameLinks();
+        engine::sdk::PlovixConfiguration configuration;
+        configuration.appKey = engine::sdk::Plovix::settings().appKey;
+        configuration.setGameConfigType<PlovixGameConfig>();
+        engine::sdk::Plovix::init(configuration);
+        content::RegisterScenes();
+        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+    }
+
+    // The screen pixels a UI rectangle covers (the interface is an overlay).
+    static Rect PixelsOf(const engine::RectTransform& rect) {
+        std::array<Vector3, 4> corners;
+        rect.GetWorldCorners(corners);
+        return Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    static Rect Shrunk(const Rect& r, float by) {
+        return Rect{r.x + r.width * by, r.y + r.height * by, r.width * (1.0f - 2.0f * by), r.height * (1.0f - 2.0f * by)};
+    }
+};
+
+TEST_F(BootTest, TheLoadingBarThenTheOrderScreensStartButtonInItsRectangle) {
+    Boot();
+    Frame(2);
+    // The loading bar's dark back across the lower part of the screen.
+    const Vector2 bar(windowWidth * 0.5f, windowHeight * 0.2f);
+    EXPECT_TRUE(testing::Near(At(bar.x + 100.0f, bar.y), content::ui_palette::kBarBack))
+        << testing::Describe(At(bar.x + 100.0f, bar.y));
+
+    PlainCustomerScreen* screen = nullptr;
+    for (int frame = 0; frame < 900; ++frame) {
+        Frame();
+        screen = engine::FindObjectOfType<PlainCustomerScreen>();
+        if (screen && screen->startButton.Get() &&
+            engine::CanvasGroup::Combined(screen->GetTransform()).alpha >= 1.0f)
+            break;
+        screen = nullptr;
+    }
+    ASSERT_NE(screen, nullptr) << "the order screen never came up";
+    Frame(30);
+
+    engine::Button* button = screen->startButton.Get();
+    const Rect rect = PixelsOf(*button->GetGameObject()->GetComponent<engine::RectTransform>());
+    ASSERT_GT(rect.width, 100.0f);
+    ASSERT_TRUE(rect.x >= 0.0f && rect.xMax() <= windowWidth && rect.y >= 0.0f && rect.yMax() <= windowHeight);
+    const Color face = content::ui_palette::kButton, letters = content::ui_palette::kLabelOnButton;
+    const Rect inner = Shrunk(rect, 0.1f);
+    const float area = inner.width * inner.height;
+    // The face fills its rectangle, with the label's letters on it.
+    EXPECT_GT(PixelsNear(inner, face), area * 0.6f);
+    EXPECT_GT(PixelsNear(inner, letters, 0.08f), area * 0.03f);
+    EXPECT_LT(PixelsNear(inner, letters, 0.08f), area * 0.4f);
+    // Just outside its rectangle the button is not drawn.
+    for (const Rect& beside : {Rect{rect.x, rect.y - 12.0f, rect.width, 6.0f}, Rect{rect.x, rect.yMax() + 6.0f, rect.width, 6.0f},
+                               Rect{rect.x - 12.0f, rect.y, 6.0f, rect.height}, Rect{rect.xMax() + 6.0f, rect.y, 6.0f, rect.height}})
+        EXPECT_LT(PixelsNear(beside, face, 0.05f), beside.width * beside.height * 0.05f);
+
+    // The order's label says the order on its panel.
+    engine::Text* label = screen->orderLabel.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Order 1");
+    const Rect panel = PixelsOf(*label->GetRectTransform());
+    EXPECT_GT(PixelsNear(panel, content::ui_palette::kLabel, 0.1f), panel.width * panel.height * 0.02f);
+}
+
+}  // namespace
+}  // namespace kitchen
