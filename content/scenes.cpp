@@ -16,6 +16,8 @@
 #include "core/settings/level_result_settings.h"
 #include "foundation/feedback/game_feedbacks.h"
 #include "core/sdk/plovix_manager.h"
+#include "foundation/audio/audio_manager_pro.h"
+#include "foundation/audio/background_music_controller.h"
 #include "foundation/debug/custom_gui.h"
 #include "foundation/pools/pool_manager.h"
 #include "engine/core/assets.h"
@@ -27,6 +29,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "world/customers/cook_controller.h"
+#include "world/hubs/hub_manager.h"
+#include "world/hubs/plain_hub_scenes.h"
 
 namespace kitchen::content {
 
@@ -48,14 +52,15 @@ void Service(GameObject& root, const char* name) {
 }
 
 // The loading screen over a bar whose fill grows from the left, and the
-// services that live for the whole run: the SDK wrapper, the object pools and
-// the debug layer, which listens for its gesture from the start.
+// services that live for the whole run: the SDK wrapper, the object pools, the
+// sound and the debug layer, which listens for its gesture from the start.
 void BuildLoadingScene() {
     GameObject* services = GameObject::Create("Services");
     engine::DontDestroyOnLoad(services);
     Service<PlovixManager>(*services, "PlovixManager");
     Service<OstrelPoolManager::PoolManager>(*services, "PoolManager");
     Service<CustomGUI>(*services, "CustomGUI");
+    Service<AudioManagerPro>(*services, "AudioManagerPro");
 
     GameObject* root = GameObject::Create("LoadingScreen");
     root->AddComponent<engine::RectTransform>();
@@ -110,6 +115,7 @@ void BuildMainScene() {
 
     GameObject* app = GameObject::Create("ApplicationManager");
     app->AddComponent<ApplicationManager>();
+    GameObject::Create("BackgroundMusicController", app->GetTransform())->AddComponent<BackgroundMusicController>();
 
     GameObject* restaurantObject = GameObject::Create("Restaurant");
     restaurantObject->SetActive(false);
@@ -118,6 +124,10 @@ void BuildMainScene() {
     cameraController->currentCamera = camera;
     if (camera) cameraController->rootCameraTransform = camera->GetTransform();
     restaurant->cameraController = cameraController;
+    restaurant->resultTablewareContainerTransform =
+        Spot(*kitchen, "DishPlace", Vector3(0.0f, 2.0f, 3.0f))->GetTransform();
+    restaurant->hubSceneTransform = Spot(*kitchen, "Hubs", Vector3(0.0f))->GetTransform();
+    restaurant->rewardCustomerIngredientsTransform = camera ? camera->GetTransform() : nullptr;
     restaurant->playerController = GameObject::Create("PlayerController", restaurantObject->GetTransform())
                                        ->AddComponent<PlayerController>();
 
@@ -139,10 +149,24 @@ void BuildMainScene() {
     game->SetActive(true);
 }
 
+// Every hub the hub list links to, as a plain hub scene of its type.
+void RegisterPlainHubs() {
+    for (const HubManager::HubInfo& info : HubManager::Instance()->hubInfos) {
+        if (info.assetLink.assetPath.empty() || engine::Assets::HasTemplate(info.assetLink.assetPath)) continue;
+        const HubType type = info.hubType;
+        engine::Assets::RegisterTemplate(info.assetLink.assetPath, [type](GameObject& root) {
+            kitchen::HubScene* scene = type == HubType::Boss ? static_cast<kitchen::HubScene*>(root.AddComponent<PlainBossHubScene>())
+                                                             : root.AddComponent<PlainHubScene>();
+            scene->hubType = type;
+        });
+    }
+}
+
 }  // namespace
 
 void RegisterScenes() {
     RegisterAll();
+    RegisterPlainHubs();
     engine::SceneManager::RegisterScene(kLoadingSceneName, BuildLoadingScene);
     engine::SceneManager::RegisterScene(LoadingScreen::kMainSceneName, BuildMainScene);
 }

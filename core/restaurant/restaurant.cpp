@@ -1,16 +1,32 @@
 #include "core/restaurant/restaurant.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "core/day/day_progress_controller.h"
+#include "core/level/food_decoration_level_stage_rating.h"
 #include "core/level/level_manager.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/recipes/stages/drink_recipe_stage.h"
 #include "core/sdk/plovix_manager.h"
 #include "core/settings/level_result_settings.h"
+#include "core/settings/game_settings.h"
+#include "economy/shop/shop_manager.h"
 #include "economy/statistics/statistics_manager.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "foundation/ui/gui_manager.h"
+#include "foundation/audio/background_music_controller.h"
+#include "foundation/debug/debug_options.h"
 #include "foundation/ui/screens/screen_manager.h"
+#include "foundation/ui/widgets/ui_shared_objects.h"
+#include "foundation/ui/widgets/ui_value_counter.h"
+#include "screens/menu/customer_screen.h"
+#include "screens/results/result_screen.h"
+#include "world/customers/customer.h"
+#include "world/hubs/boss_hub_scene.h"
+#include "world/hubs/hub_manager.h"
 #include "world/tournament/tournament_manager.h"
 
 namespace kitchen {
@@ -29,10 +45,53 @@ CustomUI::ScreenManager* Screens() {
     return gui ? gui->ScreenManager() : nullptr;
 }
 
+bool ContentUnlockShown() {
+    CustomUI::ScreenManager* screens = Screens();
+    CustomUI::Screen* shown = screens ? screens->ActualScreen() : nullptr;
+    return shown && shown->currentScreenType == ScreenType::ContentUnlockScreen;
+}
+
+UIValueCounter* CoinsCounter() {
+    CustomUI::ScreenManager* screens = Screens();
+    UISharedObjects* shared = screens ? screens->UiSharedObjects() : nullptr;
+    return shared ? shared->CoinsCounter() : nullptr;
+}
+
 }  // namespace
 
 void Restaurant::Awake() {
+    if (CameraController* camera = cameraController.Get())
+        if (engine::Transform* target = DefaultCameraTarget()) camera->TranslateTo(target, nullptr, true);
     if (FogController* fog = fogController.Get()) fog->SetState(FogController::State::Default, true);
+}
+
+engine::Transform* Restaurant::DefaultCameraTarget() const {
+    if (GameSettings::Instance()->isPlayerCookAvailable) {
+        const CookController* cook = cookController.Get();
+        return cook ? cook->cameraTransform.Get() : nullptr;
+    }
+    const CustomerController* customers = customerController.Get();
+    return customers ? customers->defaultCameraTransform.Get() : nullptr;
+}
+
+kitchen::HubScene* Restaurant::CurrentHubScene() const {
+    if (_currentHubIndex < 0 || _currentHubIndex >= static_cast<int>(_hubScenes.size())) return nullptr;
+    return _hubScenes[static_cast<size_t>(_currentHubIndex)].Get();
+}
+
+bool Restaurant::IsAnyHubUpgradeAvailable() const {
+    for (const auto& hub : _hubScenes)
+        if (hub && hub->IsAnyUpgradeAvailable()) return true;
+    return false;
+}
+
+bool Restaurant::OnBossHub() const { return dynamic_cast<const BossHubScene*>(CurrentHubScene()) != nullptr; }
+
+void Restaurant::SwitchMusic(bool cooking) {
+    using Music = BackgroundMusicController::MusicType;
+    BackgroundMusicController* music = BackgroundMusicController::InstanceIfExist();
+    if (!music) return;
+    music->SwitchMusic(OnBossHub() ? Music::Boss : (cooking ? Music::Gameplay : Music::Main), false);
 }
 
 void Restaurant::OnDestroy() {
@@ -50,26 +109,63 @@ void Restaurant::GenerateCurrentRecipe() {
 void Restaurant::ShowNewCustomer() {
     Level* played = Current();
     const std::shared_ptr<IRecipe>& playedRecipe = played ? played->CurrentRecipe() : nullptr;
-    if (playedRecipe && playedRecipe->ShowRewardCustomer())
+    if (playedRecipe && playedRecipe->ShowRewardCustomer()) {
         ShowRewardCustomer();
-    else
+    } else if (playedRecipe && playedRecipe->ShowRewardIngredients()) {
+        GenerateCurrentRecipe();
+        const bool offered = currentRecipeSet && ShopManager::Instance()->RewardIngredientsData().CheckIngredients(
+                                                     currentRecipeSet->DayEventType(), currentRecipeSet->HubType(), 3);
+        if (offered)
+            ShowRewardIngredientsCustomer();
+        else
+            ShowOrderCustomer();
+    } else {
         ShowOrderCustomer();
+    }
     const bool halloween = currentRecipeSet && currentRecipeSet->DayEventType() == DayEventType::Halloween;
+    for (const auto& hub : _hubScenes)
+        if (hub) hub->SetVisual(halloween ? kitchen::HubScene::VisualType::Halloween : kitchen::HubScene::VisualType::Default);
     if (FogController* fog = fogController.Get())
         fog->SetState(halloween ? FogController::State::DefaultHalloween : FogController::State::Default, true);
 }
 
 void Restaurant::ShowRewardCustomer() {
+    const bool unlockShown = ContentUnlockShown();
     GUIManager::ShowScreen(ScreenType::RewardCustomer, nullptr, nullptr);
-    if (CustomerController* customers = customerController.Get()) customers->ShowRewardCustomer(nullptr);
+    CustomerController* customers = customerController.Get();
+    if (unlockShown)
+        if (CameraController* camera = cameraController.Get(); camera && customers)
+            camera->TranslateTo(customers->defaultCameraTransform.Get(), &newCustomerCameraTranslateSettings, true);
+    if (customers) customers->ShowRewardCustomer(nullptr);
+}
+
+void Restaurant::ShowRewardIngredientsCustomer() {
+    const bool unlockShown = ContentUnlockShown();
+    GUIManager::ShowScreen(GameSettings::Instance()->useNewRewardIngredients ? ScreenType::GetIngredientScreen
+                                                                               : ScreenType::RewardIngredientsScreen,
+                           nullptr, nullptr);
+    CustomerController* customers = customerController.Get();
+    if (CameraController* camera = cameraController.Get()) {
+        if (unlockShown && customers) camera->TranslateTo(customers->defaultCameraTransform.Get(), nullptr, true);
+        camera->TranslateTo(rewardCustomerIngredientsTransform.Get(), &rewardCustomerIngredientsCameraTranslateSettings,
+                            false);
+    }
+    if (customers) customers->ShowRewardIngredientsCustomer(nullptr);
 }
 
 void Restaurant::ShowOrderCustomer() {
     GenerateCurrentRecipe();
+    if (currentRecipe) DebugOptions::Current().SetRecipeType(EnumToString(currentRecipe->ResultType()));
+    const bool unlockShown = ContentUnlockShown();
+    // The day-event popup may open unless a day result was just shown.
     GUIManager::ShowScreen(IsBossDay(currentRecipeSet) ? ScreenType::ShowdownStart : ScreenType::CustomerScreen,
-                           nullptr, nullptr);
-    if (currentRecipeSet && currentRecipe && currentRecipeSet->IndexOf(currentRecipe.get()) == 0)
-        DayProgressController::ClearData();
+                           [](CustomUI::Screen* screen) {
+                               if (auto* order = dynamic_cast<CustomerScreen*>(screen))
+                                   order->SetCanShowEvent(!ResultScreen::IsDayResultScreenShown);
+                           },
+                           nullptr);
+    const bool firstOfDay = currentRecipeSet && currentRecipe && currentRecipeSet->IndexOf(currentRecipe.get()) == 0;
+    if (firstOfDay) DayProgressController::ClearData();
     if (CustomerController* customers = customerController.Get()) {
         engine::Ref<Restaurant> self(this);
         const bool boss = IsBossDay(currentRecipeSet);
@@ -82,34 +178,75 @@ void Restaurant::ShowOrderCustomer() {
                 c->ShowNewCustomer();
         });
     }
+    if (CameraController* camera = cameraController.Get()) {
+        const CookController* cook = cookController.Get();
+        const CameraTranslateSettings* settings = GameSettings::Instance()->isPlayerCookAvailable && cook
+                                                      ? &cook->CameraTranslateSettings()
+                                                      : &newCustomerCameraTranslateSettings;
+        camera->TranslateTo(DefaultCameraTarget(), settings, unlockShown);
+    }
+    if (currentRecipeSet) CreateHub(currentRecipeSet->HubType());
+    if (_isFirstHubCustomersUpdate || firstOfDay) {
+        UpdateHubCustomers();
+        _isFirstHubCustomersUpdate = false;
+    }
     // The first order builds a preview of the stations; later orders keep the level just played.
     if (!Current()) CreateLevel();
+    SwitchMusic(false);
     if (CookController* cook = cookController.Get()) cook->ShowCook();
     if (Level* level = Current()) level->HideStageComponents();
 }
 
 void Restaurant::StartCooking() {
+    SwitchMusic(true);
     PlovixManager::Instance()->TrackLevelStarted(LevelNumber() + 1);
-    if (CookController* cook = cookController.Get()) cook->TranslateCookToStartLevelPosition(nullptr);
+    CookController* cook = cookController.Get();
+    if (cook) cook->TranslateCookToStartLevelPosition(nullptr);
+    if (CameraController* camera = cameraController.Get(); camera && cook)
+        camera->TranslateTo(cook->startLevelCameraTransform.Get(), &cook->CameraTranslateSettings(), false);
+    engine::Ref<Restaurant> self(this);
+    // The game screen loads in the background from the next frame.
+    StartCoroutine([](engine::Ref<Restaurant> r) -> engine::Routine {
+        co_await engine::NextFrame{};
+        if (CustomUI::ScreenManager* screens = r ? Screens() : nullptr) screens->LoadScreenAsync(ScreenType::GameScreen);
+    }(self));
+    CustomerController* customers = customerController.Get();
+    Customer* customer = customers ? customers->CurrentCustomer() : nullptr;
+    if (!customer) {
+        BeginCooking();
+        return;
+    }
+    customer->HideRecipeEmoji(true, [self] {
+        if (self) self->BeginCooking();
+    });
+}
+
+void Restaurant::BeginCooking() {
+    if (UIValueCounter* coins = CoinsCounter()) coins->Hide(false);
     GenerateCurrentRecipe();
     std::shared_ptr<IRecipeStage> first;
     const bool drinkFirst = currentRecipe && currentRecipe->TryGetStage(0, first) &&
                             dynamic_cast<const DrinkRecipeStage*>(first.get()) != nullptr;
     engine::Ref<Restaurant> self(this);
     if (drinkFirst) {
+        if (CameraController* camera = cameraController.Get()) camera->StopAllCoroutines();
         if (!CreateLevel(true)) {
             ShowResultOfUnplayableLevel();
             return;
         }
-        GUIManager::ShowScreen(ScreenType::GameScreen, nullptr, [self](CustomUI::Screen*) {
-            if (self) self->StartLevelOnce(self->Current());
+        auto started = std::make_shared<bool>(false);
+        GUIManager::ShowScreen(ScreenType::GameScreen, nullptr, [self, started](CustomUI::Screen*) {
+            if (!self || *started) return;
+            *started = true;
+            self->StartLevelOnce(self->Current());
         });
         return;
     }
     GUIManager::InputDisable(this);
-    const TransitionType transition = IsBossDay(currentRecipeSet) ? TransitionType::Boss : TransitionType::Fade;
+    const TransitionType transition = OnBossHub() ? TransitionType::Boss : TransitionType::Fade;
     auto covered = [self, transition] {
         if (!self) return;
+        if (CameraController* camera = self->cameraController.Get()) camera->StopAllCoroutines();
         if (CookController* cook = self->cookController.Get()) cook->HideCook();
         if (!self->CreateLevel(true)) {
             GUIManager::InputEnable(self.Get());
@@ -121,8 +258,12 @@ void Restaurant::StartCooking() {
             LevelStage* stage = nullptr;
             if (level->TyrGetLevelStage(0, stage)) stage->SetInitialCameraTransform();
         }
-        auto shown = [self](CustomUI::Screen*) {
-            if (!self) return;
+        if (self->OnBossHub())
+            if (CustomerController* customers = self->customerController.Get()) customers->SetBossInitialPosition();
+        auto started = std::make_shared<bool>(false);
+        auto shown = [self, started](CustomUI::Screen*) {
+            if (!self || *started) return;
+            *started = true;
             GUIManager::InputEnable(self.Get());
             engine::Ref<Level> level(self->Current());
             // The level starts in the frame after the screen is up.
@@ -202,12 +343,93 @@ void Restaurant::SubscribeLevel(Level* level) {
 }
 
 void Restaurant::OnLevelFinished(Level* level) {
+    FinishLevel(level);
     engine::Ref<Restaurant> self(this);
     ProcessLevelResult(level, [self] {
         if (!self) return;
-        GUIManager::ShowScreen(ScreenType::DefaultResultScreen, nullptr, nullptr);
+        if (auto* boss = dynamic_cast<BossHubScene*>(self->CurrentHubScene()))
+            boss->StartShowdown();
+        else
+            GUIManager::ShowScreen(ScreenType::DefaultResultScreen, nullptr, nullptr);
         PlovixManager::Instance()->TrackLevelCompleted(LevelNumber() + 1, 0);
     });
+}
+
+void Restaurant::FinishLevel(Level* level) {
+    const std::vector<LevelStage*> stages = level->CurrentLevelStages();
+    LevelStage* last = stages.empty() ? nullptr : stages.back();
+    if (const auto* rating = last ? dynamic_cast<const FoodDecorationLevelStageRating*>(last->Rating()) : nullptr;
+        rating && rating->IsPremiumUsed()) {
+        if (LevelStageRatingController* ratings = level->RatingController()) ratings->SetCorrect();
+        level->SetLevelResult(1.0f);
+    }
+    if (OnBossHub()) return;
+    // No station hands over a bead-sort set yet: the dish is always the last stage's vessel.
+    ITablewareContainer* dish = last ? last->TablewareContainer() : nullptr;
+    engine::Transform* place = resultTablewareContainerTransform.Get();
+    if (dish && place) {
+        const engine::Vector3 rest = place->GetPosition();
+        engine::Vector3 target = rest;
+        if (engine::Transform* dishTransform = dish->CurrentTransform()) target.y = dishTransform->GetPosition().y;
+        place->SetPosition(target + dish->ResultTransformPositionOffset());
+        engine::Ref<engine::Transform> placeRef(place);
+        dish->TranslateTo(place, TransformType::Current, resultTranslateSettings, [placeRef, rest] {
+            if (engine::Transform* p = placeRef.Get()) p->SetPosition(rest);
+        });
+    }
+    CustomerController* customers = customerController.Get();
+    if (CameraController* camera = cameraController.Get(); camera && customers)
+        camera->TranslateTo(customers->resultCameraTransform.Get(), &customers->resultCameraTranslateSettings, false);
+}
+
+void Restaurant::CreateHub(HubType type) {
+    if (kitchen::HubScene* current = CurrentHubScene(); current && current->hubType == type) return;
+    DestroyHub();
+    HubManager* hubs = HubManager::Instance();
+    const std::vector<HubType>& ordered = hubs->OrderedHubTypes();
+    const bool listed = std::find(ordered.begin(), ordered.end(), type) != ordered.end();
+    const std::vector<HubType> wanted = listed ? ordered : std::vector<HubType>{type};
+    for (HubType each : wanted) {
+        kitchen::HubScene* scene = nullptr;
+        if (!hubs->TryCreateHub(each, hubSceneTransform.Get(), scene) || !scene) continue;
+        // Hubs are backdrops: no shadows, occlusion, motion vectors or probes.
+        for (engine::MeshRenderer* renderer : scene->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+            renderer->receiveShadows = false;
+            renderer->allowOcclusionWhenDynamic = false;
+            renderer->motionVectorGenerationMode = engine::MotionVectorGenerationMode::ForceNoMotion;
+            renderer->lightProbeUsage = engine::LightProbeUsage::Off;
+            renderer->reflectionProbeUsage = engine::ReflectionProbeUsage::Off;
+        }
+        if (each == type) _currentHubIndex = static_cast<int>(_hubScenes.size());
+        _hubScenes.emplace_back(scene);
+    }
+    if (!listed && !_hubScenes.empty()) _currentHubIndex = 0;
+    for (size_t i = 0; i < _hubScenes.size(); ++i) {
+        engine::Transform* t = _hubScenes[i] ? _hubScenes[i]->GetTransform() : nullptr;
+        if (!t || _currentHubIndex < 0) continue;
+        t->SetPosition(t->GetPosition() +
+                       t->Right() * (hubWidth * static_cast<float>(static_cast<int>(i) - _currentHubIndex)));
+    }
+    SwitchOrderedHubs(false);
+}
+
+void Restaurant::DestroyHub() {
+    for (const auto& hub : _hubScenes)
+        if (hub) engine::Destroy(hub->GetGameObject());
+    _hubScenes.clear();
+    _currentHubIndex = -1;
+}
+
+void Restaurant::SwitchOrderedHubs(bool active) {
+    for (size_t i = 0; i < _hubScenes.size(); ++i)
+        if (kitchen::HubScene* hub = _hubScenes[i].Get(); hub && static_cast<int>(i) != _currentHubIndex)
+            hub->GetGameObject()->SetActive(active);
+}
+
+void Restaurant::UpdateHubCustomers() {
+    for (const auto& hub : _hubScenes)
+        if (hub) hub->UpdateCustomers();
 }
 
 void Restaurant::ProcessLevelResult(Level* level, std::function<void()> callback) {

@@ -3,7 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include <vector>
+
 #include "core/camera/camera_controller.h"
+#include "core/camera/camera_translate_settings.h"
+#include "core/tableware/translate_settings.h"
 #include "core/level/level.h"
 #include "core/player/player_controller.h"
 #include "core/recipes/i_recipe.h"
@@ -16,6 +20,8 @@
 #include "world/customers/cook_controller.h"
 #include "world/customers/customer_controller.h"
 #include "world/customers/fog_controller.h"
+#include "world/hubs/hub_scene.h"
+#include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
 
@@ -31,6 +37,20 @@ public:
     engine::Ref<FogController> fogController;
     engine::Ref<CameraController> cameraController;
     engine::Ref<PlayerController> playerController;
+    // Where the finished dish is moved to at the customer, and how.
+    engine::Ref<engine::Transform> resultTablewareContainerTransform;
+    TranslateSettings resultTranslateSettings;
+    CameraTranslateSettings newCustomerCameraTranslateSettings;
+    engine::Ref<engine::Transform> hubSceneTransform;
+    float hubWidth = 1500.0f;
+    engine::Ref<engine::Transform> rewardCustomerIngredientsTransform;
+    CameraTranslateSettings rewardCustomerIngredientsCameraTranslateSettings;
+
+    // The player's cook's camera anchor when the cook is on, else the customer's.
+    engine::Transform* DefaultCameraTarget() const;
+    // The hub scene of the day, none when no hub was made.
+    kitchen::HubScene* CurrentHubScene() const;
+    bool IsAnyHubUpgradeAvailable() const override;
 
     engine::ReactiveProperty<Level*>* CurrentLevel() override { return &_currentLevel; }
     Level* Current() const { return _currentLevel.Value(); }
@@ -40,6 +60,7 @@ public:
     void ShowNewCustomer() override;
     void ShowOrderCustomer();
     void ShowRewardCustomer();
+    void ShowRewardIngredientsCustomer();
     void StartCooking() override;
     const LevelOutcome* LastOutcome() const override { return _hasOutcome ? &_lastOutcome : nullptr; }
     // Builds the level of the current recipe; false, with an error, when
@@ -49,6 +70,15 @@ public:
     bool CreateLevel(bool forCooking = false);
     void DestroyLevel();
     void SubscribeLevel(Level* level);
+    // The dish goes to the customer and the camera follows; a premium dish
+    // counts as perfect. Nothing moves on the boss hub.
+    void FinishLevel(Level* level);
+    // The hub scenes of the day's hub list, the requested one current and
+    // the others beside it and switched off; nothing when it is current.
+    void CreateHub(HubType type);
+    void DestroyHub();
+    void SwitchOrderedHubs(bool active);
+    void UpdateHubCustomers();
     void ProcessLevelResult(Level* level, std::function<void()> callback);
 
 protected:
@@ -61,11 +91,18 @@ private:
     // A level that cannot be built is refused and the result follows.
     void ShowResultOfUnplayableLevel();
     void OnLevelFinished(Level* level);
+    bool OnBossHub() const;
+    void SwitchMusic(bool cooking);
+    // The order bubble is gone: build the level and show the game screen.
+    void BeginCooking();
 
     engine::ReactiveProperty<Level*> _currentLevel{nullptr};
     engine::DisposableSlot _levelCompositeDisposable;
     std::shared_ptr<IRecipe> currentRecipe;
     const IRecipeDaySet* currentRecipeSet = nullptr;
+    std::vector<engine::Ref<kitchen::HubScene>> _hubScenes;
+    int _currentHubIndex = -1;
+    bool _isFirstHubCustomersUpdate = true;
     LevelOutcome _lastOutcome;
     bool _hasOutcome = false;
 };
