@@ -8,6 +8,7 @@
 #include "content/register_all.h"
 #include "content/ui_templates.h"
 #include "core/day/day_progress_controller.h"
+#include "core/level/food_decoration_level_stage_rating.h"
 #include "core/level/level_links.h"
 #include "core/level/level_manager.h"
 #include "economy/statistics/statistics_manager.h"
@@ -18,7 +19,10 @@
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
+#include "tests/core/level/level_fixture.h"
 #include "tests/support/engine_fixture.h"
+#include "world/hubs/hub_manager.h"
+#include "world/hubs/plain_hub_scenes.h"
 
 namespace kitchen {
 namespace {
@@ -175,6 +179,98 @@ TEST_F(RestaurantTest, AnUnplayableLevelIsRefusedAndTheResultFollowsWithNoCoins)
         EXPECT_FALSE(restaurant->LastOutcome()->played);
         TearDown();
     }
+}
+
+// The hub scenes made, switched on or off, in creation order.
+std::vector<HubScene*> HubScenes() {
+    std::vector<HubScene*> scenes;
+    for (const auto& object : Engine::AllObjects())
+        if (object && !object->IsTemplate() && !object->IsDestroyRequested())
+            if (auto* scene = object->GetComponent<HubScene>()) scenes.push_back(scene);
+    return scenes;
+}
+
+// Hub list [Default, Beach, Boss] with the day on Beach: the scenes stand a
+// hub's width apart around it and only Beach is on; asking for the hub that
+// is up keeps it, another rebuilds the row.
+TEST_F(RestaurantTest, HubScenesStandSideBySideWithOnlyTheDaysHubOn) {
+    HubManager* hubs = HubManager::Instance();
+    hubs->orderedHubTypes = {HubType::Default, HubType::Beach, HubType::Boss};
+    hubs->hubInfos.clear();
+    for (HubType type : hubs->orderedHubTypes) {
+        HubManager::HubInfo info;
+        info.hubType = type;
+        info.assetLink.assetPath = "test/hubs/" + EnumToString(type);
+        hubs->hubInfos.push_back(info);
+        engine::Assets::RegisterTemplate(info.assetLink.assetPath, [type](GameObject& root) {
+            HubScene* scene = type == HubType::Boss ? static_cast<HubScene*>(root.AddComponent<PlainBossHubScene>())
+                                                    : root.AddComponent<PlainHubScene>();
+            scene->hubType = type;
+        });
+    }
+    restaurant->CreateHub(HubType::Beach);
+    HubScene* beach = restaurant->CurrentHubScene();
+    ASSERT_NE(beach, nullptr);
+    EXPECT_EQ(beach->hubType, HubType::Beach);
+    std::vector<float> xs;
+    std::vector<bool> on;
+    for (HubScene* scene : HubScenes()) {
+        xs.push_back(scene->GetTransform()->GetPosition().x);
+        on.push_back(scene->GetGameObject()->ActiveSelf());
+    }
+    EXPECT_EQ(xs, (std::vector<float>{-1500.0f, 0.0f, 1500.0f}));
+    EXPECT_EQ(on, (std::vector<bool>{false, true, false}));
+
+    restaurant->CreateHub(HubType::Beach);
+    EXPECT_EQ(restaurant->CurrentHubScene(), beach) << "the hub that is up stays";
+    restaurant->CreateHub(HubType::Boss);
+    Engine::Step();
+    ASSERT_NE(restaurant->CurrentHubScene(), nullptr);
+    EXPECT_EQ(restaurant->CurrentHubScene()->hubType, HubType::Boss);
+    EXPECT_EQ(HubScenes().size(), 3u);
+}
+
+// A decoration stage whose rating used a premium decoration and has a complaint.
+class PremiumStage : public testing::TestStage {
+protected:
+    void Awake() override {
+        testing::TestStage::Awake();
+        auto rating = std::make_shared<FoodDecorationLevelStageRating>(kind);
+        rating->UsedPremiumDecorations().push_back(IngredientType::Cheese);
+        rating->NegativeRatingTypes().push_back(LevelStageNegativeRatingType::UnsuitableFryingIngredient);
+        SetRating(rating);
+    }
+};
+
+TEST_F(RestaurantTest, APremiumDishIsPerfectBeforeTheFaultAndGoesToTheCustomer) {
+    engine::Assets::RegisterTemplate("test/stages/premium", [](GameObject& root) {
+        root.AddComponent<PremiumStage>()->kind = LevelStageType::SaladDecoration;
+    });
+    Level* level = GameObject::Create("Level")->AddComponent<Level>();
+    auto ratings = std::make_unique<LevelStageRatingController>();
+    level->ratingController = ratings.get();
+    Level::LevelStageInfo info;
+    info.levelStageType = LevelStageType::SaladDecoration;
+    info.assetLink.assetPath = "test/stages/premium";
+    level->levelStageInfos = {info};
+    level->InitializeLevel(testing::StageRecipe({LevelStageType::SaladDecoration}), nullptr, nullptr);
+    ASSERT_EQ(level->CurrentLevelStages().size(), 1u);
+    level->SetLevelResult(0.4f);
+
+    auto* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<CameraController>();
+    restaurant->cameraController = camera;
+    auto* resultPose = GameObject::Create("ResultCamera")->GetTransform();
+    resultPose->SetPosition({3.0f, 4.0f, 5.0f});
+    restaurant->customerController->resultCameraTransform = resultPose;
+    restaurant->customerController->resultCameraTranslateSettings.velocity = 10.0f;
+    restaurant->customerController->resultCameraTranslateSettings.angularVelocity = 360.0f;
+    restaurant->FinishLevel(level);
+    EXPECT_FLOAT_EQ(level->LevelResult(), 1.0f);
+    EXPECT_TRUE(ratings->LevelStageRatings()[0]->NegativeRatingTypes().empty()) << "every rating is made correct";
+    Engine::RunFor(3.0);
+    EXPECT_EQ(cameraObject->GetTransform()->GetPosition(), resultPose->GetPosition())
+        << "the camera watches the customer take the dish";
 }
 
 }  // namespace
