@@ -19,6 +19,8 @@
 #include "foundation/ui/gui_manager.h"
 #include "foundation/audio/background_music_controller.h"
 #include "foundation/debug/debug_options.h"
+#include "foundation/ui/popups/popup.h"
+#include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
 #include "foundation/ui/widgets/ui_shared_objects.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
@@ -49,6 +51,21 @@ bool ContentUnlockShown() {
     CustomUI::ScreenManager* screens = Screens();
     CustomUI::Screen* shown = screens ? screens->ActualScreen() : nullptr;
     return shown && shown->currentScreenType == ScreenType::ContentUnlockScreen;
+}
+
+constexpr int kTutorialHubShow = 34;
+constexpr int kTutorialHubPressDay = 35;
+
+std::vector<engine::Transform*> Path(const std::vector<engine::Ref<engine::Transform>>& refs) {
+    std::vector<engine::Transform*> path;
+    for (const auto& ref : refs)
+        if (ref) path.push_back(ref.Get());
+    return path;
+}
+
+CustomerScreen* ShownOrderScreen() {
+    CustomUI::ScreenManager* screens = Screens();
+    return screens ? dynamic_cast<CustomerScreen*>(screens->ActualScreen()) : nullptr;
 }
 
 UIValueCounter* CoinsCounter() {
@@ -425,6 +442,148 @@ void Restaurant::SwitchOrderedHubs(bool active) {
     for (size_t i = 0; i < _hubScenes.size(); ++i)
         if (kitchen::HubScene* hub = _hubScenes[i].Get(); hub && static_cast<int>(i) != _currentHubIndex)
             hub->GetGameObject()->SetActive(active);
+}
+
+bool Restaurant::IsHalloweenDay() const {
+    int day = 0;
+    const IRecipeDaySet* set = nullptr;
+    std::shared_ptr<IRecipe> recipe;
+    RecipeManager::Instance()->CalculateCurrentRecipeData(day, set, recipe, false);
+    return set && set->DayEventType() == DayEventType::Halloween;
+}
+
+void Restaurant::ShowHub(std::function<void()> callback) {
+    const bool halloween = IsHalloweenDay();
+    if (FogController* fog = fogController.Get())
+        fog->SetState(halloween ? FogController::State::HubHalloween : FogController::State::Hub, false);
+    engine::Ref<Restaurant> self(this);
+    auto arrived = [self, callback] {
+        if (!self) return;
+        PlovixManager::Instance()->TryTrackTutorialStep(4, kTutorialHubShow);
+        GUIManager::ShowPopup(
+            PopupType::Hub,
+            [self](Popup* popup) {
+                if (!self) return;
+                if (auto* hub = dynamic_cast<IHubScreen*>(popup)) {
+                    self->_hubScreen = hub;
+                    hub->Initialize(self->_hubScenes, self->_currentHubIndex);
+                }
+            },
+            nullptr);
+        self->SwitchOrderedHubs(true);
+        if (callback) callback();
+    };
+    if (CameraController* camera = cameraController.Get())
+        camera->TranslateTo(Path(moveToHubTransforms), &moveToHubSettings, arrived);
+    else
+        arrived();
+    if (CustomerScreen* order = ShownOrderScreen()) {
+        order->SetIsCanvasEnabled(false);
+        order->SetIsRaycasterEnabled(false);
+    }
+    if (UIValueCounter* coins = CoinsCounter()) {
+        if (GameSettings::Instance()->hubScreenCurrencyType == CurrencyType::Coins)
+            coins->Show(false, false);
+        else
+            coins->Hide(false);
+    }
+    if (CustomerController* customers = customerController.Get())
+        if (Customer* customer = customers->CurrentCustomer()) customer->SwitchRecipeEmojiTransforms(false);
+    StartCoroutine([](engine::Ref<Restaurant> r) -> engine::Routine {
+        co_await engine::NextFrame{};
+        GUIManager* gui = r ? GUIManager::InstanceIfExist() : nullptr;
+        if (PopupManager* popups = gui ? gui->PopupManager() : nullptr) popups->LoadPopupAsync(PopupType::Hub);
+    }(self));
+}
+
+void Restaurant::HideHub(std::function<void()> callback) {
+    PlovixManager::Instance()->TryTrackTutorialStep(4, kTutorialHubPressDay);
+    const bool browsed = _hubScreen && _hubScreen->ShownHubScene() && _hubScreen->ShownHubScene() != CurrentHubScene();
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    if (PopupManager* popups = gui ? gui->PopupManager() : nullptr) popups->HidePopup(PopupType::Hub, nullptr);
+    _hubScreen = nullptr;
+    const bool halloween = IsHalloweenDay();
+    const FogController::State fogState = halloween ? FogController::State::DefaultHalloween : FogController::State::Default;
+    engine::Ref<Restaurant> self(this);
+    if (browsed) {
+        auto covered = [self, fogState, callback] {
+            if (!self) return;
+            if (FogController* fog = self->fogController.Get()) fog->SetState(fogState, true);
+            self->SwitchOrderedHubs(false);
+            if (CameraController* camera = self->cameraController.Get())
+                camera->TranslateTo(self->DefaultCameraTarget(), nullptr, true);
+            self->RestoreOrderScreen();
+            auto done = [callback] {
+                if (callback) callback();
+            };
+            if (CustomUI::ScreenManager* screens = Screens())
+                screens->HideTransition(TransitionType::Fade, done);
+            else
+                done();
+        };
+        if (CustomUI::ScreenManager* screens = Screens())
+            screens->ShowTransition(TransitionType::Fade, covered);
+        else
+            covered();
+        return;
+    }
+    if (FogController* fog = fogController.Get()) fog->SetState(fogState, false);
+    SwitchOrderedHubs(false);
+    auto arrived = [self, callback] {
+        if (!self) return;
+        self->RestoreOrderScreen();
+        if (callback) callback();
+    };
+    std::vector<engine::Transform*> path = Path(moveFromHubTransforms);
+    if (engine::Transform* target = DefaultCameraTarget()) path.push_back(target);
+    if (CameraController* camera = cameraController.Get())
+        camera->TranslateTo(path, &moveFromHubSettings, arrived);
+    else
+        arrived();
+}
+
+void Restaurant::RestoreOrderScreen() {
+    if (CustomerScreen* order = ShownOrderScreen()) {
+        order->SetIsRaycasterEnabled(true);
+        order->SetIsCanvasEnabled(true);
+        order->SetCanShowEvent(ResultScreen::IsDayResultScreenShown);
+        order->ShowEvent();
+    }
+    ResultScreen::IsDayResultScreenShown = false;
+    if (UIValueCounter* coins = CoinsCounter())
+        coins->Show(false, GameSettings::Instance()->hubScreenCurrencyType != CurrencyType::Coins);
+    if (CustomerController* customers = customerController.Get())
+        if (Customer* customer = customers->CurrentCustomer()) customer->SwitchRecipeEmojiTransforms(true);
+}
+
+void Restaurant::ShowWardrobe() {
+    if (WardrobeController* wardrobe = wardrobeController.Get()) wardrobe->ShowWardrobe();
+}
+
+void Restaurant::HideWardrobe() {
+    if (WardrobeController* wardrobe = wardrobeController.Get()) wardrobe->HideWardrobe();
+}
+
+void Restaurant::ShowTournamentScene() { TournamentManager::Instance()->ShowScene(tournamentSceneTransform.Get()); }
+
+void Restaurant::HideTournamentScene() { TournamentManager::Instance()->HideScene(); }
+
+void Restaurant::SwitchRestaurant(bool active) {
+    if (engine::Transform* hubs = hubSceneTransform.Get()) hubs->GetGameObject()->SetActive(active);
+    if (CookController* cook = cookController.Get()) cook->GetGameObject()->SetActive(active);
+    if (CustomerController* customers = customerController.Get()) customers->GetGameObject()->SetActive(active);
+    if (Level* level = Current()) level->GetGameObject()->SetActive(active);
+}
+
+ContentRoom* Restaurant::CreateContentRoom() {
+    engine::GameObject* source = contentRoomTemplate.Get();
+    if (!source) return nullptr;
+    engine::Transform* place = contentRoomTransform.Get();
+    engine::GameObject* object =
+        place ? engine::Instantiate(source, place->GetPosition(), place->GetRotation(), place) : engine::Instantiate(source);
+    auto* room = object ? object->GetComponent<ContentRoom>() : nullptr;
+    if (room) room->Initialize(this);
+    return room;
 }
 
 void Restaurant::UpdateHubCustomers() {

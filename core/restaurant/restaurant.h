@@ -7,6 +7,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/camera/camera_translate_settings.h"
+#include "core/camera/translate_camera_settings.h"
 #include "core/tableware/translate_settings.h"
 #include "core/level/level.h"
 #include "core/player/player_controller.h"
@@ -20,6 +21,9 @@
 #include "world/customers/cook_controller.h"
 #include "world/customers/customer_controller.h"
 #include "world/customers/fog_controller.h"
+#include "world/customers/wardrobe_controller.h"
+#include "world/content/content_room.h"
+#include "world/hubs/hub_screen.h"
 #include "world/hubs/hub_scene.h"
 #include "world/hubs/kinds/hub_type.h"
 
@@ -33,6 +37,7 @@ namespace kitchen {
 class Restaurant : public engine::Component, public IRestaurant {
 public:
     engine::Ref<CustomerController> customerController;
+    engine::Ref<WardrobeController> wardrobeController;
     engine::Ref<CookController> cookController;
     engine::Ref<FogController> fogController;
     engine::Ref<CameraController> cameraController;
@@ -45,6 +50,14 @@ public:
     float hubWidth = 1500.0f;
     engine::Ref<engine::Transform> rewardCustomerIngredientsTransform;
     CameraTranslateSettings rewardCustomerIngredientsCameraTranslateSettings;
+    engine::Ref<engine::Transform> tournamentSceneTransform;
+    engine::Ref<engine::GameObject> contentRoomTemplate;
+    engine::Ref<engine::Transform> contentRoomTransform;
+    // The camera's flights into the hub view and back.
+    TranslateCameraSettings moveToHubSettings;
+    std::vector<engine::Ref<engine::Transform>> moveToHubTransforms;
+    TranslateCameraSettings moveFromHubSettings;
+    std::vector<engine::Ref<engine::Transform>> moveFromHubTransforms;
 
     // The player's cook's camera anchor when the cook is on, else the customer's.
     engine::Transform* DefaultCameraTarget() const;
@@ -79,6 +92,18 @@ public:
     void DestroyHub();
     void SwitchOrderedHubs(bool active);
     void UpdateHubCustomers();
+    // The hub view: the camera flies out, the hub popup opens over every hub
+    // scene; closing it flies back (or fades, when the player browsed to
+    // another hub) and gives the order screen back.
+    void ShowHub(std::function<void()> callback);
+    void HideHub(std::function<void()> callback);
+    void ShowWardrobe();
+    void HideWardrobe();
+    void ShowTournamentScene();
+    void HideTournamentScene();
+    // Switches the hubs, the cook, the customers and the level on or off.
+    void SwitchRestaurant(bool active);
+    ContentRoom* CreateContentRoom();
     void ProcessLevelResult(Level* level, std::function<void()> callback);
 
 protected:
@@ -95,6 +120,8 @@ private:
     void SwitchMusic(bool cooking);
     // The order bubble is gone: build the level and show the game screen.
     void BeginCooking();
+    bool IsHalloweenDay() const;
+    void RestoreOrderScreen();
 
     engine::ReactiveProperty<Level*> _currentLevel{nullptr};
     engine::DisposableSlot _levelCompositeDisposable;
@@ -103,6 +130,7 @@ private:
     std::vector<engine::Ref<kitchen::HubScene>> _hubScenes;
     int _currentHubIndex = -1;
     bool _isFirstHubCustomersUpdate = true;
+    IHubScreen* _hubScreen = nullptr;
     LevelOutcome _lastOutcome;
     bool _hasOutcome = false;
 };

@@ -230,6 +230,40 @@ TEST_F(RestaurantTest, HubScenesStandSideBySideWithOnlyTheDaysHubOn) {
     EXPECT_EQ(HubScenes().size(), 3u);
 }
 
+// The hub view switches every hub scene on and gives the order screen's
+// pointer up; closing it switches the others off and gives it back.
+TEST_F(RestaurantTest, TheHubViewShowsEveryHubAndClosingItRestoresTheOrder) {
+    HubManager* hubs = HubManager::Instance();
+    hubs->orderedHubTypes = {HubType::Default, HubType::Beach};
+    hubs->hubInfos.clear();
+    for (HubType type : hubs->orderedHubTypes) {
+        HubManager::HubInfo info;
+        info.hubType = type;
+        info.assetLink.assetPath = "test/hubs/" + EnumToString(type);
+        hubs->hubInfos.push_back(info);
+        engine::Assets::RegisterTemplate(info.assetLink.assetPath,
+                                         [type](GameObject& root) { root.AddComponent<PlainHubScene>()->hubType = type; });
+    }
+    restaurant->ShowNewCustomer();
+    Engine::RunFor(1.0);
+    restaurant->CreateHub(HubType::Default);
+    CustomUI::Screen* order = gui->ScreenManager()->ActualScreen();
+    ASSERT_NE(order, nullptr);
+    int shown = 0, hidden = 0;
+    restaurant->ShowHub([&] { ++shown; });
+    Engine::RunFor(1.0);
+    EXPECT_EQ(shown, 1);
+    for (HubScene* scene : HubScenes()) EXPECT_TRUE(scene->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(order->raycaster->IsEnabled());
+    restaurant->HideHub([&] { ++hidden; });
+    Engine::RunFor(1.0);
+    EXPECT_EQ(hidden, 1);
+    std::vector<bool> on;
+    for (HubScene* scene : HubScenes()) on.push_back(scene->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(on, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(order->raycaster->IsEnabled());
+}
+
 // A decoration stage whose rating used a premium decoration and has a complaint.
 class PremiumStage : public testing::TestStage {
 protected:
