@@ -442,6 +442,16 @@ void BuildController(GameObject& root) {
     controller->rewardCustomerSettings = engine::Assets::LoadSettings<RewardCustomerSettings>("RewardCustomerSettings");
 }
 
+// The floor, the counter between the cook and the guest, the back wall.
+void BuildCounterRoom(GameObject& root) {
+    using shapes::Piece;
+    shapes::AddPiece(root, "Floor", {shapes::Block({260.0f, 1.0f, 330.0f}), Color(0.93f, 0.83f, 0.68f), {0, -0.5f, 70.0f}});
+    shapes::AddPiece(root, "Counter", {shapes::Block({46.0f, 13.0f, 7.0f}), Color(0.72f, 0.48f, 0.3f), {-4.0f, 6.5f, -8.0f}});
+    shapes::AddPiece(root, "CounterTop", {shapes::Block({48.0f, 1.2f, 8.0f}), Color(0.95f, 0.92f, 0.85f),
+                                          {-4.0f, kCounterTop - 0.6f, -8.0f}});
+    shapes::AddPiece(root, "Wall", {shapes::Block({260.0f, 90.0f, 2.0f}), Color(0.62f, 0.85f, 0.95f), {0, 45.0f, 235.0f}});
+}
+
 void RegisterSkins() {
     const struct {
         const char* tone;
@@ -486,10 +496,13 @@ void RegisterCustomerArt() {
     engine::Assets::RegisterTemplate(kCustomerTemplatePath, [](GameObject& root) { ConfigureCustomer(root); });
     engine::Assets::RegisterTemplate(kRewardCustomerTemplatePath, BuildRewardCustomer);
     engine::Assets::RegisterTemplate(kCustomerControllerPath, BuildController);
+    engine::Assets::RegisterTemplate(kCounterRoomPath, BuildCounterRoom);
 }
 
 GameObject* CreateCustomersAndCook(engine::Transform* parent) {
     GameObject* counter = GameObject::Create("Counter", parent);
+    engine::Instantiate(engine::Assets::Load<GameObject>(kCounterRoomPath), counter->GetTransform());
+    Anchor(*counter, kDishSpotName, Vector3(2.0f, kCounterTop, -6.0f));
     engine::Instantiate(engine::Assets::Load<GameObject>(kCustomerControllerPath), counter->GetTransform());
     engine::Instantiate(engine::Assets::Load<GameObject>(kCookControllerPath), counter->GetTransform());
     return counter;

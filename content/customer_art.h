@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/util/math.h"
+
 namespace engine {
 class Transform;
 class GameObject;
@@ -42,11 +44,19 @@ void RegisterCustomerArt();
 // as the customers' line (both go at the same place).
 inline const std::string kCookTemplatePath = "Cook/Cook";
 inline const std::string kCookControllerPath = "Restaurant/Cook";
+inline const std::string kCounterRoomPath = "Restaurant/CounterRoom";
 void RegisterCookArt();
 
-// The customers' line and the player's cook placed at the counter spot
-// under parent: what the restaurant links as its customer and cook
-// controllers. Needs the art registered.
+// The customers' line and the player's cook at the counter spot under
+// parent, with the counter, its floor and back wall: what the restaurant
+// links as its customer and cook controllers. Needs the art registered.
 engine::GameObject* CreateCustomersAndCook(engine::Transform* parent);
+// Where the restaurant puts it: away from the kitchen's stations, its
+// counter top level with the stations' tops (y = 0), so a dish keeps its
+// height on the way to the guest.
+inline constexpr float kCounterTop = 14.2f;
+inline const engine::Vector3 kCounterPosition{0.0f, -kCounterTop, 150.0f};
+// The child of the counter where the served dish stands for the meal.
+inline const std::string kDishSpotName = "DishSpot";
 
 }  // namespace kitchen::content

@@ -5,6 +5,7 @@
 #include "content/ingredient_templates.h"
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
+#include "content/reward_screen_templates.h"
 #include "content/tableware_templates.h"
 #include "content/ui_templates.h"
 #include "content/vessel_stage_templates.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterVesselStageTemplates();
     RegisterCustomerArt();
     RegisterCookArt();
+    RegisterRewardScreenTemplates();
 }
 
 }  // namespace kitchen::content

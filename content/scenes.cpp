@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/customer_art.h"
 #include "content/kitchen_art.h"
 #include "content/plain_customers.h"
 #include "content/register_all.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "world/customers/cook_controller.h"
+#include "world/customers/customer_controller.h"
 #include "world/hubs/hub_manager.h"
 #include "world/hubs/plain_hub_scenes.h"
 
@@ -124,22 +126,18 @@ void BuildMainScene() {
     cameraController->currentCamera = camera;
     if (camera) cameraController->rootCameraTransform = camera->GetTransform();
     restaurant->cameraController = cameraController;
-    restaurant->resultTablewareContainerTransform =
-        Spot(*kitchen, "DishPlace", Vector3(0.0f, 2.0f, 3.0f))->GetTransform();
     restaurant->hubSceneTransform = Spot(*kitchen, "Hubs", Vector3(0.0f))->GetTransform();
     restaurant->rewardCustomerIngredientsTransform = camera ? camera->GetTransform() : nullptr;
     restaurant->playerController = GameObject::Create("PlayerController", restaurantObject->GetTransform())
                                        ->AddComponent<PlayerController>();
 
-    GameObject* customersObject = GameObject::Create("Customers", restaurantObject->GetTransform());
-    auto* customers = customersObject->AddComponent<PlainCustomerController>();
-    customers->customerTransform = Spot(*kitchen, "CustomerPlace", Vector3(6.0f, -kCounterHeight, 4.5f))->GetTransform();
-    customers->bossCustomerTransform = Spot(*kitchen, "BossPlace", Vector3(6.0f, -kCounterHeight, 6.0f))->GetTransform();
-    if (camera) customers->defaultCameraTransform = camera->GetTransform();
-    restaurant->customerController = customers;
-
-    GameObject* cookObject = GameObject::Create("Cook", restaurantObject->GetTransform());
-    restaurant->cookController = cookObject->AddComponent<CookController>();
+    // The guests' counter stands apart from the kitchen's stations; the
+    // camera flies there for every order, and the dish follows for the meal.
+    GameObject* counter = CreateCustomersAndCook(restaurantObject->GetTransform());
+    counter->GetTransform()->SetPosition(kCounterPosition);
+    restaurant->customerController = counter->GetComponentInChildren<CustomerController>(true);
+    restaurant->cookController = counter->GetComponentInChildren<CookController>(true);
+    restaurant->resultTablewareContainerTransform = counter->GetTransform()->Find(kDishSpotName);
     restaurant->fogController = restaurantObject->AddComponent<PlainFogController>();
     restaurantObject->SetActive(true);
 

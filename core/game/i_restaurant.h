@@ -15,6 +15,9 @@ public:
     // Brings the next customer for the current level number: a reward
     // customer when the level just played asks for one, otherwise the order.
     virtual void ShowNewCustomer() = 0;
+    // The order itself, with no prize or ingredient customer first: what the
+    // reward screens ask for when they close.
+    virtual void ShowOrderCustomer() {}
     // The order screen's start: builds the level and starts cooking it.
     virtual void StartCooking() {}
     // How the last order ended; none before the first result.

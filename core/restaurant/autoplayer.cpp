@@ -1,5 +1,6 @@
 #include "core/restaurant/autoplayer.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "foundation/ui/screens/screen_manager.h"
 #include "screens/menu/plain_customer_screen.h"
 #include "screens/results/plain_result_screen.h"
+#include "screens/rewards/plain_reward_screen.h"
 
 namespace kitchen {
 
@@ -55,6 +57,30 @@ PlainCustomerScreen* ReadyOrder() {
 PlainResultScreen* ReadyResult() {
     PlainResultScreen* result = ShownScreen<PlainResultScreen>();
     return result && !result->HasLeft() && Ready(result->nextButton) ? result : nullptr;
+}
+
+// Game seconds the order may take to be shown before the start is tapped anyway.
+constexpr float kOrderReadSeconds = 10.0f;
+
+bool OrderPresented() {
+    Restaurant* director = Director();
+    CustomerController* customers = director ? director->customerController.Get() : nullptr;
+    if (!customers) return true;
+    if (Customer* customer = customers->CurrentCustomer())
+        return customer->CurrentCustomerState().Value() == Customer::CustomerState::Showed;
+    // No one at the counter: the next comes once the last guest has left the
+    // line's object; with no one there at all, there is no order to read.
+    for (Customer* guest : customers->GetGameObject()->GetComponentsInChildren<Customer>(true)) {
+        const auto& line = customers->CustomersQueue();
+        const bool queued = std::any_of(line.begin(), line.end(), [guest](const auto& c) { return c.Get() == guest; });
+        if (!queued) return false;
+    }
+    return customers->CustomersQueue().empty();
+}
+
+PlainRewardScreen* ReadyReward() {
+    PlainRewardScreen* reward = ShownScreen<PlainRewardScreen>();
+    return reward && !reward->HasLeft() && Ready(reward->continueButton) ? reward : nullptr;
 }
 
 double Now() { return engine::Time::UnscaledTime(); }
@@ -96,8 +122,16 @@ engine::Routine Autoplayer::Run() {
 engine::Routine Autoplayer::PlayLevel() {
     LevelRecord record;
     double since = Now();
-    const engine::WaitUntil wait1{[&] { return ReadyOrder() || Expired(since, levelTimeLimit); }};
-    co_await wait1;
+    // A prize or ingredient customer comes first when the last recipe asks
+    // for one: its screen is tapped through.
+    while (!ReadyOrder() && !Expired(since, levelTimeLimit)) {
+        PlainRewardScreen* reward = ReadyReward();
+        engine::RectTransform* rect = reward ? RectOf(reward->continueButton.Get()) : nullptr;
+        if (rect)
+            co_await _finger.TapUI(*rect);
+        else
+            co_await engine::NextFrame{};
+    }
     if (!ReadyOrder()) {
         record.failure = "the order screen never came";
         Write(record);
@@ -109,6 +143,10 @@ engine::Routine Autoplayer::PlayLevel() {
     if (director && director->CurrentRecipeSet())
         record.customer = EnumToString(director->CurrentRecipeSet()->CustomerType());
     const int64_t preview = IdOf(director ? director->Current() : nullptr);
+    // As a player would, it reads the order once the customer has shown it.
+    const double ordered = Now();
+    const engine::WaitUntil presented{[&] { return OrderPresented() || Expired(ordered, kOrderReadSeconds); }};
+    co_await presented;
 
     bool started = false;
     co_await StartOrder(started);

@@ -71,7 +71,7 @@ public:
     const IRecipeDaySet* CurrentRecipeSet() const { return currentRecipeSet; }
 
     void ShowNewCustomer() override;
-    void ShowOrderCustomer();
+    void ShowOrderCustomer() override;
     void ShowRewardCustomer();
     void ShowRewardIngredientsCustomer();
     void StartCooking() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/i_restaurant.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -7,9 +8,10 @@
 
 namespace kitchen {
 
-// The level result until the result screens bring theirs: the customer's
-// reaction, the dish's result and the coins, and a next button that brings
-// the next customer once.
+// The level result until the result screens bring theirs: the customer
+// eats the last stage's dish and reacts, the dish's result and the coins
+// show, and a next button, once the meal is over, sends the customer away
+// and brings the next one once.
 class PlainResultScreen : public ResultScreen {
 public:
     engine::Ref<engine::Button> nextButton;
@@ -24,6 +26,8 @@ protected:
     void ShowStart() override;
 
 private:
+    void PlayMeal(IRestaurant* restaurant, CustomerReactionType reaction);
+
     bool _left = false;
 };
 

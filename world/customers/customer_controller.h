@@ -28,6 +28,10 @@ public:
     virtual Customer* CurrentCustomer() const { return _currentCustomer.Get(); }
     const std::vector<engine::Ref<Customer>>& CustomersQueue() const { return customersQueue; }
     engine::Transform* CustomerTransform() const { return customerTransform.Get(); }
+    engine::Transform* DefaultCameraTransform() const { return defaultCameraTransform.Get(); }
+    const CameraTranslateSettings& DefaultCameraTranslateSettings() const { return defaultCameraTranslateSettings; }
+    engine::Transform* ResultCameraTransform() const { return resultCameraTransform.Get(); }
+    const CameraTranslateSettings& ResultCameraTranslateSettings() const { return resultCameraTranslateSettings; }
 
     // Steps the line forward, checks the day, and walks the first customer
     // up to show its order.
