@@ -54,12 +54,15 @@ std::vector<RendererEntry> CollectRenderers(const Light*& sun) {
     for (const auto& go : Engine::AllObjects()) {
         if (!go->ActiveInHierarchy()) continue;
         for (const auto& c : go->Components()) {
-            if (!sun)
-                if (auto* light = dynamic_cast<const Light*>(c.get());
-                    light && light->IsEnabled() && light->type == LightType::Directional)
-                    sun = light;
             auto* renderer = dynamic_cast<Renderer*>(c.get());
-            if (!renderer || !renderer->IsEnabled()) continue;
+            if (!renderer) {
+                if (!sun)
+                    if (auto* light = dynamic_cast<const Light*>(c.get());
+                        light && light->IsEnabled() && light->type == LightType::Directional)
+                        sun = light;
+                continue;
+            }
+            if (!renderer->IsEnabled()) continue;
             RendererEntry e;
             e.renderer = renderer;
             e.layer = go->GetLayer();
@@ -153,20 +156,46 @@ class UIWalker {
 public:
     UIWalker(DrawList& list, const glm::mat4& viewProj) : list_(list), viewProj_(viewProj) {}
 
-    void Walk(Transform* t, int maskDepth) {
+    // The walk's root: its groups' alpha comes from above it.
+    void WalkRoot(Transform* t) {
+        const Transform* parent = t->GetParent();
+        Walk(t, 0, parent ? CanvasGroup::Combined(parent).alpha : 1.0f);
+    }
+
+private:
+    // parentAlpha: the combined alpha of the groups above t, carried down
+    // so no element walks up its parents again.
+    void Walk(Transform* t, int maskDepth, float parentAlpha) {
         GameObject* go = t->GetGameObject();
         if (!go->ActiveInHierarchy()) return;
-        if (auto* canvas = go->GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
-        const float alpha = CanvasGroup::Combined(t).alpha;
-        Graphic* graphic = go->GetComponent<Graphic>();
-        if (graphic && !graphic->IsEnabled()) graphic = nullptr;
-        Mask* mask = go->GetComponent<Mask>();
-        if (mask && (!mask->IsEnabled() || !graphic)) mask = nullptr;
+        // One pass over the components finds what this element is.
+        Graphic* graphic = nullptr;
+        Mask* mask = nullptr;
+        float own = 1.0f;
+        bool ignoreParents = false;
+        for (const auto& c : go->Components()) {
+            Component* component = c.get();
+            if (!component || dynamic_cast<Transform*>(component)) continue;
+            if (auto* g = dynamic_cast<Graphic*>(component)) {
+                if (!graphic && g->IsEnabled()) graphic = g;
+            } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+                if (!canvas->IsEnabled()) return;
+            } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+                if (!group->IsEnabled()) continue;
+                own *= group->GetAlpha();
+                ignoreParents = ignoreParents || group->ignoreParentGroups;
+            } else if (auto* m = dynamic_cast<Mask*>(component)) {
+                if (!mask && m->IsEnabled()) mask = m;
+            }
+        }
+        const float alpha = own * (ignoreParents ? 1.0f : parentAlpha);
+        if (mask && !graphic) mask = nullptr;
         if (mask) {
             DrawList::UIDraw& d = Emit(*graphic, alpha, DrawList::UIDraw::Kind::MaskPush, maskDepth);
             d.writeColour = mask->showMaskGraphic;
-            for (Transform* child : t->Children()) Walk(child, maskDepth + 1);
-            DrawList::UIDraw pop = list_.ui[static_cast<size_t>(&d - list_.ui.data())];
+            const size_t push = static_cast<size_t>(&d - list_.ui.data());
+            for (Transform* child : t->Children()) Walk(child, maskDepth + 1, alpha);
+            DrawList::UIDraw pop = list_.ui[push];
             pop.kind = DrawList::UIDraw::Kind::MaskPop;
             pop.writeColour = false;
             pop.maskDepth = maskDepth + 1;
@@ -179,10 +208,9 @@ public:
             else
                 Emit(*graphic, alpha, DrawList::UIDraw::Kind::Quads, maskDepth);
         }
-        for (Transform* child : t->Children()) Walk(child, maskDepth);
+        for (Transform* child : t->Children()) Walk(child, maskDepth, alpha);
     }
 
-private:
     Vector2 ToPixels(const glm::vec4& clip) const {
         const float w = std::fabs(clip.w) > 1e-6f ? clip.w : 1e-6f;
         return {(clip.x / w * 0.5f + 0.5f) * list_.screenWidth, (clip.y / w * 0.5f + 0.5f) * list_.screenHeight};
@@ -329,7 +357,7 @@ void BuildDrawList(DrawList& list) {
         for (Canvas* c : roots) {
             const bool inView = c->GetRenderMode() == RenderMode::ScreenSpaceCamera && c->GetWorldCamera() == camera;
             const bool world = c->GetRenderMode() == RenderMode::WorldSpace && camera == main;
-            if (camera && (inView || world)) UIWalker(list, viewProj).Walk(c->GetTransform(), 0);
+            if (camera && (inView || world)) UIWalker(list, viewProj).WalkRoot(c->GetTransform());
         }
         pass.uiCount = static_cast<int>(list.ui.size()) - pass.firstUI;
     }
@@ -340,7 +368,7 @@ void BuildDrawList(DrawList& list) {
         const bool overlay = c->GetRenderMode() == RenderMode::ScreenSpaceOverlay ||
                              (c->GetRenderMode() == RenderMode::ScreenSpaceCamera &&
                               (!c->GetWorldCamera() || !Drawn(c->GetWorldCamera()) || c->GetWorldCamera()->targetTexture));
-        if (overlay) UIWalker(list, pixels).Walk(c->GetTransform(), 0);
+        if (overlay) UIWalker(list, pixels).WalkRoot(c->GetTransform());
     }
     list.overlayUICount = static_cast<int>(list.ui.size()) - list.firstOverlayUI;
 }

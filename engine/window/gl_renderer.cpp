@@ -11,21 +11,15 @@
 namespace engine::detail {
 namespace {
 
-// Meshes are drawn instanced: each instance brings its model matrix, its
-// normal matrix and its colour.
+// Meshes are drawn instanced: each instance's model matrix, colour and
+// normal matrix are eight texels of the instance buffer, from uFirst on.
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec3 iNormal0;
-layout(location = 10) in vec3 iNormal1;
-layout(location = 11) in vec3 iNormal2;
+uniform samplerBuffer uInstances;
+uniform int uFirst;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
 out vec3 vNormal;
@@ -33,10 +27,15 @@ out vec4 vColor;
 out vec2 vUv;
 out vec3 vWorld;
 void main() {
-    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    int base = (uFirst + gl_InstanceID) * 8;
+    mat4 model = mat4(texelFetch(uInstances, base), texelFetch(uInstances, base + 1),
+                      texelFetch(uInstances, base + 2), texelFetch(uInstances, base + 3));
+    mat3 normal = mat3(texelFetch(uInstances, base + 5).xyz, texelFetch(uInstances, base + 6).xyz,
+                       texelFetch(uInstances, base + 7).xyz);
+    vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vColor = aColor * iColor;
+    vNormal = normal * aNormal;
+    vColor = aColor * texelFetch(uInstances, base + 4);
     vUv = aUv * uTexST.xy + uTexST.zw;
     gl_Position = uViewProj * world;
 }
@@ -175,28 +174,26 @@ struct MeshVertex {
     float uv[2];
 };
 
+// Eight RGBA texels: the model matrix's columns, the colour, the normal
+// matrix's columns (padded).
 struct MeshInstance {
     float model[16];
     float color[4];
-    float normal[9];
+    float normal[12];
 };
 
-static_assert(sizeof(MeshInstance) == sizeof(float) * 29, "the renderer keeps instances as 29 floats");
+static_assert(sizeof(MeshInstance) == sizeof(float) * 32, "the renderer keeps instances as 32 floats");
 
-constexpr GLuint kInstanceAttribute = 4;
+constexpr GLenum kInstanceUnit = GL_TEXTURE2;
 
-// Points the instance attributes of the bound VAO at instances from first on.
-void PointInstances(size_t first) {
-    const GLsizei stride = sizeof(MeshInstance);
-    const size_t base = first * sizeof(MeshInstance);
-    for (GLuint k = 0; k < 4; ++k)
-        glVertexAttribPointer(kInstanceAttribute + k, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + k * 4 * sizeof(float)));
-    glVertexAttribPointer(kInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
-    for (GLuint k = 0; k < 3; ++k)
-        glVertexAttribPointer(kInstanceAttribute + 5 + k, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + offsetof(MeshInstance, normal) + k * 3 * sizeof(float)));
+// Streams bytes into the bound array buffer, growing it only when they do
+// not fit: reallocating every frame costs the driver more than the copy.
+void Stream(size_t& capacity, const void* data, size_t bytes) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 // The UI vertex layout, for the bound VAO and array buffer.
@@ -253,6 +250,7 @@ GlRenderer::~GlRenderer() {
         if (vao) glDeleteVertexArrays(1, &vao);
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+    if (instanceTexture_) glDeleteTextures(1, &instanceTexture_);
     if (target_) glDeleteFramebuffers(1, &target_);
     if (targetColour_) glDeleteRenderbuffers(1, &targetColour_);
     if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
@@ -314,7 +312,15 @@ bool GlRenderer::Init() {
     glUniform1i(U(uiProgram_, "uFont"), 1);
     glUseProgram(meshProgram_);
     glUniform1i(U(meshProgram_, "uTexture"), 0);
-    for (const char* name : {"uViewProj", "uTexST", "uLightDir", "uLightColor", "uAmbient", "uCamera", "uFogMode",
+    glUniform1i(U(meshProgram_, "uInstances"), 2);
+    glBindBuffer(GL_TEXTURE_BUFFER, instanceVbo_);
+    glBufferData(GL_TEXTURE_BUFFER, sizeof(MeshInstance), nullptr, GL_STREAM_DRAW);
+    instanceCapacity_ = sizeof(MeshInstance);
+    glGenTextures(1, &instanceTexture_);
+    glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceVbo_);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    for (const char* name : {"uFirst", "uViewProj", "uTexST", "uLightDir", "uLightColor", "uAmbient", "uCamera", "uFogMode",
                              "uFogColor", "uFog"})
         meshUniforms_[name] = U(meshProgram_, name);
     glUseProgram(0);
@@ -406,12 +412,6 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    for (GLuint k = 0; k < 8; ++k) {
-        glEnableVertexAttribArray(kInstanceAttribute + k);
-        glVertexAttribDivisor(kInstanceAttribute + k, 1);
-    }
-    PointInstances(0);
     glBindVertexArray(0);
     return &gpu;
 }
@@ -483,11 +483,13 @@ void GlRenderer::DrawMeshes(const DrawList& list, const DrawList::CameraPass& pa
         instance.color[0] = d.color.r, instance.color[1] = d.color.g, instance.color[2] = d.color.b,
         instance.color[3] = d.color.a;
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        std::copy_n(&normal[0][0], 9, instance.normal);
+        for (int k = 0; k < 3; ++k) {
+            std::copy_n(&normal[k][0], 3, instance.normal + k * 4);
+            instance.normal[k * 4 + 3] = 0.0f;
+        }
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)), instances_.data(),
-                 GL_STREAM_DRAW);
+    Stream(instanceCapacity_, instances_.data(), instances_.size() * sizeof(MeshInstance));
 
     glUseProgram(meshProgram_);
     const glm::mat4 viewProj = pass.projection * pass.view;
@@ -500,7 +502,9 @@ void GlRenderer::DrawMeshes(const DrawList& list, const DrawList::CameraPass& pa
     glUniform1i(u("uFogMode"), list.fog ? list.fogMode : 0);
     glUniform4f(u("uFogColor"), list.fogColor.r, list.fogColor.g, list.fogColor.b, list.fogColor.a);
     glUniform3f(u("uFog"), list.fogDensity, list.fogStart, list.fogEnd);
-    const GLint texST = u("uTexST");
+    const GLint texST = u("uTexST"), firstInstance = u("uFirst");
+    glActiveTexture(kInstanceUnit);
+    glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
     glActiveTexture(GL_TEXTURE0);
     for (size_t n = 0; n < order_.size();) {
         const DrawList::MeshDraw& d = draws[static_cast<size_t>(order_[n])];
@@ -512,9 +516,8 @@ void GlRenderer::DrawMeshes(const DrawList& list, const DrawList::CameraPass& pa
             if (count > 0) {
                 glUniform4f(texST, d.textureScale.x, d.textureScale.y, d.textureOffset.x, d.textureOffset.y);
                 glBindTexture(GL_TEXTURE_2D, TextureOf(d.texture));
+                glUniform1i(firstInstance, static_cast<GLint>(n));
                 glBindVertexArray(gpu->vao);
-                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-                PointInstances(n);
                 glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                                         reinterpret_cast<void*>(static_cast<size_t>(first) * 4),
                                         static_cast<GLsizei>(end - n));
@@ -551,8 +554,7 @@ void GlRenderer::DrawBillboards(const DrawList::CameraPass& pass) {
     glUseProgram(uiProgram_);
     glBindVertexArray(billboardVao_);
     glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratchVertices_.size() * sizeof(DrawList::UIVertex)),
-                 scratchVertices_.data(), GL_STREAM_DRAW);
+    Stream(billboardCapacity_, scratchVertices_.data(), scratchVertices_.size() * sizeof(DrawList::UIVertex));
     glDepthMask(GL_FALSE);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.billboards.size() * 6), GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
@@ -566,12 +568,19 @@ void GlRenderer::LayoutLabels(const DrawList& list, std::vector<DrawList::UIVert
     vertices.clear();
     vertices.reserve(list.uiVertices.size());
     draws = list.ui;
-    std::vector<Font::Glyph> glyphs;
+    // Labels seldom change: their glyphs are laid out once per text, size
+    // and rectangle.
+    if (layouts_.size() > 1024) layouts_.clear();
+    std::string key;
     for (DrawList::UIDraw& d : draws) {
         const int first = static_cast<int>(vertices.size());
         if (d.kind == DrawList::UIDraw::Kind::Label) {
-            glyphs.clear();
-            font_.Layout(d.text, d.fontSize, d.localRect, glyphs);
+            const float shape[5] = {d.fontSize, d.localRect.x, d.localRect.y, d.localRect.width, d.localRect.height};
+            key.assign(reinterpret_cast<const char*>(shape), sizeof shape);
+            key += d.text;
+            auto [it, added] = layouts_.try_emplace(key);
+            if (added) font_.Layout(d.text, d.fontSize, d.localRect, it->second);
+            const std::vector<Font::Glyph>& glyphs = it->second;
             d.kind = DrawList::UIDraw::Kind::Quads;
             d.fill = DrawList::UIFill::Glyph;
             for (const Font::Glyph& g : glyphs) {
@@ -681,8 +690,7 @@ void GlRenderer::Draw(const DrawList& list, int framebufferWidth, int framebuffe
     LayoutLabels(list, uiVertices_, uiDraws_);
     EnsureQuadIndices(uiVertices_.size() / 4);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(DrawList::UIVertex)),
-                 uiVertices_.data(), GL_STREAM_DRAW);
+    Stream(uiCapacity_, uiVertices_.data(), uiVertices_.size() * sizeof(DrawList::UIVertex));
 
     for (const DrawList::CameraPass& pass : list.passes) {
         const GLint x = static_cast<GLint>(std::lround(pass.pixelRect.x * sx));

@@ -63,7 +63,10 @@ private:
     unsigned billboardVao_ = 0, billboardVbo_ = 0;
     unsigned quadEbo_ = 0;
     size_t quadCapacity_ = 0;
-    unsigned instanceVbo_ = 0;
+    // The instances' buffer, read by the mesh shader through a buffer texture.
+    unsigned instanceVbo_ = 0, instanceTexture_ = 0;
+    // Bytes the streamed buffers hold.
+    size_t uiCapacity_ = 0, billboardCapacity_ = 0, instanceCapacity_ = 0;
     unsigned fontTexture_ = 0;
     unsigned whiteTexture_ = 0;
     unsigned target_ = 0, targetColour_ = 0, targetDepth_ = 0;
@@ -78,8 +81,10 @@ private:
     std::vector<DrawList::UIDraw> uiDraws_;
     std::vector<DrawList::UIVertex> scratchVertices_;
     std::vector<int> order_;
-    // Instance records (29 floats each), see the mesh shader.
-    std::vector<std::array<float, 29>> instances_;
+    // Laid-out labels by their size, rectangle and text.
+    mutable std::unordered_map<std::string, std::vector<Font::Glyph>> layouts_;
+    // Instance records (32 floats each), see the mesh shader.
+    std::vector<std::array<float, 32>> instances_;
 };
 
 }  // namespace engine::detail
