@@ -22,7 +22,6 @@
 #include "foundation/ui/popups/popup.h"
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
-#include "foundation/ui/widgets/ui_shared_objects.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
 #include "screens/menu/customer_screen.h"
 #include "screens/results/result_screen.h"
@@ -68,11 +67,7 @@ CustomerScreen* ShownOrderScreen() {
     return screens ? dynamic_cast<CustomerScreen*>(screens->ActualScreen()) : nullptr;
 }
 
-UIValueCounter* CoinsCounter() {
-    CustomUI::ScreenManager* screens = Screens();
-    UISharedObjects* shared = screens ? screens->UiSharedObjects() : nullptr;
-    return shared ? shared->CoinsCounter() : nullptr;
-}
+UIValueCounter* CoinsCounter() { return GUIManager::CoinsCounter(); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "foundation/tweens/mtween_animation.h"
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
+#include "foundation/ui/widgets/ui_shared_objects.h"
 #include "foundation/utilities/common_utility.h"
 
 namespace kitchen {
@@ -99,6 +100,13 @@ void GUIManager::InputEnable(engine::Component* sender) {
     if (!sender) return;
     // Without a root nobody holds the lock, so there is nothing to release.
     if (GUIManager* gui = InstanceIfExist()) gui->Input(sender, true);
+}
+
+UIValueCounter* GUIManager::CoinsCounter() {
+    GUIManager* gui = InstanceIfExist();
+    CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
+    UISharedObjects* shared = screens ? screens->UiSharedObjects() : nullptr;
+    return shared ? shared->CoinsCounter() : nullptr;
 }
 
 void GUIManager::ShowScreen(CustomUI::ScreenType screenType, ScreenCallback onShowStart,

@@ -14,6 +14,8 @@
 
 namespace kitchen {
 
+class UIValueCounter;
+
 // The root of the user interface: the references everyone uses to reach the
 // UI, the loading overlay, and the input lock. Any number of components can
 // each take the lock; UI input stays off while at least one holds it.
@@ -45,6 +47,8 @@ public:
                            ScreenCallback onShowComplete);
     // The popup shown, or none.
     static Popup* ShowPopup(PopupType type, PopupCallback onShowCallback, PopupCallback onHideCallback);
+    // The coin counter shown above the screens; none without a root.
+    static UIValueCounter* CoinsCounter();
 
     // Authored in the scene.
     engine::Ref<engine::EventSystem> eventSystems;

@@ -6,8 +6,6 @@
 #include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
-#include "foundation/ui/screens/screen_manager.h"
-#include "foundation/ui/widgets/ui_shared_objects.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
 
 namespace kitchen {
@@ -22,10 +20,7 @@ void PlainCustomerScreen::OnDestroy() {
 
 void PlainCustomerScreen::ShowStart() {
     // The balance stays in sight while the player decides.
-    GUIManager* gui = GUIManager::InstanceIfExist();
-    CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
-    if (UISharedObjects* shared = screens ? screens->UiSharedObjects() : nullptr)
-        if (UIValueCounter* coins = shared->CoinsCounter()) coins->Show(false, true);
+    if (UIValueCounter* coins = GUIManager::CoinsCounter()) coins->Show(false, true);
     _started = false;
     if (engine::Button* button = startButton.Get()) button->interactable = true;
     if (engine::Text* label = orderLabel.Get())

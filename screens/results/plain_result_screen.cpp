@@ -10,8 +10,6 @@
 #include "world/customers/customer_controller.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
-#include "foundation/ui/screens/screen_manager.h"
-#include "foundation/ui/widgets/ui_shared_objects.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
 
 namespace kitchen {
@@ -35,10 +33,7 @@ void PlainResultScreen::OnDestroy() {
 
 void PlainResultScreen::ShowStart() {
     // The balance stays in sight while the player decides.
-    GUIManager* gui = GUIManager::InstanceIfExist();
-    CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
-    if (UISharedObjects* shared = screens ? screens->UiSharedObjects() : nullptr)
-        if (UIValueCounter* coins = shared->CoinsCounter()) coins->Show(false, true);
+    if (UIValueCounter* coins = GUIManager::CoinsCounter()) coins->Show(false, true);
     _left = false;
     IRestaurant* restaurant = Restaurant();
     const LevelOutcome* outcome = restaurant ? restaurant->LastOutcome() : nullptr;

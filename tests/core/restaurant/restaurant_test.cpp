@@ -181,6 +181,24 @@ TEST_F(RestaurantTest, AnUnplayableLevelIsRefusedAndTheResultFollowsWithNoCoins)
     }
 }
 
+// The hub list of these types, each a plain hub scene (the boss's with its showdown).
+void UseHubs(const std::vector<HubType>& types) {
+    HubManager* hubs = HubManager::Instance();
+    hubs->orderedHubTypes = types;
+    hubs->hubInfos.clear();
+    for (HubType type : types) {
+        HubManager::HubInfo info;
+        info.hubType = type;
+        info.assetLink.assetPath = "test/hubs/" + EnumToString(type);
+        hubs->hubInfos.push_back(info);
+        engine::Assets::RegisterTemplate(info.assetLink.assetPath, [type](GameObject& root) {
+            HubScene* scene = type == HubType::Boss ? static_cast<HubScene*>(root.AddComponent<PlainBossHubScene>())
+                                                    : root.AddComponent<PlainHubScene>();
+            scene->hubType = type;
+        });
+    }
+}
+
 // The hub scenes made, switched on or off, in creation order.
 std::vector<HubScene*> HubScenes() {
     std::vector<HubScene*> scenes;
@@ -194,20 +212,7 @@ std::vector<HubScene*> HubScenes() {
 // hub's width apart around it and only Beach is on; asking for the hub that
 // is up keeps it, another rebuilds the row.
 TEST_F(RestaurantTest, HubScenesStandSideBySideWithOnlyTheDaysHubOn) {
-    HubManager* hubs = HubManager::Instance();
-    hubs->orderedHubTypes = {HubType::Default, HubType::Beach, HubType::Boss};
-    hubs->hubInfos.clear();
-    for (HubType type : hubs->orderedHubTypes) {
-        HubManager::HubInfo info;
-        info.hubType = type;
-        info.assetLink.assetPath = "test/hubs/" + EnumToString(type);
-        hubs->hubInfos.push_back(info);
-        engine::Assets::RegisterTemplate(info.assetLink.assetPath, [type](GameObject& root) {
-            HubScene* scene = type == HubType::Boss ? static_cast<HubScene*>(root.AddComponent<PlainBossHubScene>())
-                                                    : root.AddComponent<PlainHubScene>();
-            scene->hubType = type;
-        });
-    }
+    UseHubs({HubType::Default, HubType::Beach, HubType::Boss});
     restaurant->CreateHub(HubType::Beach);
     HubScene* beach = restaurant->CurrentHubScene();
     ASSERT_NE(beach, nullptr);
@@ -233,17 +238,7 @@ TEST_F(RestaurantTest, HubScenesStandSideBySideWithOnlyTheDaysHubOn) {
 // The hub view switches every hub scene on and gives the order screen's
 // pointer up; closing it switches the others off and gives it back.
 TEST_F(RestaurantTest, TheHubViewShowsEveryHubAndClosingItRestoresTheOrder) {
-    HubManager* hubs = HubManager::Instance();
-    hubs->orderedHubTypes = {HubType::Default, HubType::Beach};
-    hubs->hubInfos.clear();
-    for (HubType type : hubs->orderedHubTypes) {
-        HubManager::HubInfo info;
-        info.hubType = type;
-        info.assetLink.assetPath = "test/hubs/" + EnumToString(type);
-        hubs->hubInfos.push_back(info);
-        engine::Assets::RegisterTemplate(info.assetLink.assetPath,
-                                         [type](GameObject& root) { root.AddComponent<PlainHubScene>()->hubType = type; });
-    }
+    UseHubs({HubType::Default, HubType::Beach});
     restaurant->ShowNewCustomer();
     Engine::RunFor(1.0);
     restaurant->CreateHub(HubType::Default);
