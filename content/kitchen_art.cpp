@@ -112,16 +112,6 @@ GameObject* CreateKitchenView() {
     return &root;
 }
 
-void AddGuestFigure(GameObject& guest, const engine::Color& clothes) {
-    const std::vector<Vector2> body = {{0.0f, 0.0f}, {0.55f, 0.0f}, {0.6f, 0.9f}, {0.45f, 1.7f}, {0.0f, 1.8f}};
-    AddShape(guest, "Body", MeshShapes::Lathe(body, 20, "GuestBody"), clothes, Vector3(0.0f));
-    const engine::Color skin(0.98f, 0.8f, 0.66f, 1.0f);
-    AddShape(guest, "Head", MeshShapes::Ellipsoid(Vector3(0.45f), 20, 14, "GuestHead"), skin, Vector3(0.0f, 2.2f, 0.0f));
-    for (const float x : {-0.16f, 0.16f})
-        AddShape(guest, "Eye", MeshShapes::Ellipsoid(Vector3(0.06f, 0.09f, 0.04f), 8, 6, "GuestEye"), kCharcoal,
-                 Vector3(x, 2.28f, -0.42f));
-}
-
 void RegisterKitchenArt() {
     engine::Assets::RegisterTemplate(kTablePath, BuildTable);
     engine::Assets::RegisterTemplate(kFridgePath, BuildFridge);

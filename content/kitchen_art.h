@@ -52,10 +52,6 @@ inline const std::string kPanPath = "Art/Pan";
 inline const std::string kHubPath = "Art/Hub";
 void RegisterKitchenArt();
 
-// A guest's figure under guest: a body in clothes' colour, a head and eyes
-// looking towards -z, standing on guest's origin.
-void AddGuestFigure(engine::GameObject& guest, const engine::Color& clothes);
-
 // The level's counters are this tall; their tops (where stations put their
 // things) are at the level's y = 0.
 inline constexpr float kCounterHeight = 0.9f;

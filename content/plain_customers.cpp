@@ -1,9 +1,5 @@
 #include "content/plain_customers.h"
 
-#include <functional>
-#include <iterator>
-
-#include "content/kitchen_art.h"
 #include "core/recipes/i_recipe.h"
 #include "core/recipes/recipe_day_set.h"
 #include "engine/core/game_object.h"
@@ -21,10 +17,6 @@ void PlainCustomerController::PlaceGuest(engine::Transform* spot, const std::str
     if (engine::GameObject* old = _guest.Get()) engine::Destroy(old);
     engine::GameObject* guest = engine::GameObject::Create("Customer " + kind, GetTransform());
     if (spot) guest->GetTransform()->SetPositionAndRotation(spot->GetPosition(), spot->GetRotation());
-    // Each kind of guest wears its own colour.
-    static const engine::Color kClothes[] = {{0.35f, 0.55f, 0.9f, 1.0f}, {0.9f, 0.45f, 0.6f, 1.0f},
-                                             {0.5f, 0.75f, 0.35f, 1.0f}, {0.95f, 0.65f, 0.25f, 1.0f}};
-    AddGuestFigure(*guest, kClothes[std::hash<std::string>{}(kind) % std::size(kClothes)]);
     _guest = guest;
 }
 

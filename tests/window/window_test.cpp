@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 #include "engine/window/window.h"
+#include "foundation/debug/custom_gui.h"
 #include "tests/engine/ui/ui_test_util.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/window/window_fixture.h"
@@ -467,6 +469,34 @@ TEST_F(WindowTest, MouseAndTouchScreenReachTheInputAsFingers) {
     Engine::Step();
     EXPECT_TRUE(engine::Input::GetMouseButtonDown(1));
     EXPECT_EQ(engine::Input::TouchCount(), 0);
+}
+
+TEST_F(WindowTest, RightClickOpensAndClosesTheDebugOverlayOverTheGame) {
+    GameObject::Create("CustomGUI")->AddComponent<CustomGUI>();
+    window->SetOverlay([] {
+        if (!CustomGUI::NeedShowDebugGUI()) return;
+        ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f));
+        ImGui::SetNextWindowSize(ImVec2(150.0f, 150.0f));
+        ImGui::Begin("Debug");
+        ImGui::Button("AddMoney");
+        ImGui::End();
+    });
+    // The overlay's title bar, 20 pixels below the window's top.
+    const Vector2 title(80.0f, kHeight - 20.0f);
+    const auto rightClick = [&] {
+        PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 120, 200);
+        PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 120, 200);
+        window->PumpEvents();
+        Frame(3);
+    };
+    Frame(2);
+    EXPECT_TRUE(Near(At(title), Color::Black, 0.02f)) << Describe(At(title));
+    rightClick();
+    EXPECT_TRUE(CustomGUI::NeedShowDebugGUI());
+    EXPECT_GT(At(title).b, 0.25f) << "the overlay's title bar: " << Describe(At(title));
+    rightClick();
+    EXPECT_FALSE(CustomGUI::NeedShowDebugGUI());
+    EXPECT_TRUE(Near(At(title), Color::Black, 0.02f)) << Describe(At(title));
 }
 
 TEST_F(WindowTest, ScreenFollowsTheWindowSize) {
