@@ -55,10 +55,10 @@ protected:
 TEST_F(BootTest, TheLoadingBarThenTheOrderScreensStartButtonInItsRectangle) {
     Boot();
     Frame(2);
-    // The loading bar's dark back across the lower part of the screen.
-    const Vector2 bar(windowWidth * 0.5f, windowHeight * 0.2f);
-    EXPECT_TRUE(testing::Near(At(bar.x + 100.0f, bar.y), content::ui_palette::kBarBack))
-        << testing::Describe(At(bar.x + 100.0f, bar.y));
+    // The loading bar across the lower part of the screen: its dark back
+    // shows past the full fill's end, whatever the progress.
+    const Vector2 barEnd(windowWidth * 0.5f + 155.0f, windowHeight * 0.2f);
+    EXPECT_TRUE(testing::Near(At(barEnd), content::ui_palette::kBarBack)) << testing::Describe(At(barEnd));
 
     PlainCustomerScreen* screen = nullptr;
     for (int frame = 0; frame < 900; ++frame) {
