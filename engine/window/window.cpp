@@ -46,6 +46,18 @@ struct Window::State {
             moves.erase(it);
         }
     }
+    void LiftAll() {
+        if (mouseDown) {
+            FlushMove(0);
+            Input::TouchUp(0);
+            mouseDown = false;
+        }
+        for (const auto& [sdl, id] : fingers) {
+            FlushMove(id);
+            Input::TouchUp(id);
+        }
+        fingers.clear();
+    }
     // Window points (top-left origin) to screen pixels (bottom-left).
     Vector2 FromWindow(int x, int y) const {
         int w = 1, h = 1, pw = 1, ph = 1;
@@ -162,6 +174,9 @@ bool Window::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.FollowSize();
+                // A press the window will never see end is ended now, so no
+                // finger stays down.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.LiftAll();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;

@@ -454,14 +454,40 @@ TEST_F(WindowTest, MouseAndTouchScreenReachTheInputAsFingers) {
     EXPECT_EQ(engine::Input::GetTouch(1).fingerId, 1);
     EXPECT_EQ(engine::Input::GetTouch(1).position, Vector2(kWidth * 0.5f, kHeight * 0.75f));
 
+    // Both fingers end in the next frame and are gone after it.
+    const auto expectBothEnd = [] {
+        Engine::Step();
+        EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+        EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Ended);
+        Engine::Step();
+        EXPECT_EQ(engine::Input::TouchCount(), 0);
+    };
     PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 70);
     PushFinger(SDL_FINGERUP, 77, 0.5f, 0.25f);
     window->PumpEvents();
+    expectBothEnd();
+
+    // Losing the focus mid-press ends the press.
+    PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 30);
+    PushFinger(SDL_FINGERDOWN, 78, 0.5f, 0.5f);
+    window->PumpEvents();
     Engine::Step();
-    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
-    EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Ended);
+    ASSERT_EQ(engine::Input::TouchCount(), 2);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    window->PumpEvents();
+    expectBothEnd();
+    // The next press is finger 0 again.
+    PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 30);
+    window->PumpEvents();
     Engine::Step();
-    EXPECT_EQ(engine::Input::TouchCount(), 0);
+    ASSERT_EQ(engine::Input::TouchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 0);
+    PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 30);
+    window->PumpEvents();
+    Engine::Step(2);
 
     // The right button is the input's right click.
     PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5);
