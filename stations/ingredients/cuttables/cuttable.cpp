@@ -10,7 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/reactive/rx.h"
 #include "foundation/pools/pool_manager.h"
-#include "stations/cooking/grillable.h"
+#include "stations/cooking/grill/grillable.h"
 #include "stations/ingredients/cuttables/cuttables_controller.h"
 #include "stations/ingredients/cuttables/particle_system_auto_destroy.h"
 

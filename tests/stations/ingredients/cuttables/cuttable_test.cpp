@@ -5,7 +5,7 @@
 #include "core/game/game_manager.h"
 #include "engine/physics/physics.h"
 #include "foundation/pools/pool_manager.h"
-#include "stations/cooking/grillable.h"
+#include "stations/cooking/grill/grillable.h"
 #include "stations/ingredients/cuttables/cuttable_pie.h"
 #include "tests/stations/ingredients/cuttables/cuttable_fixture.h"
 
@@ -17,6 +17,10 @@ using engine::Vector3;
 using testing::CuttableTest;
 
 class Roast : public Grillable {
+protected:
+    // A double with no renderer to colour: it keeps itself.
+    void Awake() override {}
+
 public:
     float power = 0.0f;
     float CurrentGrillPower() const override { return power; }
