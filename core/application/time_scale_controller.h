@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/application/time_scale_desc.h"
+#include "core/application/kinds/time_scale_desc.h"
 
 namespace kitchen {
 

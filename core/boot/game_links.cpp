@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/application/application_manager.h"
+#include "core/game/time_scale_link.h"
 #include "core/level/level_links.h"
 #include "core/level/table.h"
 #include "core/progress/player_progress.h"
@@ -140,9 +142,20 @@ DebugOptions::Actions Cheats() {
     return actions;
 }
 
+// Time-scale requests of the stations reach the application manager.
+class ApplicationTimeScale : public ITimeScale {
+public:
+    void ChangeTimeScale(const TimeScaleDesc& desc) override {
+        ApplicationManager::Instance()->ChangeTimeScale(desc.resultTimeScale, desc.duration, desc.curve,
+                                                        desc.priority, desc.isForced);
+    }
+};
+
 }  // namespace
 
 void InstallGameLinks() {
+    static ApplicationTimeScale timeScale;
+    TimeScaleLink::Set(&timeScale);
     static StatisticsLinks statistics;
     static EconomyLevelLinks level;
     LevelLinks::Set(&level);
