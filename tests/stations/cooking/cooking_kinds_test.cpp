@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/json.h"
-#include "stations/cooking/grillable.h"
+#include "stations/cooking/grill/grillable.h"
 #include "stations/cooking/kinds/pan_controller_strategy5_timer_desc.h"
 #include "stations/cooking/kinds/timing_event_presets.h"
 #include "stations/cooking/kinds/waffle_type.h"
