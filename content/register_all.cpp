@@ -2,6 +2,7 @@
 
 #include "content/customer_art.h"
 #include "content/fridge_templates.h"
+#include "content/frying_pan_templates.h"
 #include "content/ingredient_templates.h"
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterCustomerArt();
     RegisterCookArt();
     RegisterRewardScreenTemplates();
+    RegisterFryingPanTemplates();
 }
 
 }  // namespace kitchen::content

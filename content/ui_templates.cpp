@@ -1,7 +1,7 @@
 #include "content/ui_templates.h"
 
+#include "content/frying_pan_templates.h"
 #include "content/ui_art.h"
-
 #include "content/vessel_stage_templates.h"
 #include "core/game_screen/game_screen.h"
 #include "engine/core/assets.h"
@@ -330,6 +330,7 @@ void RegisterUiTemplates() {
         joystick->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
         screen->joystick = joystick->AddComponent<Joystick>();
         AddVesselStageUIs(*screen);
+        AddFryingPanStageUI(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.
         engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),
                                            Vector2(260.0f, 140.0f), "Next");

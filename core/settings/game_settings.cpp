@@ -36,10 +36,25 @@ void Read(const nlohmann::json& data, const char* key, T& out) {
     }
 }
 
+// A hold-to-heat tuning that can be played: a positive heat scale, and no
+// negative zone, condition time, speed or damping.
+bool IsPlayable(const PanControllerStrategy5TimerDesc& d) {
+    if (!(d.generalDuration > 0.0f)) return false;
+    for (float v : {d.correctTimeDelay, d.correctTimeDuration, d.perfectTimeDelay, d.perfectTimeDuration,
+                    d.increaseProgressSpeed, d.decreaseProgressSpeed, d.correctConditionDuration,
+                    d.incorrectConditionDuration, d.perfectConditionDuration, d.increaseSpeedDamping,
+                    d.decreaseSpeedDamping})
+        if (!(v >= 0.0f)) return false;
+    return true;
+}
+
 bool IsUsable(const PanControllerStrategyInfo& record) {
     if (record.descInfos.empty()) return false;
-    for (const auto& info : record.descInfos)
+    for (const auto& info : record.descInfos) {
         if (info.descs.empty()) return false;
+        for (const auto& desc : info.descs)
+            if (!IsPlayable(desc)) return false;
+    }
     return true;
 }
 
@@ -58,7 +73,7 @@ void GameSettings::ApplyRemotes(const PanControllerStrategyInfo* record) {
     if (!record) return;
     if (!IsUsable(*record)) {
         engine::Log::Warning(
-            "Remote frying pan strategy has no groups or a group without descs; the authored strategy stays");
+            "Remote frying pan strategy has no groups, a group without descs or a desc that cannot play; the authored strategy stays");
         return;
     }
     if (!fryingPanRecipeStage) fryingPanRecipeStage = std::make_shared<FryingPanRecipeStage>();

@@ -166,6 +166,9 @@ void FryingPanLevelStage::StartStateInternal(ILevelStage* prevStage, std::functi
     PlayerController* player = CachedPlayerController();
     if (player) player->RemoveAllListeners();
     PanControllerStrategyBase* strategy = ChooseStrategy();
+    if (engine::GameObject* bars = barsRoot.Get()) bars->SetActive(true);
+    if (PanControllerStrategy5ProgressBar* heat = panControllerStrategy5ProgressBar.Get())
+        heat->GetGameObject()->SetActive(dynamic_cast<PanControllerStrategy5*>(strategy) != nullptr);
     kitchen::PanController* controller = panController.Get();
     Pan* pan = controller ? controller->CurrentPan() : nullptr;
     if (strategy) {
@@ -250,6 +253,7 @@ void FryingPanLevelStage::FinishStateInternal(ILevelStage* nextStage, std::funct
     if (IngameProgressBar* bar = ingameProgressBar.Get()) bar->Hide(false, false);
     if (IngameMultiProgressBar* bar = ingameMultiProgressBar.Get()) bar->Hide(false, false);
     if (PlayerController* player = CachedPlayerController()) player->RemoveAllListeners();
+    if (engine::GameObject* bars = barsRoot.Get()) bars->SetActive(false);
     PlovixManager::Instance()->TryTrackTutorialStep(3, 27);
 
     Pan* pan = controller ? controller->CurrentPan() : nullptr;

@@ -36,6 +36,9 @@ public:
     bool useBezier = false;
     float finishStageDelay = 0.5f;
     engine::Ref<HandPlace> handPlace;
+    // The overlay that holds the bars: shown only while the stage plays, and
+    // the heat bar only for the hold-to-heat strategy.
+    engine::Ref<engine::GameObject> barsRoot;
 
     LevelStageType StageType() const override { return LevelStageType::FryingPanStage; }
     std::shared_ptr<IRecipeStage> RecipeStage() const override { return cachedFryingPanRecipeStage; }

@@ -9,7 +9,12 @@
 
 namespace kitchen {
 
+void QuickTimeEvent::SetViewActive(bool active) {
+    if (engine::GameObject* v = view.Get(); v && v->ActiveSelf() != active) v->SetActive(active);
+}
+
 void QuickTimeEvent::Awake() {
+    SetViewActive(false);
     _run.eventTimer = std::make_shared<engine::ReactiveProperty<float>>(0.0f);
     _run.eventRelativeTimer = std::make_shared<engine::ReactiveProperty<float>>(0.0f);
     auto relative = _run.eventRelativeTimer;
@@ -22,6 +27,7 @@ void QuickTimeEvent::StartEvent(float duration) {
     onStartEvent.Invoke();
     onStartEvent.RemoveAllListeners();
     _running = true;
+    SetViewActive(true);
     updateDisposable.Set(engine::Rx::EveryUpdate()
                              .Subscribe([this] {
                                  if (!engine::TimeReached(EventTimer().Value(), eventDuration))
@@ -34,6 +40,7 @@ void QuickTimeEvent::StartEvent(float duration) {
 
 void QuickTimeEvent::CompleteEvent() {
     _running = false;
+    SetViewActive(false);
     updateDisposable.Dispose();
     onCompleteEvent.Invoke();
     onCompleteEvent.RemoveAllListeners();
@@ -42,6 +49,7 @@ void QuickTimeEvent::CompleteEvent() {
 
 void QuickTimeEvent::FailEvent() {
     _running = false;
+    SetViewActive(false);
     updateDisposable.Dispose();
     onFailEvent.Invoke();
     onFailEvent.RemoveAllListeners();
@@ -50,6 +58,7 @@ void QuickTimeEvent::FailEvent() {
 
 void QuickTimeEvent::StopEvent() {
     _running = false;
+    SetViewActive(false);
     updateDisposable.Dispose();
     onStartEvent.RemoveAllListeners();
     onCompleteEvent.RemoveAllListeners();

@@ -3,6 +3,7 @@
 #include "core/player/i_interactable.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/game_object.h"
 #include "engine/reactive/disposable.h"
 #include "engine/reactive/reactive_property.h"
 #include "stations/cooking/kinds/quick_time_event_descs.h"
@@ -20,6 +21,8 @@ public:
     engine::Event<> onCompleteEvent;
     engine::Event<> onFailEvent;
     float eventDuration = 1.0f;
+    // The hint the player sees while the event runs; may be none.
+    engine::Ref<engine::GameObject> view;
 
     virtual QuickTimeEventType EventType() const = 0;
 
@@ -31,6 +34,8 @@ public:
     // Ends the run without an outcome.
     void StopEvent();
     bool IsRunning() const { return _running; }
+    // Shows or hides the hint.
+    void SetViewActive(bool active);
 
     engine::Event<>& OnStartEvent() { return onStartEvent; }
     engine::Event<>& OnCompleteEvent() { return onCompleteEvent; }

@@ -53,7 +53,14 @@ TEST_F(GameSettingsTest, RemoteRageLadderReplacesTheAuthoredOneOnlyWhenItHasTier
     EXPECT_EQ(settings.knifeRageSettings, remote);
 }
 
-TEST_F(GameSettingsTest, RemotePanStrategyNeedsGroupsThatAllHoldDescs) {
+// The group with its first desc changed.
+template <class F>
+PanControllerStrategyDescInfo WithDesc(PanControllerStrategyDescInfo group, F change) {
+    change(group.descs.front());
+    return group;
+}
+
+TEST_F(GameSettingsTest, RemotePanStrategyNeedsGroupsThatAllHoldPlayableDescs) {
     settings.fryingPanRecipeStage->panControllerStrategyInfo.seed = 7;
     settings.fryingPanRecipeStage->panControllerStrategyInfo.descInfos = {Group(0, 2)};
     const struct {
@@ -63,6 +70,11 @@ TEST_F(GameSettingsTest, RemotePanStrategyNeedsGroupsThatAllHoldDescs) {
     } cases[] = {
         {"no groups", {}, false},
         {"a group without descs", {Group(0, 1), Group(3, 0)}, false},
+        {"a desc without a heat scale", {Group(0, 1), WithDesc(Group(3, 1), [](auto& d) { d.generalDuration = 0; })},
+         false},
+        {"a desc with a negative zone", {WithDesc(Group(0, 1), [](auto& d) { d.correctTimeDuration = -1; })}, false},
+        {"a desc with a negative speed", {WithDesc(Group(0, 1), [](auto& d) { d.decreaseProgressSpeed = -2; })},
+         false},
         {"every group with descs", {Group(0, 1), Group(3, 2)}, true},
     };
     for (const auto& c : cases) {
