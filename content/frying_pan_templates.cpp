@@ -41,7 +41,7 @@ const Vector3 kStoveTop(7.0f, 0.35f, 0.0f);
 
 // The toss every move of the pan plays: a throw along the pan and up.
 constexpr const char* kTossBody =
-    R"({"eventName":"Toss","pushForce":{"min":3.0,"max":4.2},"pushTilt":{"min":0.0,"max":1.0}})";
+    R"({"eventName":"Toss","pushForce":{"min":1.8,"max":2.6},"pushTilt":{"min":0.0,"max":1.0}})";
 
 void Box(GameObject& parent, const std::string& name, const Vector3& centre, const Vector3& size, float yaw = 0.0f,
          bool trigger = false) {
@@ -154,7 +154,8 @@ Pan* BuildPan(GameObject& rig) {
     pan->maxTiltDegrees = 20.0f;
 
     pan->defaultTransform = StagePoint(rig, "Default", Vector3(0.0f));
-    pan->unloadTransform = StagePoint(*body, "Unload", {0.0f, 0.0f, 0.0f});
+    // The far rim goes over the receiver, so the food slides out over it into the middle.
+    pan->unloadTransform = StagePoint(rig, "Unload", {-0.8f * kPanRadius, 0.0f, 0.0f});
     pan->objectParentTransform = StagePoint(rig, "Pieces", Vector3(0.0f));
     pan->unloadContainerTransform = StagePoint(rig, "UnloadContainer", {0.0f, 1.6f, 0.0f});
     pan->removeOffset = Vector3(0.0f, 0.0f, 6.0f);

@@ -11,11 +11,13 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/scene/game_layers.h"
 #include "foundation/scene/trigger_handler.h"
+#include "stations/cooking/grill/grillable.h"
 #include "stations/ingredients/cuttables/cuttable.h"
 #include "stations/ingredients/hands/hand.h"
 #include "stations/ingredients/optimization/ingredient_mesh_container.h"
@@ -215,8 +217,11 @@ void BuildIngredient(GameObject& root, const Look& look) {
     root.SetLayer(engine::LayerMask::NameToLayer(GameLayers::CUTTABLE_FORWEARD));
     Mesh* mesh = BuildMesh(look);
     root.AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    engine::Material* material = engine::Material::Create("Standard", root.GetName());
+    // Drawn with the roasting shader, raw and not over-fried, so a grill browns it.
+    engine::Material* material = engine::Material::Create(engine::kRoastingShader, root.GetName());
     material->SetColor(look.color);
+    material->SetFloat("_GrillPower", 0.0f);
+    material->SetFloat("_OverfriedPower", 0.0f);
     root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     auto* collider = root.AddComponent<engine::MeshCollider>();
     collider->SetConvex(true);
@@ -227,6 +232,8 @@ void BuildIngredient(GameObject& root, const Look& look) {
     cuttable->cutEffect = engine::Assets::Load<GameObject>(kCutEffectPath);
     cuttable->liquidColor = look.color;
     cuttable->liquidTransparency = 0.2f;
+    auto* roast = root.AddComponent<Grillable>();
+    roast->overfriedDuration = 1.5f;
 }
 
 void BuildCutEffect(GameObject& root) {

@@ -1,9 +1,15 @@
 #include "content/stage_drivers.h"
 
+#include "stations/cooking/frying_pan/frying_pan_stage_driver.h"
+#include "stations/serving/vessels/vessel_stage_driver.h"
+
 namespace kitchen {
 
 // One line per station: Register<Station>StageDriver(), declared in the
 // station's driver header beside its stage.
-void RegisterAllStageDrivers() {}
+void RegisterAllStageDrivers() {
+    RegisterFryingPanStageDriver();
+    RegisterVesselStageDriver();
+}
 
 }  // namespace kitchen

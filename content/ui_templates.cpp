@@ -325,10 +325,16 @@ void RegisterUiTemplates() {
     });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
         auto* screen = BuildScreen<GameScreen>(root, ScreenType::GameScreen, false);
-        GameObject* joystick = StretchedChild(root, "Joystick");
-        // A clear full-screen graphic, so every touch of the kitchen reaches the joystick.
-        joystick->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
-        screen->joystick = joystick->AddComponent<Joystick>();
+        GameObject* stickObject = StretchedChild(root, "Joystick");
+        // The whole screen takes the stage's touches; the stick measures from
+        // an unseen base in the middle, so a drag anywhere steers.
+        stickObject->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+        auto* stick = stickObject->AddComponent<Joystick>();
+        GameObject* base = GameObject::Create("Base", stickObject->GetTransform());
+        auto* baseRect = base->AddComponent<engine::RectTransform>();
+        baseRect->SetSizeDelta(Vector2(400.0f, 400.0f));
+        stick->background = baseRect;
+        screen->joystick = stick;
         AddVesselStageUIs(*screen);
         AddFryingPanStageUI(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.

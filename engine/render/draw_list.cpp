@@ -94,6 +94,24 @@ glm::mat4 ProjectionMatrix(const Camera& camera) {
     return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, n, f);
 }
 
+// The roasting shader: the colour browns with "_GrillPower" (0 raw, 1 done)
+// and chars with "_OverfriedPower", each read from the block before the
+// material.
+Color Roasted(const Color& raw, const Material& m, const MaterialPropertyBlock& block) {
+    static const int grill = Shader::PropertyToID("_GrillPower");
+    static const int overfried = Shader::PropertyToID("_OverfriedPower");
+    auto read = [&](int id) {
+        const float v = block.HasFloat(id) ? block.GetFloat(id) : (m.HasProperty(id) ? m.GetFloat(id) : 0.0f);
+        return std::clamp(v, 0.0f, 1.0f);
+    };
+    const Color done(0.62f, 0.36f, 0.16f, raw.a);
+    const Color burnt(0.16f, 0.12f, 0.1f, raw.a);
+    const float g = read(grill) * 0.7f;
+    const float o = read(overfried) * 0.85f;
+    Color c(raw.r + (done.r - raw.r) * g, raw.g + (done.g - raw.g) * g, raw.b + (done.b - raw.b) * g, raw.a);
+    return Color(c.r + (burnt.r - c.r) * o, c.g + (burnt.g - c.g) * o, c.b + (burnt.b - c.b) * o, raw.a);
+}
+
 void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
     const Renderer& r = *e.renderer;
     const std::vector<Material*> materials = r.GetSharedMaterials();
@@ -116,6 +134,7 @@ void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
             d.color = block.GetColor(color);
         else if (m && m->HasProperty(color))
             d.color = m->GetColor(color);
+        if (m && m->GetShaderName() == kRoastingShader) d.color = Roasted(d.color, *m, block);
         if (block.HasTexture(mainTex))
             d.texture = dynamic_cast<const Texture2D*>(block.GetTexture(mainTex));
         else if (m)

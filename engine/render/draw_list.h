@@ -12,6 +12,10 @@ namespace engine {
 
 class Text;
 
+// The shader whose colour browns with "_GrillPower" and chars with
+// "_OverfriedPower": what the cooked ingredients are drawn with.
+inline constexpr const char* kRoastingShader = "Kitchen/Roasting";
+
 // One frame of what the world shows, walked from the scene and the UI with
 // no graphics calls: a window backend draws it, a benchmark times the walk.
 struct DrawList {

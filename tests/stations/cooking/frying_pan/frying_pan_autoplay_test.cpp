@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/ingredient_templates.h"
+#include "content/scenes.h"
+#include "content/stage_drivers.h"
+#include "core/config/plovix_game_config.h"
+#include "core/level/level.h"
+#include "core/recipes/recipe.h"
+#include "core/recipes/stages/frying_pan_recipe_stage.h"
+#include "core/restaurant/autoplayer.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/sdk/plovix.h"
+#include "stations/cooking/frying_pan/frying_pan_level_stage.h"
+#include "engine/core/scene.h"
+#include "tests/support/engine_fixture.h"
+
+namespace kitchen {
+namespace {
+
+// The hot dish is the fourth level of a new player's first day.
+constexpr int kHotDishLevel = 3;
+
+struct Flags {
+    const char* strategy;
+    bool pairs, multi, heat;
+    // Toss events the pan plays when the driver answers every gesture in time.
+    int tosses;
+};
+
+// What the test sees of the level while it plays.
+struct Seen {
+    int tosses = 0;
+    size_t onPlate = 0;
+    float roast = 0.0f;
+    std::vector<engine::Ref<Grillable>> pieces;
+};
+
+class FryingPanAutoplayTest : public testing::EngineTest, public ::testing::WithParamInterface<Flags> {
+protected:
+    // The generated hot dish level, with the frying flags the case asks for
+    // on its template, played through touches by the autoplayer.
+    Seen seen;
+
+    std::string PlayHotDish(const Flags& flags) {
+        StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kHotDishLevel);
+        content::RegisterScenes();
+        auto* hotDish = engine::Assets::Load<Recipe>("recipes/HotDishRecipe");
+        EXPECT_NE(hotDish, nullptr);
+        for (const auto& stage : hotDish->StageAssets())
+            if (auto* frying = dynamic_cast<FryingPanRecipeStage*>(stage.get())) {
+                frying->useQuickTimeEventsPairs = flags.pairs;
+                frying->useMultiReleaseInTimeEventPairs = flags.multi;
+                frying->useNewQTE = flags.heat;
+            }
+        engine::sdk::PlovixConfiguration configuration;
+        configuration.appKey = engine::sdk::Plovix::settings().appKey;
+        configuration.setGameConfigType<PlovixGameConfig>();
+        engine::sdk::Plovix::init(configuration);
+        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+        RegisterAllStageDrivers();
+        // The stations before the pan are not here yet: their food is put in
+        // the pan as it starts frying, and the plate's share is counted when
+        // the plate's stage starts.
+        const auto listener = Level::OnLevelStageStarted.Add([this](LevelStage* stage) {
+            if (auto* frying = dynamic_cast<FryingPanLevelStage*>(stage)) {
+                PanController* controller = frying->PanController();
+                controller->animationEventController->StringEvent().AddListener([this](std::string) { ++seen.tosses; });
+                Pan* pan = controller->CurrentPan();
+                std::vector<engine::Rigidbody*> bodies;
+                for (int i = 0; i < 3; ++i) {
+                    auto* piece = engine::Instantiate(
+                        engine::Assets::Load<engine::GameObject>(content::IngredientTemplatePath(IngredientType::Tomato)));
+                    piece->GetTransform()->SetPosition(pan->GetTransform()->GetPosition() +
+                                                       engine::Vector3(0.3f * (i - 1), 0.5f, 0.0f));
+                    piece->GetTransform()->SetLocalScale(engine::Vector3(0.5f));
+                    bodies.push_back(piece->GetComponent<engine::Rigidbody>());
+                    seen.pieces.emplace_back(piece->GetComponent<Grillable>());
+                }
+                pan->PutCookedObjectsInside(bodies);
+            }
+            if (stage->StageType() == LevelStageType::PlateStage) {
+                seen.onPlate = stage->TablewareContainer()->CookedObjects().size();
+                for (const auto& piece : seen.pieces)
+                    if (piece) seen.roast = std::max(seen.roast, piece->CurrentGrillPower());
+            }
+        });
+        auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+        engine::DontDestroyOnLoad(player->GetGameObject());
+        player->levels = 1;
+        engine::Ref<Autoplayer> alive(player);
+        for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+        EXPECT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
+        Level::OnLevelStageStarted.Remove(listener);
+        return alive && !alive->Lines().empty() ? alive->Lines().front() : std::string();
+    }
+};
+
+TEST_P(FryingPanAutoplayTest, TheFryingStagePlaysThroughTouchesAndHandsTheFoodToThePlate) {
+    const std::string line = PlayHotDish(GetParam());
+    EXPECT_NE(line.find("recipe Hot Dish"), std::string::npos) << line;
+    EXPECT_NE(line.find("FryingPanStage, PlateStage"), std::string::npos) << line;
+    EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
+    EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
+    EXPECT_EQ(seen.tosses, GetParam().tosses) << "every gesture answered in time tosses the food";
+    // A toss may throw a piece over the rim; the rest reach the plate.
+    EXPECT_GE(seen.onPlate, 2u) << "the pan tipped the food onto the plate";
+    EXPECT_GT(seen.roast, 0.1f) << "the food browned on the pan's grill";
+    if (GetParam().heat && !GetParam().pairs)
+        EXPECT_NE(line.find("coins +535"), std::string::npos) << "the heat held in the perfect zone earns its reward";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, FryingPanAutoplayTest,
+                         ::testing::Values(Flags{"HoldToHeat", false, false, true, 1},
+                                           Flags{"QuickTimeEvents", false, false, false, 4},
+                                           Flags{"SwingingBars", true, false, true, 3},
+                                           Flags{"MultiWindowBar", false, true, false, 4}),
+                         [](const auto& info) { return std::string(info.param.strategy); });
+
+}  // namespace
+}  // namespace kitchen
