@@ -123,6 +123,8 @@ protected:
         Plovix::init(configuration);
 
         content::RegisterScenes();
+        // The stations' own drivers first, so that the pressed ones replace every kind.
+        RegisterAllStageDrivers();
         for (const auto& member : EnumMembers<LevelStageType>()) {
             if (member.value == LevelStageType::None) continue;
             const LevelStageType kind = member.value;
@@ -130,7 +132,6 @@ protected:
             engine::Assets::RegisterTemplate(path, [kind](GameObject& root) {
                 root.AddComponent<PressedStage>()->kind = kind;
             });
-            RegisterAllStageDrivers();
             StageDrivers::Register(kind, [] { return std::make_unique<PressedStageDriver>(); });
         }
         engine::Assets::RegisterTemplate(kLevelPath, [](GameObject& root) {

@@ -41,6 +41,8 @@ struct Seen {
     int tosses = 0;
     size_t onPlate = 0;
     float roast = 0.0f;
+    // Coins the level earned while the pan fried.
+    int fryingCoins = 0;
     std::vector<engine::Ref<Grillable>> pieces;
 };
 
@@ -72,6 +74,7 @@ protected:
         // the plate's stage starts.
         const auto listener = Level::OnLevelStageStarted.Add([this](LevelStage* stage) {
             if (auto* frying = dynamic_cast<FryingPanLevelStage*>(stage)) {
+                seen.fryingCoins = -frying->CachedLevel()->CoinsReward();
                 PanController* controller = frying->PanController();
                 controller->animationEventController->StringEvent().AddListener([this](std::string) { ++seen.tosses; });
                 Pan* pan = controller->CurrentPan();
@@ -88,6 +91,7 @@ protected:
                 pan->PutCookedObjectsInside(bodies);
             }
             if (stage->StageType() == LevelStageType::PlateStage) {
+                seen.fryingCoins += stage->CachedLevel()->CoinsReward();
                 seen.onPlate = stage->TablewareContainer()->CookedObjects().size();
                 for (const auto& piece : seen.pieces)
                     if (piece) seen.roast = std::max(seen.roast, piece->CurrentGrillPower());
@@ -107,15 +111,14 @@ protected:
 TEST_P(FryingPanAutoplayTest, TheFryingStagePlaysThroughTouchesAndHandsTheFoodToThePlate) {
     const std::string line = PlayHotDish(GetParam());
     EXPECT_NE(line.find("recipe Hot Dish"), std::string::npos) << line;
-    EXPECT_NE(line.find("FryingPanStage, PlateStage"), std::string::npos) << line;
-    EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
-    EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
+    EXPECT_NE(line.find("FryingPanStage, PlateStage"), std::string::npos) << "played by their drivers: " << line;
     EXPECT_EQ(seen.tosses, GetParam().tosses) << "every gesture answered in time tosses the food";
     // A toss may throw a piece over the rim; the rest reach the plate.
     EXPECT_GE(seen.onPlate, 2u) << "the pan tipped the food onto the plate";
     EXPECT_GT(seen.roast, 0.1f) << "the food browned on the pan's grill";
-    if (GetParam().heat && !GetParam().pairs)
-        EXPECT_NE(line.find("coins +535"), std::string::npos) << "the heat held in the perfect zone earns its reward";
+    const bool heat = GetParam().heat && !GetParam().pairs;
+    EXPECT_EQ(seen.fryingCoins, heat ? 10 : 0) << "only the heat held in the perfect zone earns a reward";
+    EXPECT_NE(line.find("FryingPanStage ok"), std::string::npos) << "nothing missed, nothing burnt: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, FryingPanAutoplayTest,
