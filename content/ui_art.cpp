@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/tweens/mtween_animation.h"
+#include "foundation/tweens/mtween_ui_scale.h"
 
 namespace kitchen::content {
 
@@ -102,6 +104,22 @@ engine::Image* AddBar(GameObject& parent, const std::string& name, const Vector2
     fill->SetFillAmount(0.0f);
     fill->raycastTarget = false;
     return fill;
+}
+
+MTweens::MTweenAnimation* AddScaleAnimation(GameObject& owner, const std::string& name, engine::RectTransform* target,
+                                            float from, float to, float seconds) {
+    GameObject* go = GameObject::Create(name, owner.GetTransform());
+    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
+    auto* scale = go->AddComponent<MTweens::MTweenUIScale>();
+    scale->target = target;
+    scale->startScale = engine::Vector3(from);
+    scale->endScale = engine::Vector3(to);
+    scale->duration = seconds;
+    scale->easingMethod = MTweens::EasingMethod::EaseOut;
+    scale->easingType = MTweens::EasingType::Cubic;
+    animation->tweensInfos.push_back({0.0f, scale});
+    animation->RecalculateDuration();
+    return animation;
 }
 
 }  // namespace kitchen::content

@@ -13,6 +13,10 @@ class Sprite;
 class Text;
 }  // namespace engine
 
+namespace kitchen::MTweens {
+class MTweenAnimation;
+}
+
 namespace kitchen::content {
 
 // Interface pieces made in code. The window draws a sprite without pixels
@@ -58,5 +62,9 @@ engine::Button* AddButton(engine::GameObject& parent, const std::string& name, c
 engine::Image* AddBar(engine::GameObject& parent, const std::string& name, const engine::Vector2& anchor,
                       const engine::Vector2& position, const engine::Vector2& size,
                       const engine::Color& color = ui_palette::kBarFill);
+
+// A composite on a new child of owner scaling target from one size to another.
+MTweens::MTweenAnimation* AddScaleAnimation(engine::GameObject& owner, const std::string& name,
+                                            engine::RectTransform* target, float from, float to, float seconds);
 
 }  // namespace kitchen::content
