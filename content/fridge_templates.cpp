@@ -21,6 +21,7 @@
 #include "foundation/scene/game_layers.h"
 #include "foundation/tweens/mtween_animation.h"
 #include "foundation/tweens/mtween_position.h"
+#include "foundation/tweens/mtween_scale.h"
 #include "stations/ingredients/fridge/fridge_level_stage.h"
 
 namespace kitchen::content {
@@ -37,7 +38,7 @@ constexpr float kAreaZ = kFridgeCellDepth * kFridgeCellsByZ;
 constexpr float kPageDistance = 8.0f;
 constexpr const char* kFridgeViewsPath = "fridge/views/";
 // The largest extent an ingredient gets in its compartment.
-constexpr float kIngredientSizeInFridge = 0.55f;
+constexpr float kIngredientSizeInFridge = 0.7f;
 
 std::string SnakeCase(const std::string& name) {
     std::string out;
@@ -147,11 +148,19 @@ void BuildCompartment(GameObject& root, const FridgeContainerKind& kind) {
     for (Cuttable* ingredient : FillWithIngredients(root, kind.ingredientType, IngredientsCountOf(kind), width))
         container->ingredients.emplace_back(ingredient);
 
-    const Vector3 shut = centre + Vector3(0.0f, 0.5f, 0.0f);
-    const Vector3 open = centre + Vector3(0.0f, 0.5f, depth);
-    GameObject* lid = Block(root, "Cover", open, Vector3(width * 0.96f, 0.08f, depth * 0.94f),
-                            Color(0.7f, 0.85f, 0.95f, 1.0f));
-    container->coverAnimation = Slide(*lid, lid->GetTransform(), open, shut, 0.25f);
+    // The cover grows shut over the tray; open, it is gone.
+    GameObject* lid = Block(root, "Cover", centre + Vector3(0.0f, 0.45f, 0.0f),
+                            Vector3(width * 0.96f, 0.08f, depth * 0.94f), Color(0.72f, 0.86f, 0.96f, 1.0f));
+    lid->GetTransform()->SetLocalScale(Vector3(0.0f));
+    auto* cover = lid->AddComponent<MTweens::MTweenAnimation>();
+    auto* grow = lid->AddComponent<MTweens::MTweenScale>();
+    grow->target = lid->GetTransform();
+    grow->startScale = Vector3(0.0f);
+    grow->endScale = Vector3(1.0f);
+    grow->duration = 0.25f;
+    cover->tweensInfos.push_back({0.0f, grow});
+    cover->RecalculateDuration();
+    container->coverAnimation = cover;
 }
 
 void BuildFridgeCell(GameObject& root) {
@@ -229,13 +238,13 @@ void BuildFridgeStage(GameObject& root) {
         return t;
     };
     const Vector3 fridgeCentre(kStageWidth * 0.5f, 0.0f, 0.6f);
-    stage->defaultCameraTransform = pose("CameraPose", fridgeCentre + Vector3(0.0f, 9.0f, -4.2f), 65.0f);
+    stage->defaultCameraTransform = pose("CameraPose", fridgeCentre + Vector3(0.0f, 13.5f, -5.6f), 66.0f);
     stage->loadingCameraTransform = stage->defaultCameraTransform;
     for (FridgeOpeningType opening : {FridgeOpeningType::None, FridgeOpeningType::OneRow, FridgeOpeningType::TwoRows,
                                       FridgeOpeningType::ThreeRows})
         stage->fridgeOpeningTypeToCameraTransform.push_back({opening, stage->defaultCameraTransform});
     stage->cameraTransformForSpecialContainer =
-        pose("CameraPoseSpecial", fridgeCentre + Vector3(0.9f, 9.6f, -4.5f), 65.0f);
+        pose("CameraPoseSpecial", fridgeCentre + Vector3(0.9f, 14.5f, -6.0f), 66.0f);
 
     GameObject* parent = GameObject::Create("FridgeParent", root.GetTransform());
     parent->GetTransform()->SetLocalPosition(fridgeCentre);
@@ -254,11 +263,11 @@ void BuildFridgeStage(GameObject& root) {
     fridge->fridgeCellTemplate = engine::Assets::Load<FridgeCell>(kFridgeCellPath);
     GameObject* door = Block(*fridgeObject, "Door", Vector3(0.0f, 0.6f, 0.0f),
                              Vector3(kAreaX + 0.8f, 0.1f, kAreaZ + 0.8f), Color(0.8f, 0.9f, 0.98f, 1.0f));
-    fridge->openAnimation = Slide(*door, door->GetTransform(), Vector3(0.0f, 0.6f, 0.0f),
-                                  Vector3(0.0f, 0.6f, kAreaZ + 1.5f), 0.35f);
+    // The lid slides back behind the fridge to open it.
+    const Vector3 doorOpen(0.0f, 0.6f, kAreaZ + 6.0f);
+    fridge->openAnimation = Slide(*door, door->GetTransform(), Vector3(0.0f, 0.6f, 0.0f), doorOpen, 0.35f);
     GameObject* closer = GameObject::Create("CloseAnimation", fridgeObject->GetTransform());
-    fridge->closeAnimation = Slide(*closer, door->GetTransform(), Vector3(0.0f, 0.6f, kAreaZ + 1.5f),
-                                   Vector3(0.0f, 0.6f, 0.0f), 0.35f);
+    fridge->closeAnimation = Slide(*closer, door->GetTransform(), doorOpen, Vector3(0.0f, 0.6f, 0.0f), 0.35f);
 
     GameObject* special = GameObject::Create("SpecialFridge", root.GetTransform());
     special->GetTransform()->SetLocalPosition(fridgeCentre + Vector3(kAreaX * 0.5f + 0.3f, 0.0f, 0.0f));

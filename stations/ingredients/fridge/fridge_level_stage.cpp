@@ -105,13 +105,8 @@ void FridgeLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
     else
         engine::Log::Warning("The fridge stage has no fridge");
 
-    _ingredientsContainer = nullptr;
-    auto* nextContainer = next ? dynamic_cast<kitchen::TablewareContainer*>(next->TablewareContainer()) : nullptr;
-    if (nextContainer) _ingredientsContainer = nextContainer->GetComponent<KitchenScalesContainer>();
-    if (KitchenScalesContainer* scales = _ingredientsContainer.Get())
-        scales->SetRecipe(recipe, nextContainer->DetectObjectsTriggerHandler());
-
     cachedRecipe = recipe;
+    FindScales(next);
     if (special) {
         special->Initialize();
         _hasSpecialContainer = special->CurrentContainer() != nullptr;
@@ -139,8 +134,6 @@ void FridgeLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
             _spawner = skewerSpawner;
         }
     } else if (kitchen::IngredientsSpawnController* scales = ingredientsSpawnController.Get()) {
-        if (!_ingredientsContainer)
-            engine::Log::Warning("The stage after the fridge has no kitchen scales; no ingredient can be sent");
         int maxCount = 0, minCount = 0;
         if (!TryGetCountRange(IngredientCountInfos(), maxCount, minCount))
             engine::Log::Warning("The fridge stage's recipe has no usable count tiers; nothing is required");
@@ -153,6 +146,27 @@ void FridgeLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
         if (engine::Transform* parent = fridgeParent.Get()) parent->SetLocalPosition(fridgeParentPositionForSpecialContainer);
 }
 
+void FridgeLevelStage::FindScales(ILevelStage* next) {
+    if (_ingredientsContainer) return;
+    auto* nextContainer = next ? dynamic_cast<kitchen::TablewareContainer*>(next->TablewareContainer()) : nullptr;
+    if (!nextContainer) return;
+    KitchenScalesContainer* scales = nextContainer->GetComponent<KitchenScalesContainer>();
+    if (!scales && next->StageType() != LevelStageType::Skewer) {
+        scales = nextContainer->GetGameObject()->AddComponent<KitchenScalesContainer>();
+        scales->ingredientsTargetAreaBounds = defaultScalesArea;
+    }
+    _ingredientsContainer = scales;
+    if (!scales) return;
+    scales->SetRecipe(cachedRecipe, nextContainer->DetectObjectsTriggerHandler());
+    if (kitchen::IngredientsSpawnController* spawner = ingredientsSpawnController.Get()) spawner->SetKitchenScales(scales);
+}
+
+void FridgeLevelStage::StartStage(ILevelStage* prevStage, ILevelStage* nextStage,
+                                  std::function<void()> onFinishCallback) {
+    if (!IsStarted() && !IsFinished()) FindScales(nextStage);
+    LevelStage::StartStage(prevStage, nextStage, std::move(onFinishCallback));
+}
+
 void FridgeLevelStage::SetPlayerController(PlayerController* playerController) {
     LevelStage::SetPlayerController(playerController);
     if (BaseIngredientsSpawnController* spawner = _spawner.Get()) spawner->SetPlayerController(playerController);
@@ -162,18 +176,17 @@ void FridgeLevelStage::SetInitialCameraTransform() {
     Level* level = CachedLevel();
     CameraController* camera = level ? level->GetCameraController() : nullptr;
     if (!camera) return;
-    engine::Transform* cameraTransform = camera->GetTransform();
     const FridgeOpeningType opening =
         fridgeRecipeStage ? fridgeRecipeStage->fridgeOpeningType : FridgeOpeningType::None;
+    engine::Transform* pose = nullptr;
     for (const OpeningCamera& entry : fridgeOpeningTypeToCameraTransform)
         if (entry.fridgeOpeningType == opening) {
-            if (engine::Transform* pose = entry.cameraTransform.Get())
-                cameraTransform->SetPositionAndRotation(pose->GetPosition(), pose->GetRotation());
+            pose = entry.cameraTransform.Get();
             break;
         }
-    if (_hasSpecialContainer)
-        if (engine::Transform* pose = cameraTransformForSpecialContainer.Get())
-            cameraTransform->SetPositionAndRotation(pose->GetPosition(), pose->GetRotation());
+    if (_hasSpecialContainer && cameraTransformForSpecialContainer) pose = cameraTransformForSpecialContainer.Get();
+    // An immediate move, so no camera move still running from the screen before takes the camera back.
+    if (pose) camera->TranslateTo(pose->GetPosition(), pose->GetRotation(), &cameraTranslateSettings, true);
 }
 
 void FridgeLevelStage::StartStateInternal(ILevelStage* /*prevStage*/, std::function<void()> onFinishCallback) {

@@ -41,6 +41,9 @@ public:
     engine::Ref<engine::Transform> cameraTransformForSpecialContainer;
     engine::Ref<engine::Transform> fridgeParent;
     engine::Vector3 fridgeParentPositionForSpecialContainer{0.0f};
+    // The landing area given to a next container that carries no scales of
+    // its own (a plate or a bowl), relative to it; its scales go at finish.
+    engine::Bounds defaultScalesArea{engine::Vector3(0.0f, 0.8f, 0.0f), engine::Vector3(0.7f, 0.3f, 0.7f)};
 
     LevelStageType StageType() const override { return LevelStageType::Fridge; }
     std::shared_ptr<IRecipeStage> RecipeStage() const override { return fridgeRecipeStage; }
@@ -70,6 +73,9 @@ public:
                     ILevelStage* prev, ILevelStage* next) override;
     void SetPlayerController(PlayerController* playerController) override;
     void SetInitialCameraTransform() override;
+    // Finds the next container's scales first: a vessel made when the level
+    // is customised exists only after this stage was initialised.
+    void StartStage(ILevelStage* prevStage, ILevelStage* nextStage, std::function<void()> onFinishCallback) override;
     void CheckIngredientsCompatibility(const std::vector<IngredientType>& types);
 
 protected:
@@ -80,6 +86,8 @@ protected:
 
 private:
     void IngredientsSpawnController_OnTargetMassReached();
+    // The scales of the next stage's container, given to it when it has none (but a skewer stage).
+    void FindScales(ILevelStage* next);
     int FreeCount() const;
     bool CanPurchaseSpecialContainer() const;
 

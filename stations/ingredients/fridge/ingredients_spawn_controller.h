@@ -20,6 +20,7 @@ public:
 
     void Initialize(IFridge* fridge, KitchenScalesContainer* scales, engine::Transform* ingredientsParent,
                     int requiredCount);
+    void SetKitchenScales(KitchenScalesContainer* scales) { _kitchenScalesContainer = scales; }
     // Also answers purchases of special compartments.
     void StartInteraction() override;
     void StopInteraction() override;

@@ -57,7 +57,8 @@ engine::GameObject* UIFridgeAdditional::CreatePage() {
 void UIFridgeAdditional::Initialize(FridgeNew* fridge) {
     // A fridge of an earlier level leaves nothing behind.
     if (engine::ScrollSnap* snap = horizontalScrollSnap.Get()) {
-        while (engine::GameObject* page = snap->RemoveChild(0)) engine::Destroy(page);
+        while (snap->PageCount() > 0)
+            if (engine::GameObject* page = snap->RemoveChild(0)) engine::Destroy(page);
     } else {
         for (engine::GameObject* page : Pages()) engine::Destroy(page);
     }

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "content/scenes.h"
+#include "content/stage_drivers.h"
+#include "content/ui_art.h"
+#include "core/boot/game_links.h"
+#include "core/config/plovix_game_config.h"
+#include "core/level/autoplay/autoplay_finger.h"
+#include "core/level/level.h"
+#include "core/recipes/recipe_manager.h"
+#include "core/restaurant/autoplayer.h"
+#include "core/restaurant/restaurant.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/find_objects.h"
+#include "engine/core/scene.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/sdk/plovix.h"
+#include "stations/ingredients/fridge/fridge_level_stage.h"
+#include "stations/ingredients/fridge/special_fridge_settings.h"
+#include "stations/ingredients/fridge/ui_fridge_level_stage.h"
+#include "tests/window/window_fixture.h"
+
+namespace kitchen {
+namespace {
+
+using engine::Color;
+using engine::Engine;
+using engine::Vector2;
+
+// The game in a phone-shaped window, autoplayed into its first fridge.
+class FridgeWindowTest : public testing::WindowTest {
+protected:
+    FridgeWindowTest() {
+        windowWidth = 540;
+        windowHeight = 960;
+    }
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        InstallGameLinks();
+        engine::sdk::SdkSettings settings;
+        settings.initFrames = 4;
+        engine::sdk::Plovix::setSettings(settings);
+        engine::sdk::PlovixConfiguration configuration;
+        configuration.appKey = "testkey";
+        configuration.setGameConfigType<PlovixGameConfig>();
+        engine::sdk::Plovix::init(configuration);
+        content::RegisterScenes();
+        RegisterAllStageDrivers();
+        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+        SpecialFridgeSettings::Instance()->isFridgeAvailable = false;
+    }
+
+    static Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
+    static FridgeLevelStage* RunningFridge() {
+        Restaurant* director = Director();
+        Level* level = director ? director->Current() : nullptr;
+        LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+        auto* fridge = dynamic_cast<FridgeLevelStage*>(stage);
+        return fridge && fridge->CurrentState().Value() == LevelBehaviourState::Started ? fridge : nullptr;
+    }
+    // The first authored ingredient still lying in a compartment of the shown page.
+    static Cuttable* IngredientInTheFridge(FridgeLevelStage& stage) {
+        const auto cells = stage.GetFridgeNew()->CreatedCells();
+        if (cells.empty()) return nullptr;
+        for (BaseFridgeContainer* container : cells[0]->AllContainers())
+            for (const auto& ingredient : container->Ingredients())
+                if (const auto* data = container->GetCuttableData(ingredient.Get()); data && data->isAvailable)
+                    return ingredient.Get();
+        return nullptr;
+    }
+};
+
+TEST_F(FridgeWindowTest, ThePlayerSeesTheOpenFridgeItsIngredientsTheRibbonAndTheBarFilling) {
+    ASSERT_TRUE(Engine::RunUntil([] { return Director() && Director()->Current(); }, 600));
+    // Go to a level that opens at the fridge, as a player reaching it would.
+    auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
+    for (int n = 0; n < 40; ++n) {
+        number = n;
+        const IRecipeDaySet* set = nullptr;
+        int day = 0;
+        std::shared_ptr<IRecipeStage> first;
+        auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
+        if (recipe && recipe->TryGetStage(0, first) && first && first->CurrentLevelStageType() == LevelStageType::Fridge)
+            break;
+    }
+    Director()->ShowNewCustomer();
+    Engine::Step(30);
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    player->levels = 1;
+    ASSERT_TRUE(Engine::RunUntil([] { return RunningFridge() != nullptr; }, 3000));
+    FridgeLevelStage* stage = RunningFridge();
+    Frame(45);
+    stage = RunningFridge();
+    ASSERT_NE(stage, nullptr) << "the fridge is still being played";
+
+    // An ingredient in its compartment shows in its own colour.
+    Cuttable* ingredient = IngredientInTheFridge(*stage);
+    ASSERT_NE(ingredient, nullptr);
+    const Color own = ingredient->MeshRenderer()->GetSharedMaterial()->GetColor();
+    const Vector2 at = AutoplayFinger::ScreenPointOfWorld(ingredient->Center());
+    const Color seen = At(at);
+    EXPECT_TRUE(testing::Near(seen, own, 0.3f)) << EnumToString(ingredient->IngredientType()) << " looks "
+                                                << testing::Describe(seen) << ", made " << testing::Describe(own);
+
+    // The ribbon's panel and its bar, filling as ingredients are sent.
+    auto* ui = engine::FindObjectOfType<UIFridgeLevelStage>();
+    ASSERT_NE(ui, nullptr);
+    RibbonRecipe* ribbon = ui->ribbonRecipe.Get();
+    ASSERT_NE(ribbon, nullptr);
+    auto* panel = ribbon->GetGameObject()->GetComponent<engine::RectTransform>();
+    const Vector2 corner = AutoplayFinger::ScreenPointOfUI(*panel) + Vector2(-panel->GetWidth() * 0.2f, -18.0f);
+    EXPECT_TRUE(testing::Near(At(corner), content::ui_palette::kPanel)) << testing::Describe(At(corner));
+    ASSERT_TRUE(Engine::RunUntil(
+        [&] {
+            FridgeLevelStage* f = RunningFridge();
+            return !f || f->SpawnController()->MassFactor().Value() >= 0.4f;
+        },
+        2000));
+    Frame(30);
+    StagedProgressBar* bar = ribbon->massProgressBar.Get();
+    engine::Image* fill = bar->ProgressBarImage();
+    auto* barRect = fill->GetGameObject()->GetComponent<engine::RectTransform>();
+    const Vector2 left = AutoplayFinger::ScreenPointOfUI(*barRect) - Vector2(barRect->GetWidth() * 0.17f, 0.0f);
+    EXPECT_TRUE(testing::Near(At(left), content::ui_palette::kBarFill)) << testing::Describe(At(left));
+    EXPECT_FALSE(bar->Stages().empty()) << "the coin tiers stand on the bar";
+}
+
+}  // namespace
+}  // namespace kitchen
