@@ -315,6 +315,21 @@ TEST_F(SceneTest, MeshesShowTheirMaterialsLightFogAndParticles) {
              box->GetSharedMaterial()->SetTexture("_MainTex", texture);
          },
          Color(0.2f, 0.4f, 0.5f, 1.0f)},
+        {"a property block's texture over the material's",
+         [&] {
+             const auto plain = [](const Color& c) {
+                 auto* texture = engine::Texture2D::Create(2, 2);
+                 texture->SetPixels(std::vector<Color>(4, c));
+                 texture->Apply();
+                 return texture;
+             };
+             engine::MeshRenderer* box = Box(Vector3(0.0f), Color(1.0f, 1.0f, 1.0f, 1.0f));
+             box->GetSharedMaterial()->SetTexture("_MainTex", plain(Color(1.0f, 0.0f, 0.0f, 1.0f)));
+             engine::MaterialPropertyBlock block;
+             block.SetTexture("_MainTex", plain(Color(0.1f, 0.9f, 0.6f, 1.0f)));
+             box->SetPropertyBlock(block);
+         },
+         Color(0.1f, 0.9f, 0.6f, 1.0f)},
         {"a half-transparent colour over the background",
          [&] { Box(Vector3(0.0f), Color(0.8f, 0.0f, 0.0f, 0.5f)); }, Color(0.4f, 0.0f, 0.15f, 1.0f)},
         {"linear fog halfway between its start and end",
