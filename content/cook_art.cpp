@@ -163,14 +163,14 @@ void BuildCookController(GameObject& root) {
     controller->cookAsset = engine::Assets::Load<Cook>(kCookTemplatePath);
     controller->cookParent = Child(root, "Cook")->GetTransform();
     // Beside the counter, turned half to the guest; off stage during a level.
-    controller->defaultCookTransform = Spot(root, "CookSpot", Vector3(-12.0f, 0.0f, -16.0f), 25.0f);
+    controller->defaultCookTransform = Spot(root, "CookSpot", Vector3(-18.0f, 0.0f, -22.0f), 25.0f);
     controller->startCookTransform = Spot(root, "CookHidden", Vector3(-45.0f, 0.0f, -16.0f), 90.0f);
     controller->startLevelCookTransform = Spot(root, "CookStart", Vector3(-24.0f, 0.0f, -26.0f), 70.0f);
     controller->translateToDefaultTransformAnimation.duration = 0.5f;
     controller->startLevelCookAnimation.duration = 0.6f;
     controller->translateToDefaultTransformAnimation.curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     controller->startLevelCookAnimation.curve = controller->translateToDefaultTransformAnimation.curve;
-    controller->cameraTransform = Spot(root, "CounterCamera", Vector3(-4.0f, 36.0f, -74.0f), 0.0f, 8.0f);
+    controller->cameraTransform = Spot(root, "CounterCamera", Vector3(-4.0f, 40.0f, -130.0f), 0.0f, 6.0f);
     controller->cameraTranslateSettings.velocity = 120.0f;
     controller->cameraTranslateSettings.angularVelocity = 180.0f;
     controller->startLevelCameraTransform = Spot(root, "StartLevelCamera", Vector3(-24.0f, 40.0f, -70.0f), 0.0f, 12.0f);

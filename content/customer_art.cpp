@@ -282,10 +282,10 @@ Customer* ConfigureCustomer(GameObject& root) {
     customer->rightForearmTransform = Anchor(*figure, "RightForearm", Vector3(-kShoulderX, kShoulderY, 0.0f));
     customer->leftHandTransform = Anchor(*figure, "LeftHand", Vector3(kShoulderX + 0.4f, kHandY, -0.5f));
     customer->rightHandTransform = Anchor(*figure, "RightHand", Vector3(-kShoulderX - 0.4f, kHandY, -0.5f));
-    // Bubbles over the head: higher and to the side when the cook stands in front.
-    customer->newRecipeEmojiTransform = Anchor(root, "RecipeEmoji", Vector3(6.0f, 50.0f, -2.0f));
+    // Bubbles over the head, a little to the right of the cook when it stands in front.
+    customer->newRecipeEmojiTransform = Anchor(root, "RecipeEmoji", Vector3(4.0f, 53.0f, -3.0f));
     customer->oldRecipeEmojiTransform = Anchor(root, "RecipeEmojiCentred", Vector3(0.0f, 49.0f, -2.0f));
-    customer->newEventRecipeEmojiTransform = Anchor(root, "EventRecipeEmoji", Vector3(6.0f, 50.0f, -2.0f));
+    customer->newEventRecipeEmojiTransform = Anchor(root, "EventRecipeEmoji", Vector3(4.0f, 53.0f, -3.0f));
     customer->oldEventRecipeEmojiTransform = Anchor(root, "EventRecipeEmojiCentred", Vector3(0.0f, 49.0f, -2.0f));
     customer->recipeCommentEmojiTransform = Anchor(root, "CommentEmoji", Vector3(9.0f, 46.0f, -2.0f));
     customer->emojiEffectTransform = Anchor(root, "EmojiEffect", Vector3(0.0f, 44.0f, -3.0f));
@@ -413,12 +413,12 @@ void BuildController(GameObject& root) {
     auto* controller = root.AddComponent<CustomerController>();
     controller->customerTransform = Anchor(root, "CustomerSpot", Vector3(0.0f));
     controller->bossCustomerTransform = Anchor(root, "BossSpot", Vector3(0.0f, 0.0f, 6.0f));
-    controller->queueStartPositionOffset = Vector3(4.0f, 0.0f, 22.0f);
+    controller->queueStartPositionOffset = Vector3(10.0f, 0.0f, 20.0f);
     // The counter as seen over the cook's shoulder, and the meal close up.
-    controller->defaultCameraTransform = Anchor(root, "CounterCamera", Vector3(0.0f, 36.0f, -70.0f), Vector3(8.0f, 0, 0));
+    controller->defaultCameraTransform = Anchor(root, "CounterCamera", Vector3(0.0f, 38.0f, -110.0f), Vector3(6.0f, 0, 0));
     controller->defaultCameraTranslateSettings.velocity = 120.0f;
     controller->defaultCameraTranslateSettings.angularVelocity = 180.0f;
-    controller->resultCameraTransform = Anchor(root, "MealCamera", Vector3(0.0f, 38.0f, -42.0f), Vector3(10.0f, 0, 0));
+    controller->resultCameraTransform = Anchor(root, "MealCamera", Vector3(0.0f, 34.0f, -60.0f), Vector3(6.0f, 0, 0));
     controller->resultCameraTranslateSettings.velocity = 90.0f;
     controller->resultCameraTranslateSettings.angularVelocity = 150.0f;
 

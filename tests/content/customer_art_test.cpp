@@ -86,7 +86,7 @@ TEST_F(CustomerArtTest, TheFirstOrderWalksUpAndShowsEveryIngredientInItsBubble) 
     Customer* first = customers->CurrentCustomer();
     ASSERT_NE(first, nullptr);
     ASSERT_GE(customers->CustomersQueue().size(), 2u);
-    EXPECT_EQ(customers->CustomersQueue()[1]->GetTransform()->GetPosition(), glm::vec3(4.0f, 0.0f, 22.0f))
+    EXPECT_EQ(customers->CustomersQueue()[1]->GetTransform()->GetPosition(), glm::vec3(10.0f, 0.0f, 20.0f))
         << "the second at the queue start";
     engine::Engine::RunUntil([&] { return first->CurrentCustomerState().Value() == Customer::CustomerState::Showed; },
                              600);
