@@ -48,11 +48,9 @@ engine::Transform* Anchor(GameObject& parent, const std::string& name, const Vec
     return Child(parent, name, position, euler)->GetTransform();
 }
 
-// An animation of one scale tween on target, on its own child of owner.
-MTweenAnimation* ScaleAnimation(GameObject& owner, const std::string& name, engine::Transform* target,
-                                const Vector3& from, const Vector3& to, float seconds,
-                                const engine::AnimationCurve* curve = nullptr) {
-    GameObject* go = Child(owner, name);
+// An animation of one scale tween on target, on the object go.
+MTweenAnimation* ScaleAnimationOn(GameObject* go, engine::Transform* target, const Vector3& from, const Vector3& to,
+                                  float seconds, const engine::AnimationCurve* curve = nullptr) {
     auto* animation = go->AddComponent<MTweenAnimation>();
     auto* scale = go->AddComponent<MTweens::MTweenScale>();
     scale->target = target;
@@ -69,6 +67,13 @@ MTweenAnimation* ScaleAnimation(GameObject& owner, const std::string& name, engi
     animation->tweensInfos.push_back({0.0f, scale});
     animation->RecalculateDuration();
     return animation;
+}
+
+// The same on its own child of owner.
+MTweenAnimation* ScaleAnimation(GameObject& owner, const std::string& name, engine::Transform* target,
+                                const Vector3& from, const Vector3& to, float seconds,
+                                const engine::AnimationCurve* curve = nullptr) {
+    return ScaleAnimationOn(Child(owner, name), target, from, to, seconds, curve);
 }
 
 MTweenAnimation* UIScaleAnimation(GameObject& owner, const std::string& name, engine::RectTransform* target,
@@ -149,8 +154,7 @@ void BuildHead(GameObject& root) {
     head->emotionsRoot = Anchor(root, "Emotions", Vector3(0.0f, kFaceY, kFaceZ));
     // A slow nod while the customer waits.
     const engine::AnimationCurve nod({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
-    head->animation = ScaleAnimation(root, "Nod", root.GetTransform(), Vector3(1.0f), Vector3(1.0f, 1.03f, 1.0f), 2.0f,
-                                     &nod);
+    head->animation = ScaleAnimationOn(&root, root.GetTransform(), Vector3(1.0f), Vector3(1.0f, 1.03f, 1.0f), 2.0f, &nod);
 }
 
 void BuildEmotion(GameObject& root) {
@@ -160,11 +164,12 @@ void BuildEmotion(GameObject& root) {
     emotion->mouthRoot = Anchor(root, "Mouth", Vector3(0.0f, -2.4f, 0.0f));
     // A blink at the end of every run, a few words while the order is shown.
     const engine::AnimationCurve blink({{0.0f, 0.0f}, {0.9f, 0.0f}, {0.95f, 1.0f}, {1.0f, 0.0f}});
-    emotion->eyesAnimation = ScaleAnimation(root, "Blink", emotion->eyesRoot.Get(), Vector3(1.0f),
-                                            Vector3(1.0f, 0.1f, 1.0f), 3.0f, &blink);
+    // On the roots they move: a customer carries five faces.
+    emotion->eyesAnimation = ScaleAnimationOn(emotion->eyesRoot->GetGameObject(), emotion->eyesRoot.Get(), Vector3(1.0f),
+                                              Vector3(1.0f, 0.1f, 1.0f), 3.0f, &blink);
     const engine::AnimationCurve talk({{0.0f, 0.0f}, {0.2f, 1.0f}, {0.4f, 0.2f}, {0.6f, 1.0f}, {0.8f, 0.3f}, {1.0f, 0.0f}});
-    emotion->mouthAnimation = ScaleAnimation(root, "Talk", emotion->mouthRoot.Get(), Vector3(1.0f),
-                                             Vector3(1.1f, 2.2f, 1.0f), 1.2f, &talk);
+    emotion->mouthAnimation = ScaleAnimationOn(emotion->mouthRoot->GetGameObject(), emotion->mouthRoot.Get(),
+                                               Vector3(1.0f), Vector3(1.1f, 2.2f, 1.0f), 1.2f, &talk);
 }
 
 // --- Bubbles: world-space panels over the customer.

@@ -33,16 +33,56 @@ engine::GameObject* AddPiece(engine::GameObject& parent, const std::string& name
     return go;
 }
 
+namespace {
+
+// The pieces as one mesh in the first piece's frame, each piece's colour on
+// its vertices when they differ: a part is one object however many pieces
+// it has, so a customer costs few objects to build.
+engine::Mesh* Merge(const std::vector<Piece>& pieces, const std::string& name, bool coloured) {
+    const engine::Quaternion toFirst = glm::inverse(engine::Quaternion(glm::radians(pieces[0].euler)));
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv;
+    std::vector<engine::Color> colours;
+    std::vector<int> triangles;
+    for (const Piece& piece : pieces) {
+        const engine::Quaternion rotation = toFirst * engine::Quaternion(glm::radians(piece.euler));
+        const Vector3 offset = toFirst * (piece.position - pieces[0].position);
+        const int base = static_cast<int>(vertices.size());
+        const auto& v = piece.mesh->GetVertices();
+        const auto& n = piece.mesh->GetNormals();
+        const auto& t = piece.mesh->GetUV();
+        for (size_t i = 0; i < v.size(); ++i) {
+            vertices.push_back(offset + rotation * v[i]);
+            normals.push_back(i < n.size() ? rotation * n[i] : Vector3(0.0f, 1.0f, 0.0f));
+            uv.push_back(i < t.size() ? t[i] : Vector2(0.0f));
+            colours.push_back(coloured ? piece.color : engine::Color::White);
+        }
+        for (int index : piece.mesh->GetTriangles()) triangles.push_back(base + index);
+    }
+    engine::Mesh* mesh = engine::Mesh::Create(name);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUV(std::move(uv));
+    mesh->SetColors(std::move(colours));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+}  // namespace
+
 void BuildPart(engine::GameObject& root, const std::vector<Piece>& pieces, const Vector3& position) {
     if (pieces.empty()) return;
     root.GetTransform()->SetLocalPosition(position + pieces[0].position);
     root.GetTransform()->SetLocalRotation(engine::Quaternion(glm::radians(pieces[0].euler)));
-    Draw(root, pieces[0]);
-    for (size_t i = 1; i < pieces.size(); ++i) {
-        Piece relative = pieces[i];
-        relative.position -= pieces[0].position;
-        AddPiece(root, root.GetName() + "_" + std::to_string(i), relative);
-    }
+    bool oneColour = true;
+    for (const Piece& piece : pieces) oneColour = oneColour && piece.color == pieces[0].color;
+    // A part of one colour keeps it in its material, which a builder may swap
+    // for the customer's skin; a part of several carries them on its vertices.
+    Piece whole = pieces[0];
+    whole.mesh = pieces.size() == 1 ? pieces[0].mesh : Merge(pieces, root.GetName(), !oneColour);
+    if (!oneColour) whole.color = engine::Color::White;
+    Draw(root, whole);
 }
 
 engine::Mesh* Ball(const Vector3& radii) { return engine::MeshShapes::Ellipsoid(radii, 14, 9, "Ball"); }

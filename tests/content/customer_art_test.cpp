@@ -12,6 +12,8 @@
 #include "economy/shop/shop_manager.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/engine_fixture.h"
@@ -40,9 +42,16 @@ protected:
         for (auto* renderer : customer->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             const engine::Material* m = renderer->GetSharedMaterial();
             if (!m || !renderer->GetGameObject()->ActiveInHierarchy()) continue;
-            const engine::Color c = m->GetColor();
-            colours.insert(std::to_string(int(c.r * 20)) + "," + std::to_string(int(c.g * 20)) + "," +
-                           std::to_string(int(c.b * 20)));
+            // A part of several colours carries them on its vertices.
+            std::vector<engine::Color> tints = {engine::Color::White};
+            if (auto* filter = renderer->GetGameObject()->GetComponent<engine::MeshFilter>())
+                if (const engine::Mesh* mesh = filter->GetSharedMesh(); mesh && !mesh->GetColors().empty())
+                    tints = mesh->GetColors();
+            for (const engine::Color& tint : tints) {
+                const engine::Color c = m->GetColor();
+                colours.insert(std::to_string(int(c.r * tint.r * 20)) + "," + std::to_string(int(c.g * tint.g * 20)) +
+                               "," + std::to_string(int(c.b * tint.b * 20)));
+            }
         }
         return colours;
     }

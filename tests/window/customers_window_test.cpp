@@ -14,6 +14,8 @@
 #include "engine/core/find_objects.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/sdk/plovix.h"
 #include "tests/window/window_fixture.h"
@@ -71,6 +73,17 @@ protected:
             if (r->GetGameObject()->GetName().rfind(name, 0) == 0) return r;
         return nullptr;
     }
+    // The colour a part's main piece is drawn in: its material's, times its
+    // vertices' when the part carries several colours.
+    static Color PartColour(const engine::MeshRenderer* r) {
+        Color c = r->GetSharedMaterial()->GetColor();
+        if (auto* filter = r->GetGameObject()->GetComponent<engine::MeshFilter>())
+            if (const engine::Mesh* mesh = filter->GetSharedMesh(); mesh && !mesh->GetColors().empty()) {
+                const Color v = mesh->GetColors().front();
+                c = Color(c.r * v.r, c.g * v.g, c.b * v.b, 1.0f);
+            }
+        return c;
+    }
     bool Inside(const Vector2& p) const { return p.x > 2 && p.y > 2 && p.x < windowWidth - 2 && p.y < windowHeight - 2; }
 };
 
@@ -117,8 +130,8 @@ TEST_F(CustomersWindowTest, TheGuestShowsItsOrderWithTheLineBehindAndTheDressedC
         // The second stands to the right of the first, its right side in view.
         const Vector2 at = Screen(body->GetTransform()->GetPosition() + Vector3(k == 0 ? 0.0f : 4.5f, 3.0f, -6.0f));
         ASSERT_TRUE(Inside(at));
-        EXPECT_TRUE(testing::Near(Hue(At(at)), Hue(body->GetSharedMaterial()->GetColor()), 0.25f))
-            << testing::Describe(At(at)) << " where the clothes are " << testing::Describe(body->GetSharedMaterial()->GetColor());
+        EXPECT_TRUE(testing::Near(Hue(At(at)), Hue(PartColour(body)), 0.25f))
+            << testing::Describe(At(at)) << " where the clothes are " << testing::Describe(PartColour(body));
     }
 
     // The cook: its white jacket and its face, with the toque above.
