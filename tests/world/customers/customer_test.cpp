@@ -13,6 +13,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/render/material.h"
+#include "stations/cooking/liquid_controller.h"
+#include "world/customers/boss_intro.h"
 #include "tests/support/engine_fixture.h"
 
 namespace kitchen {
@@ -198,6 +202,99 @@ TEST_F(CustomerTest, AQueueStepWithoutAuthoredMovesTakesOneLinearSecondAndTurns)
     EXPECT_NEAR(engine::Time::Now().time, 1.0, 0.05);
     EXPECT_NEAR(customer->GetTransform()->GetPosition().z, 10.0f, 1e-4f);
     EXPECT_NEAR(customer->GetTransform()->GetEulerAngles().y, 90.0f, 0.01f);
+}
+
+TEST_F(CustomerTest, AnOrderRunsThroughEveryStateWithOrWithoutAHideAnimation) {
+    const struct {
+        const char* name;
+        bool animated, immediately;
+        double hidedAt;  // seconds after Hide
+    } cases[] = {{"animated", true, false, 0.75}, {"animated at once", true, true, 0.0},
+                 {"without an animation", false, false, 0.5}, {"without an animation at once", false, true, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Customer* customer = MakeCustomer();
+        if (!c.animated) customer->hideAnimation = nullptr;
+        GameObject* bubbleTemplate = GameObject::Create("Bubble");
+        bubbleTemplate->AddComponent<RecipeEmoji>()->showAnimation = Animation(bubbleTemplate, "In", 0.1f);
+        customer->recipeEmojiTemplate = bubbleTemplate->GetComponent<RecipeEmoji>();
+        customer->newRecipeEmojiTransform = GameObject::Create("Anchor", customer->GetTransform())->GetTransform();
+        Recipe recipe;
+        customer->Initialize(&recipe, false);
+        states.clear();
+        Record(customer);
+        customer->Show();
+        engine::Engine::RunUntil([&] { return customer->CurrentCustomerState().Value() == State::Showed; }, 60);
+        const double hiddenFrom = engine::Time::Now().time;
+        double hidedAt = -1.0;
+        customer->Hide(c.immediately, true, [&] { hidedAt = engine::Time::Now().time - hiddenFrom; });
+        engine::Engine::RunUntil([&] { return hidedAt >= 0.0; }, 120);
+        EXPECT_NEAR(hidedAt, c.hidedAt, 0.02);
+        EXPECT_EQ(states, (std::vector<State>{State::None, State::Showing, State::Showed, State::Hiding, State::Hided}));
+    }
+}
+
+// A boss that notes what its introduction bubble was asked to do.
+class NotedBoss : public engine::Component, public IBossIntro {
+public:
+    void ShowIntroEmoji(bool fromStart, std::function<void()> callback) override {
+        calls.push_back(fromStart ? "show from start" : "show");
+        if (callback) callback();
+    }
+    void HideIntroEmoji(bool fromStart, std::function<void()> callback) override {
+        calls.push_back(fromStart ? "hide from start" : "hide");
+        if (callback) callback();
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(CustomerTest, ABossShowsItsIntroductionInPlaceOfTheOrderUnlessTheOrderWasHidden) {
+    for (bool hiddenFirst : {false, true}) {
+        SCOPED_TRACE(hiddenFirst);
+        Customer* customer = MakeCustomer();
+        auto* boss = customer->GetGameObject()->AddComponent<NotedBoss>();
+        customer->recipeEmojiTemplate = GameObject::Create("Bubble")->AddComponent<RecipeEmoji>();
+        Recipe recipe;
+        customer->Initialize(&recipe, false);
+        if (hiddenFirst) customer->HideRecipeEmoji(true, nullptr);
+        customer->Show();
+        EXPECT_EQ(customer->CurrentCustomerState().Value(), State::Showed) << "the callback runs at once";
+        EXPECT_EQ(customer->CurrentRecipeEmoji(), nullptr) << "no order bubble for a boss";
+        int hidden = 0;
+        customer->HideRecipeEmoji(false, [&] { ++hidden; });
+        EXPECT_EQ(hidden, 1);
+        const std::vector<std::string> expected =
+            hiddenFirst ? std::vector<std::string>{"hide from start", "hide"}
+                        : std::vector<std::string>{"show from start", "hide"};
+        EXPECT_EQ(boss->calls, expected);
+    }
+}
+
+TEST_F(CustomerTest, ADrinksSplashTakesTheColourOfItsLiquid) {
+    Customer* customer = MakeCustomer();
+    GameObject* splash = GameObject::Create("Splash");
+    auto* particles = splash->AddComponent<engine::ParticleSystem>();
+    splash->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(engine::Material::Create("Standard"));
+    customer->eatEffectInfos = {{RecipeResultType::Drink, particles, 0.0f, 1.0f}};
+    Recipe recipe;
+    recipe.resultType = RecipeResultType::Drink;
+    customer->Initialize(&recipe, false);
+    GameObject* glassObject = GameObject::Create("Glass");
+    auto* glass = glassObject->AddComponent<Glass>();
+    auto* liquid = GameObject::Create("Liquid", glassObject->GetTransform())->AddComponent<LiquidController>();
+    liquid->color = engine::Color(0.9f, 0.3f, 0.1f, 0.5f);
+    liquid->transparency = 0.25f;
+    glass->liquidController = liquid;
+    customer->PlayEatingAnimation(glass, nullptr);
+    engine::Engine::RunUntil([&] { return customer->eatEffectTransform->GetChildCount() > 0; }, 30);
+    ASSERT_EQ(customer->eatEffectTransform->GetChildCount(), 1);
+    auto* renderer = customer->eatEffectTransform->GetChild(0)->GetGameObject()->GetComponent<engine::ParticleSystemRenderer>();
+    const engine::Color tint = renderer->GetSharedMaterial()->GetColor();
+    EXPECT_EQ(tint, engine::Color(0.9f, 0.3f, 0.1f, 1.0f)) << "the liquid's colour, opaque";
+    EXPECT_FLOAT_EQ(renderer->GetSharedMaterial()->GetFloat("_Transparency"), 0.25f);
+    EXPECT_EQ(particles->GetComponent<engine::ParticleSystemRenderer>()->GetSharedMaterial()->HasProperty("_Transparency"),
+              false)
+        << "the template's material stays as it was";
 }
 
 }  // namespace
