@@ -4,15 +4,12 @@
 
 #include <array>
 
-#include "content/scenes.h"
 #include "content/ui_art.h"
 #include "core/boot/game_links.h"
-#include "core/config/plovix_game_config.h"
 #include "engine/core/find_objects.h"
-#include "engine/core/scene.h"
-#include "engine/sdk/plovix.h"
 #include "engine/ui/canvas_group.h"
 #include "screens/menu/plain_customer_screen.h"
+#include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 
 namespace kitchen {
@@ -33,12 +30,7 @@ protected:
     // The game's own start: the links, the SDK, then the loading scene.
     static void Boot() {
         InstallGameLinks();
-        engine::sdk::PlovixConfiguration configuration;
-        configuration.appKey = engine::sdk::Plovix::settings().appKey;
-        configuration.setGameConfigType<PlovixGameConfig>();
-        engine::sdk::Plovix::init(configuration);
-        content::RegisterScenes();
-        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+        testing::BootGame();
     }
 
     // The screen pixels a UI rectangle covers (the interface is an overlay).

@@ -8,16 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/scenes.h"
 #include "core/boot/game_links.h"
-#include "core/config/plovix_game_config.h"
 #include "engine/core/find_objects.h"
-#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/sdk/plovix.h"
+#include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 #include "world/customers/cook_controller.h"
 #include "world/customers/customer_controller.h"
@@ -37,15 +34,6 @@ protected:
         windowHeight = 960;
     }
 
-    static void Boot() {
-        InstallGameLinks();
-        engine::sdk::PlovixConfiguration configuration;
-        configuration.appKey = engine::sdk::Plovix::settings().appKey;
-        configuration.setGameConfigType<PlovixGameConfig>();
-        engine::sdk::Plovix::init(configuration);
-        content::RegisterScenes();
-        engine::SceneManager::LoadScene(content::kLoadingSceneName);
-    }
     static Vector2 Screen(const Vector3& world) {
         const Vector3 p = engine::Camera::GetMain()->WorldToScreenPoint(world);
         return Vector2(p.x, p.y);
@@ -88,7 +76,8 @@ protected:
 };
 
 TEST_F(CustomersWindowTest, TheGuestShowsItsOrderWithTheLineBehindAndTheDressedCookBeside) {
-    Boot();
+    InstallGameLinks();
+    testing::BootGame();
     CustomerController* line = nullptr;
     Customer* guest = nullptr;
     for (int frame = 0; frame < 1200 && !guest; ++frame) {

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes.h"
-#include "content/stage_drivers.h"
-#include "core/config/plovix_game_config.h"
 #include "core/level/level.h"
 #include "core/restaurant/autoplayer.h"
 #include "core/restaurant/restaurant.h"
@@ -21,13 +18,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene.h"
 #include "engine/prefs/file_prefs_storage.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/sdk/plovix.h"
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/game_boot.h"
 #include "world/customers/customer_controller.h"
 
 namespace kitchen {
@@ -35,7 +31,6 @@ namespace {
 
 using engine::Engine;
 using engine::GameObject;
-using engine::sdk::Plovix;
 using CustomUI::ScreenType;
 
 float Yaw(const engine::Transform* t) {
@@ -62,16 +57,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::PlayerPrefs::UseStorage(std::make_unique<engine::FilePrefsStorage>(folder / "prefs.json"));
-        engine::sdk::SdkSettings settings;
-        settings.initFrames = 8;
-        Plovix::setSettings(settings);
-        engine::sdk::PlovixConfiguration configuration;
-        configuration.appKey = "testkey";
-        configuration.setGameConfigType<PlovixGameConfig>();
-        Plovix::init(configuration);
-        content::RegisterScenes();
-        RegisterAllStageDrivers();
-        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+        testing::BootGame();
     }
 
     static CustomUI::Screen* Shown() {
