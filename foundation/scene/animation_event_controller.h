@@ -27,13 +27,24 @@ public:
     static constexpr const char* kHandlerName = "OnAnimationEvent";
 
     engine::Event<std::string> stringEvent;
+    // Authored: a body to turn into the text an animation event carries.
+    TossEventBody debugTossEventBody;
+    std::string debugTossEventBodyString;
+
     engine::Event<std::string>& StringEvent() { return stringEvent; }
+    engine::Event<std::string>& AnimationEvent() { return stringEvent; }
 
     bool OnAnimationEvent(const engine::AnimationEvent& event) override {
         if (event.functionName != kHandlerName) return false;
-        stringEvent.Invoke(event.stringParameter);
+        FireEvent(event.stringParameter);
         return true;
     }
+    void FireEvent(const std::string& eventName) { stringEvent.Invoke(eventName); }
+    // Writes the debug body as the text to paste into an event's argument.
+    void CreateTossEventBody() { debugTossEventBodyString = engine::json::ToJson(debugTossEventBody); }
+
+protected:
+    void OnDestroy() override { stringEvent.RemoveAllListeners(); }
 };
 
 }  // namespace kitchen
