@@ -59,9 +59,10 @@ void BuildLevel(GameObject& root) {
     auto* level = root.AddComponent<Level>();
     level->ratingController = engine::Assets::LoadSettings<LevelStageRatingController>("LevelStageRatingController");
     level->ingredientsOptimizerTemplate = engine::Assets::Load<GameObject>(kIngredientsOptimizerPath);
-    for (LevelStageType type : {LevelStageType::Fridge, LevelStageType::FryingPanStage, LevelStageType::PlateStage,
-                                LevelStageType::Bowl, LevelStageType::PiePlate, LevelStageType::WafflePlate,
-                                LevelStageType::Glass, LevelStageType::Clean}) {
+    for (LevelStageType type : {LevelStageType::Fridge, LevelStageType::CuttingBoardStage,
+                                LevelStageType::FryingPanStage, LevelStageType::PlateStage, LevelStageType::Bowl,
+                                LevelStageType::PiePlate, LevelStageType::WafflePlate, LevelStageType::Glass,
+                                LevelStageType::Clean}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);

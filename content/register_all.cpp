@@ -1,6 +1,7 @@
 #include "content/register_all.h"
 
 #include "content/customer_art.h"
+#include "content/cutting_stage_templates.h"
 #include "content/fridge_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/ingredient_templates.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterCookArt();
     RegisterRewardScreenTemplates();
     RegisterFryingPanTemplates();
+    RegisterCuttingStageTemplates();
 }
 
 }  // namespace kitchen::content

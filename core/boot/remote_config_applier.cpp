@@ -13,6 +13,7 @@
 #include "stations/ingredients/fridge/special_fridge_settings.h"
 #include "world/content/content_manager.h"
 #include "world/content/unlock_content_road_serialized.h"
+#include "stations/ingredients/knife/kinds/special_knife_settings.h"
 
 namespace kitchen {
 
@@ -68,7 +69,7 @@ void ApplyRemoteConfig(const PlovixGameConfig& c) {
     StatisticsManager* statistics = StatisticsManager::Instance();
     if (statistics->IsFirstLaunch().Value()) statistics->CoinsCount() = c.startCoinsCount;
 
-    // The reward schedules' and special stations' texts wait for their
+    // The reward schedules' and the other special stations' texts wait for their
     // targets; the others go in the order the boot keeps.
     ParseAndApply<UnlockContentRoadSerialized>("unlockContentRoadSerializedString",
                                                c.unlockContentRoadSerializedString,
@@ -95,6 +96,9 @@ void ApplyRemoteConfig(const PlovixGameConfig& c) {
                                                   [](auto* r) { RecipeBook::Instance()->ApplyRemotes(r); });
     ParseAndApply<KnifeRageSettings>("knifeRageSettingsSerializedString", c.knifeRageSettingsSerializedString,
                                      [&settings](auto* r) { settings.ApplyRemotes(r); });
+    ParseAndApply<SpecialKnifeSettings::SerializedData>(
+        "specialKnifeSettingsSerializedString", c.specialKnifeSettingsSerializedString,
+        [](auto* r) { SpecialKnifeSettings::Instance()->ApplyRemote(r); });
     ParseAndApply<PanControllerStrategyInfo>("panControllerStrategyInfoSerializedString",
                                              c.panControllerStrategyInfoSerializedString,
                                              [&settings](auto* r) { settings.ApplyRemotes(r); });

@@ -45,7 +45,7 @@ TEST_F(AuthoredLevelsTest, TheLevelManagersTemplatesBuildALevelOnTheKitchensTabl
     ASSERT_NE(level->RatingController(), nullptr);
     EXPECT_FALSE(level->RatingController()->negativeRatingInfos.empty()) << "the authored weights";
 
-    auto recipe = testing::StageRecipe({LevelStageType::Fridge, LevelStageType::CuttingBoardStage});
+    auto recipe = testing::StageRecipe({LevelStageType::Fridge, LevelStageType::CutObjects});
     level->InitializeLevel(recipe, nullptr, nullptr);
     EXPECT_EQ(level->CurrentState().Value(), Level::State::Initialized);
     std::vector<float> xs;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "economy/items/knife_shop_item.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
