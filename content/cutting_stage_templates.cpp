@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/kitchen_art.h"
+#include "content/ui_art.h"
+#include "core/game_screen/game_screen.h"
 #include "content/stage_templates.h"
 #include "core/movers/mover.h"
 #include "core/movers/mover_position.h"
@@ -19,6 +21,15 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/runtime_assets.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/tweens/mtween_canvas_group.h"
+#include "foundation/tweens/mtween_ui_scale.h"
+#include "foundation/ui/widgets/ui_animated_button_wrapper.h"
+#include "stations/ingredients/cutting/ui_cutting_board_level_stage.h"
+#include "stations/ingredients/progress/staged_progress_bar.h"
 #include "foundation/input/collider_button.h"
 #include "foundation/scene/game_layers.h"
 #include "foundation/scene/trigger_handler.h"
@@ -389,6 +400,119 @@ void RegisterCuttingStageTemplates() {
     engine::Assets::RegisterTemplate(StagePath(LevelStageType::CuttingBoardStage), BuildCuttingStage);
 }
 
-void AddCuttingStageUI(GameScreen& /*screen*/) {}
+namespace {
+
+// Fades group from one alpha to another.
+MTweens::MTweenAnimation* Fade(GameObject& on, engine::CanvasGroup* group, float from, float to, float seconds) {
+    GameObject* go = Child(on, from < to ? "Show" : "Hide");
+    auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
+    fade->target = group;
+    fade->startAlpha = from;
+    fade->endAlpha = to;
+    fade->duration = seconds;
+    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
+    animation->tweensInfos.push_back({0.0f, fade});
+    animation->RecalculateDuration();
+    return animation;
+}
+
+// A part of the overlay that fades in and out as a whole.
+engine::CanvasGroup* Faded(GameObject& parent, const std::string& name) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rect->SetOffsetMin(Vector2(0.0f));
+    rect->SetOffsetMax(Vector2(0.0f));
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    return group;
+}
+
+// A button that grows in from nothing when shown and shrinks away when hidden.
+UIAnimatedButtonWrapper* Wrapped(engine::Button* button) {
+    GameObject* go = button->GetGameObject();
+    auto* wrapper = go->AddComponent<UIAnimatedButtonWrapper>();
+    wrapper->button = button;
+    auto* grow = go->AddComponent<MTweens::MTweenUIScale>();
+    grow->target = engine::GetRectTransform(go);
+    grow->startScale = Vector3(0.0f);
+    grow->endScale = Vector3(1.0f);
+    grow->duration = 0.2f;
+    grow->easingMethod = MTweens::EasingMethod::EaseOut;
+    auto* show = go->AddComponent<MTweens::MTweenAnimation>();
+    show->tweensInfos.push_back({0.0f, grow});
+    show->RecalculateDuration();
+    wrapper->showTween = show;
+    go->GetTransform()->SetLocalScale(Vector3(0.0f));
+    return wrapper;
+}
+
+}  // namespace
+
+void AddCuttingStageUI(GameScreen& screen) {
+    GameObject* root = GameObject::Create("UICuttingBoardLevelStage", screen.GetTransform());
+    auto* rootRect = root->AddComponent<engine::RectTransform>();
+    rootRect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rootRect->SetOffsetMin(Vector2(0.0f));
+    rootRect->SetOffsetMax(Vector2(0.0f));
+    auto* ui = root->AddComponent<UICuttingBoardLevelStage>();
+
+    engine::CanvasGroup* barGroup = Faded(*root, "ProgressBar");
+    engine::Image* fill = AddBar(*barGroup->GetGameObject(), "CutProgress", {0.5f, 1.0f}, {0.0f, -200.0f},
+                                 {620.0f, 56.0f});
+    auto* bar = fill->GetGameObject()->AddComponent<StagedProgressBar>();
+    bar->progressBar = fill;
+    bar->minFill = 0.0f;
+    bar->maxFill = 1.0f;
+    bar->fillTime = 0.4f;
+    bar->stageParent = fill->GetGameObject()->GetTransform();
+    // The marker template: a coin with its reward, lit by growing.
+    GameObject* marker = GameObject::Create("TierMarker");
+    marker->SetActive(false);
+    engine::Image* coin = AddDisc(*marker, "Coin", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, ui_palette::kCoin);
+    AddLabel(*coin->GetGameObject(), "Reward", "0", 26.0f);
+    marker->SetActive(true);
+    auto* stage = marker->AddComponent<ProgressBarStage>();
+    stage->rewardLabel = coin->GetGameObject()->GetComponentInChildren<engine::Text>();
+    auto* grow = marker->AddComponent<MTweens::MTweenUIScale>();
+    grow->target = engine::GetRectTransform(coin->GetGameObject());
+    grow->startScale = Vector3(1.0f);
+    grow->endScale = Vector3(1.35f);
+    grow->duration = 0.2f;
+    auto* lit = marker->AddComponent<MTweens::MTweenAnimation>();
+    lit->tweensInfos.push_back({0.0f, grow});
+    lit->RecalculateDuration();
+    stage->achievementAnimation = lit;
+    marker->GetTransform()->SetParent(root->GetTransform(), false);
+    marker->SetActive(false);
+    bar->stageTemplate = stage;
+    ui->progressBar = bar;
+    ui->showProgressBar = Fade(*barGroup->GetGameObject(), barGroup, 0.0f, 1.0f, 0.25f);
+    ui->hideProgressBar = Fade(*barGroup->GetGameObject(), barGroup, 1.0f, 0.0f, 0.25f);
+    ui->showDelay = 0.3f;
+
+    engine::CanvasGroup* titleGroup = Faded(*root, "Title");
+    engine::RectTransform* titleRect =
+        AddRect(*titleGroup->GetGameObject(), "TitleText", {0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 70.0f});
+    AddLabel(*titleRect->GetGameObject(), "Label", "Chop it!", 44.0f);
+    ui->showTitle = Fade(*titleGroup->GetGameObject(), titleGroup, 0.0f, 1.0f, 0.25f);
+    ui->hideTitle = Fade(*titleGroup->GetGameObject(), titleGroup, 1.0f, 0.0f, 0.25f);
+
+    engine::CanvasGroup* hintGroup = Faded(*root, "TapToPlay");
+    engine::Image* hint = AddPanel(*hintGroup->GetGameObject(), "Hint", {0.5f, 0.0f}, {0.0f, 480.0f}, {560.0f, 110.0f});
+    hint->raycastTarget = false;
+    AddLabel(*hint->GetGameObject(), "Label", "Hold and move to chop", 34.0f);
+    ui->tapToPlayShowAnimation = Fade(*hintGroup->GetGameObject(), hintGroup, 0.0f, 1.0f, 0.3f);
+    ui->tapToPlayHideAnimation = Fade(*hintGroup->GetGameObject(), hintGroup, 1.0f, 0.0f, 0.3f);
+    ui->tutorialAnimationRoot = hintGroup->GetGameObject();
+
+    // Over the joystick, so a tap on them is the buttons' and not the knife's.
+    ui->nextStageButton = Wrapped(AddButton(*root, "NextStageButton", "Done", {0.5f, 0.0f}, {0.0f, 220.0f},
+                                            {320.0f, 130.0f}));
+    ui->specialKnifeButton = Wrapped(AddButton(*root, "SpecialKnifeButton", "Magic knife", {1.0f, 0.5f},
+                                               {-150.0f, 0.0f}, {260.0f, 130.0f}, ui_palette::kCoin));
+    root->SetActive(false);
+    screen.uiLevelStages.emplace_back(ui);
+}
 
 }  // namespace kitchen::content

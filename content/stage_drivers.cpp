@@ -1,6 +1,7 @@
 #include "content/stage_drivers.h"
 
 #include "stations/cooking/frying_pan/frying_pan_stage_driver.h"
+#include "stations/ingredients/cutting/cutting_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
 #include "stations/serving/vessels/vessel_stage_driver.h"
 
@@ -9,6 +10,7 @@ namespace kitchen {
 // One line per station: Register<Station>StageDriver(), declared in the
 // station's driver header beside its stage.
 void RegisterAllStageDrivers() {
+    RegisterCuttingStageDriver();
     RegisterFridgeStageDriver();
     RegisterFryingPanStageDriver();
     RegisterVesselStageDriver();

@@ -113,9 +113,11 @@ TEST_F(RestaurantTest, AnOrderIsCookedRatedPaidAndRecorded) {
     EXPECT_EQ(cooked->CurrentState().Value(), Level::State::GamePlay);
     ASSERT_FALSE(cooked->CurrentLevelStages().empty()) << "the vessel stages of the recipe are built";
     EXPECT_EQ(restaurant->LastOutcome(), nullptr);
-    // The stages built so far wait for the next button: advance as it would.
-    for (int i = 0; i < 20 && cooked->CurrentState().Value() != Level::State::Finish; ++i) {
-        cooked->StartNextStage();
+    // The stages built so far wait for the next button: advance as it would,
+    // once the running stage has started.
+    for (int i = 0; i < 40 && cooked->CurrentState().Value() != Level::State::Finish; ++i) {
+        LevelStage* running = cooked->CurrentLevelStage().Value();
+        if (running && running->CurrentState().Value() == LevelBehaviourState::Started) cooked->StartNextStage();
         Engine::RunFor(1.0);
     }
     EXPECT_EQ(cooked->CurrentState().Value(), Level::State::Finish);

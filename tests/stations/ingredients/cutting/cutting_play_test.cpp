@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "content/stage_drivers.h"
+#include "content/ui_templates.h"
+#include "core/game_screen/game_screen.h"
+#include "core/level/autoplay/autoplay_finger.h"
+#include "core/level/autoplay/stage_drivers.h"
+#include "engine/core/find_objects.h"
+#include "foundation/ui/gui_manager.h"
+#include "stations/ingredients/cutting/ui_cutting_board_level_stage.h"
+#include "tests/stations/ingredients/cutting/cutting_fixture.h"
+
+namespace kitchen {
+namespace {
+
+using State = CuttingBoardLevelStage::CuttingBoardLevelStageState;
+
+// Owns the driver's routine, as the autoplayer's runner does.
+class DriverHost : public engine::Component {};
+
+// The cutting stage played end to end by its autoplayer driver, through
+// touches on the game screen's joystick and buttons.
+class CuttingPlayTest : public testing::CuttingStageTest {
+protected:
+    void SetUp() override {
+        CuttingStageTest::SetUp();
+        RegisterAllStageDrivers();
+        engine::Instantiate(engine::Assets::Load<engine::GameObject>(content::kGuiRootPath));
+        GUIManager::ShowScreen(CustomUI::ScreenType::GameScreen, nullptr, nullptr);
+        engine::Engine::Step();
+        screen = engine::FindObjectOfType<GameScreen>();
+        ASSERT_NE(screen, nullptr);
+        screen->FollowLevel(currentLevel);
+    }
+
+    // Plays the level's cutting stage with the driver until the level moves
+    // on to the bowl; notes the highest rage tier on the way.
+    bool PlayToTheBowl(float seconds = 90.0f) {
+        CuttingBoardLevelStage* stage = CuttingStage();
+        if (!stage) return false;
+        currentLevel.SetValue(level);
+        if (!StepUntil([stage] { return stage->CurrentState().Value() == LevelBehaviourState::Started; })) return false;
+        auto driver = StageDrivers::Make(LevelStageType::CuttingBoardStage);
+        if (!driver) return false;
+        auto* host = engine::GameObject::Create("Autoplayer")->AddComponent<DriverHost>();
+        host->StartCoroutine(driver->Play(*stage, finger));
+        LevelStage* bowl = Stage(level, 1);
+        return StepUntil(
+            [&] {
+                if (Knife* knife = stage->CuttingBoard() ? stage->CuttingBoard()->CurrentKnife() : nullptr)
+                    highestTier = std::max(highestTier, knife->CurrentRageIndex());
+                return level->CurrentLevelStage().Value() == bowl;
+            },
+            seconds);
+    }
+
+    engine::ReactiveProperty<Level*> currentLevel{nullptr};
+    GameScreen* screen = nullptr;
+    AutoplayFinger finger;
+    int highestTier = -1;
+};
+
+class CuttingPlayByFinishTest : public CuttingPlayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CuttingPlayByFinishTest, TheDriverChopsTheSpawnedIngredientsScrapesTheBoardAndTheLevelMovesOn) {
+    // Without the automatic finish the driver presses the overlay's next button.
+    GameSettings::Instance()->finishCuttingOnMaxProgress = GetParam();
+    PlayCutting(CutStage());
+    CuttingBoardLevelStage* stage = CuttingStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(PlayToTheBowl());
+    // Real pieces, cut by the mesh layer.
+    int pieces = 0;
+    for (Cuttable* c : CuttablesController::Cuttables()) pieces += c->IsPart() ? 1 : 0;
+    EXPECT_GE(pieces, 6);
+    EXPECT_EQ(stage->CurrentStageState().Value(), State::CleanBoard);
+    EXPECT_EQ(level->CoinsReward(), 30) << "the full bar pays the top tier";
+    EXPECT_TRUE(stage->Rating()->NegativeRatingTypes().empty());
+    EXPECT_GE(highestTier, 1) << "the rage climbed with the strokes";
+    // The pieces were swept into the bowl.
+    ITablewareContainer* bowl = Stage(level, 1)->TablewareContainer();
+    ASSERT_NE(bowl, nullptr);
+    EXPECT_FALSE(bowl->CookedObjects().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Finish, CuttingPlayByFinishTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "AtFullProgress" : "ByTheNextButton"; });
+
+}  // namespace
+}  // namespace kitchen
