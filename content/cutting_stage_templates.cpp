@@ -40,6 +40,7 @@
 #include "stations/ingredients/cutting/objects_spawner.h"
 #include "stations/ingredients/hands/hand.h"
 #include "stations/ingredients/hands/hand_place.h"
+#include "stations/ingredients/knife/blade_pusher.h"
 #include "stations/ingredients/knife/knife.h"
 #include "stations/ingredients/knife/special_knife_controller.h"
 #include "stations/ingredients/knife/tirgger_cutter.h"
@@ -185,8 +186,16 @@ void BuildKnife(GameObject& root, const KnifeLook& look) {
     cutter->collider = box;
     knife->cutter = cutter;
 
+    GameObject* pusher = Child(*blade, "Pusher");
+    auto* pusherBody = pusher->AddComponent<engine::Rigidbody>();
+    pusherBody->SetIsKinematic(true);
+    // It sweeps on the board's top wherever the blade is lifted to.
+    auto* follow = pusher->AddComponent<BladePusher>();
+    follow->blade = turn->GetTransform();
+    follow->offset = Vector3(0.0f, kBoardTop, 0.0f);
+    follow->body = pusherBody;
     auto scraper = [&](const char* name, float z) {
-        auto* c = Child(*blade, name, {0.0f, 0.0f, z})->AddComponent<engine::BoxCollider>();
+        auto* c = Child(*pusher, name, {0.0f, 0.0f, z})->AddComponent<engine::BoxCollider>();
         c->SetSize({kBladeLength, kBladeHeight, 0.08f});
         c->SetCenter({0.0f, kBladeHeight * 0.5f, 0.0f});
         c->SetEnabled(false);
@@ -269,7 +278,8 @@ CuttingBoard* BuildBoard(GameObject& stageRoot, const Vector3& at) {
     auto* board = root->AddComponent<CuttingBoard>();
     board->defaultTransform = Child(*root, "Default")->GetTransform();
     // The front edge goes over the next vessel; tipping turns the board forward about it.
-    board->unloadTransform = StagePoint(*root, "Unload", {0.0f, kBoardTop, -kBoardDepth * 0.5f});
+    // A little ahead of the edge, so what falls off it drops into the vessel's middle.
+    board->unloadTransform = StagePoint(*root, "Unload", {0.0f, kBoardTop, -kBoardDepth * 0.5f - 0.3f});
     board->autoUnloadTransform = StagePoint(*root, "AutoUnload", {0.0f, kBoardTop, -kBoardDepth * 0.5f}, {35.0f, 0, 0});
     board->unloadCameraTransform = StagePoint(*root, "UnloadCamera", {0.0f, 5.0f, -5.5f}, {42.0f, 0.0f, 0.0f});
     board->defaultCameraTransform = StagePoint(*root, "Camera", {0.0f, 5.5f, -6.5f}, {38.0f, 0.0f, 0.0f});

@@ -108,7 +108,7 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
     // Scraping: lift the knife to the back of a lane (moving away from the
     // camera lifts it), pull it toward the camera down the lane, and go on
     // lane by lane until the board has handed its pieces over.
-    const float lanes[] = {0.0f, -1.3f, 1.3f};
+    const float lanes[] = {0.0f, -1.6f, 1.6f};
     for (int lane = 0; stage && stage->CurrentState().Value() == LevelBehaviourState::Started; ++lane) {
         Knife* knife = KnifeOf(stage.Get());
         CuttingBoard* board = stage->CuttingBoard();
@@ -126,7 +126,8 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
         const float x = lanes[lane % 3];
         const engine::Vector2 start = AutoplayFinger::ScreenPointOfWorld(at);
         const engine::Vector2 back = onBoard(x, 1.3f);
-        const engine::Vector2 front = onBoard(x, -2.2f);
+        // Each stroke ends at the middle of the front edge, over the vessel.
+        const engine::Vector2 front = onBoard(0.0f, -2.2f);
         finger.Press(start);
         co_await engine::NextFrame{};
         co_await Slide(finger, start, back, 0.4f);

@@ -237,10 +237,14 @@ void Knife::Scrape() {
     if (d.x * f.x + d.z * f.z > 0.0f) {
         MoveUp();
         SetBladeCollidersOn(false);
-    } else {
-        MoveDown();
-        SetBladeCollidersOn(true);
+        return;
     }
+    MoveDown();
+    SetBladeCollidersOn(true);
+    // The blade follows its transform, which does not wake resting pieces;
+    // a pressing blade keeps them awake so it sweeps them.
+    for (size_t i = 0; i < count && i < cuttables.size(); ++i)
+        if (engine::Rigidbody* body = cuttables[i]->CachedRigidbody()) body->WakeUp();
 }
 
 void Knife::MoveKnifeToCutSpace(engine::Transform* target, std::function<void()> completion) {

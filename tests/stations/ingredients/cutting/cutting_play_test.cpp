@@ -52,6 +52,7 @@ protected:
             [&] {
                 if (Knife* knife = stage->CuttingBoard() ? stage->CuttingBoard()->CurrentKnife() : nullptr)
                     highestTier = std::max(highestTier, knife->CurrentRageIndex());
+                if (stage->CurrentStageState().Value() == State::CleanBoard) cleaningSeconds += 1.0f / 60.0f;
                 return level->CurrentLevelStage().Value() == bowl;
             },
             seconds);
@@ -61,6 +62,7 @@ protected:
     GameScreen* screen = nullptr;
     AutoplayFinger finger;
     int highestTier = -1;
+    float cleaningSeconds = 0.0f;
 };
 
 class CuttingPlayByFinishTest : public CuttingPlayTest, public ::testing::WithParamInterface<bool> {};
@@ -80,10 +82,10 @@ TEST_P(CuttingPlayByFinishTest, TheDriverChopsTheSpawnedIngredientsScrapesTheBoa
     EXPECT_EQ(level->CoinsReward(), 30) << "the full bar pays the top tier";
     EXPECT_TRUE(stage->Rating()->NegativeRatingTypes().empty());
     EXPECT_GE(highestTier, 1) << "the rage climbed with the strokes";
-    // The pieces were swept into the bowl.
-    ITablewareContainer* bowl = Stage(level, 1)->TablewareContainer();
-    ASSERT_NE(bowl, nullptr);
-    EXPECT_FALSE(bowl->CookedObjects().empty());
+    // The scraping swept every piece off the board: the hand-over ended by
+    // the last one leaving, not by the fallback.
+    EXPECT_TRUE(stage->CuttingBoard()->CookedObjects().empty());
+    EXPECT_LT(cleaningSeconds, stage->stopCleanDelay + stage->translateSettings.duration);
 }
 
 INSTANTIATE_TEST_SUITE_P(Finish, CuttingPlayByFinishTest, ::testing::Values(true, false),
