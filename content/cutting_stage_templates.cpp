@@ -41,6 +41,7 @@
 #include "stations/ingredients/hands/hand.h"
 #include "stations/ingredients/hands/hand_place.h"
 #include "stations/ingredients/knife/blade_pusher.h"
+#include "stations/ingredients/scales/kitchen_scales_container.h"
 #include "stations/ingredients/knife/knife.h"
 #include "stations/ingredients/knife/special_knife_controller.h"
 #include "stations/ingredients/knife/tirgger_cutter.h"
@@ -276,6 +277,10 @@ CuttingBoard* BuildBoard(GameObject& stageRoot, const Vector3& at) {
     root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
 
     auto* board = root->AddComponent<CuttingBoard>();
+    // The fridge sends its ingredients onto the board as onto scales.
+    auto* scales = root->AddComponent<KitchenScalesContainer>();
+    scales->ingredientsTargetAreaBounds.center = Vector3(0.0f, kBoardTop + 0.6f, 0.0f);
+    scales->ingredientsTargetAreaBounds.extents = Vector3(kBoardWidth * 0.3f, 0.3f, kBoardDepth * 0.25f);
     board->defaultTransform = Child(*root, "Default")->GetTransform();
     // The front edge goes over the next vessel; tipping turns the board forward about it.
     // A little ahead of the edge, so what falls off it drops into the vessel's middle.

@@ -154,8 +154,9 @@ void CuttingBoardLevelStage::ComputeNeedCutCount() {
     }
     run_.minRequiredCuttingProgress = first / last;
     run_.needCutCount *= last;
-    if (!(run_.needCutCount > 0.0f)) {
-        engine::Log::Warning("CuttingBoardLevelStage: nothing on the board needs a cut; one stroke fills the bar");
+    run_.nothingToCut = !(run_.needCutCount > 0.0f);
+    if (run_.nothingToCut) {
+        engine::Log::Warning("CuttingBoardLevelStage: nothing on the board needs a cut; the cutting ends at once");
         run_.needCutCount = 1.0f;
     }
 }
@@ -217,6 +218,8 @@ void CuttingBoardLevelStage::OnKnifeArrived(std::function<void()> onFinishCallba
         if (kitchen::SpecialKnifeController* special = specialKnifeController.Get()) special->SetIsInteractable(true);
     }
     if (onFinishCallback) onFinishCallback();
+    // An empty board can never fill the bar: it goes straight to the cleaning.
+    if (run_.nothingToCut) FinishCutState();
 }
 
 void CuttingBoardLevelStage::SubscribeKnife(Knife* knife) {

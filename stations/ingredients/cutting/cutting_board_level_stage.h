@@ -116,6 +116,7 @@ private:
         float minRequiredCuttingProgress = 0.0f;
         float needCutCount = 0.0f;
         bool handOverDone = false;
+        bool nothingToCut = false;
         Run() = default;
         Run(const Run&) {}
         Run& operator=(const Run&) { return *this; }
