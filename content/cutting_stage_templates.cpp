@@ -1,6 +1,7 @@
 #include "content/cutting_stage_templates.h"
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "content/kitchen_art.h"
@@ -228,8 +229,8 @@ void BuildKnife(GameObject& root, const KnifeLook& look) {
     auto* mover = root.AddComponent<Mover>();
     mover->maxVelocity = 14.0f;
     mover->velocityDamping = 12.0f;
-    mover->restrictiveArea.areaWidth = kBoardWidth - 1.2f;
-    mover->restrictiveArea.areaDepth = kBoardDepth - 0.8f;
+    mover->restrictiveArea.areaWidth = kBoardWidth - 0.6f;
+    mover->restrictiveArea.areaDepth = kBoardDepth - 0.3f;
     auto* scrape = root.AddComponent<MoverPosition>();
     scrape->maxVelocity = 10.0f;
     scrape->velocityDamping = 12.0f;
@@ -275,6 +276,17 @@ CuttingBoard* BuildBoard(GameObject& stageRoot, const Vector3& at) {
     top->SetSize({kBoardWidth, kBoardTop, kBoardDepth});
     top->SetCenter({0.0f, kBoardTop * 0.5f, 0.0f});
     root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    // Unseen rails on three sides keep what lands or rolls on the board there;
+    // the front, toward the camera, stays open for the scraping.
+    constexpr float rail = 0.7f;
+    for (const auto& [name, size, centre] :
+         {std::tuple{"RailLeft", Vector3(0.1f, rail, kBoardDepth), Vector3(-kBoardWidth * 0.5f, kBoardTop + rail * 0.5f, 0)},
+          std::tuple{"RailRight", Vector3(0.1f, rail, kBoardDepth), Vector3(kBoardWidth * 0.5f, kBoardTop + rail * 0.5f, 0)},
+          std::tuple{"RailBack", Vector3(kBoardWidth, rail, 0.1f), Vector3(0, kBoardTop + rail * 0.5f, kBoardDepth * 0.5f)}}) {
+        auto* wall = Child(*root, name)->AddComponent<engine::BoxCollider>();
+        wall->SetSize(size);
+        wall->SetCenter(centre);
+    }
 
     auto* board = root->AddComponent<CuttingBoard>();
     // The fridge sends its ingredients onto the board as onto scales.

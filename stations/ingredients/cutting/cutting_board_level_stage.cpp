@@ -297,12 +297,21 @@ void CuttingBoardLevelStage::StartClearStage() {
     if (kitchen::SpecialKnifeController* special = specialKnifeController.Get()) special->SetIsInteractable(false);
     CurrentStageState().SetValue(State::CleanBoard);
     ILevelStage* next = NextStage();
-    if (!next) return;
+    // With nothing to hand over to, the level must not wait on the board:
+    // it moves on (past the last stage it finishes).
+    if (!next) {
+        AdvanceIfCurrent();
+        return;
+    }
     engine::Rx::Timer(interstitialDelay)
         .Subscribe([] { PlovixManager::Instance()->ShowInterstitial(kStageCompleteInterstitial); })
         .AddTo(this);
     ITablewareContainer* nextContainer = next->TablewareContainer();
-    if (!nextContainer || !board) return;
+    if (!nextContainer || !board) {
+        engine::Log::Warning("CuttingBoardLevelStage: the next stage has no container; nothing is handed over");
+        AdvanceIfCurrent();
+        return;
+    }
 
     engine::Transform* anchor = board->UnloadTransform();
     engine::Transform* unloadCamera = board->UnloadCameraTransform();

@@ -1,8 +1,12 @@
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/level/autoplay/autoplay_finger.h"
+#include "core/game_screen/next_button_stage_driver.h"
 #include "core/level/autoplay/stage_drivers.h"
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
@@ -29,8 +33,9 @@ Knife* KnifeOf(CuttingBoardLevelStage* stage) {
     return board ? board->CurrentKnife() : nullptr;
 }
 
-// The biggest ingredient object still on the board that a stroke may cut.
-Cuttable* Target(CuttingBoardLevelStage* stage) {
+// The biggest ingredient object still on the board that a stroke may cut,
+// leaving out those the knife already failed to cut.
+Cuttable* Target(CuttingBoardLevelStage* stage, const std::vector<engine::Ref<Cuttable>>& given) {
     CuttingBoard* board = stage->CuttingBoard();
     if (!board) return nullptr;
     const Vector3 centre = board->CenterTransform() ? board->CenterTransform()->GetPosition()
@@ -39,7 +44,8 @@ Cuttable* Target(CuttingBoardLevelStage* stage) {
     float bestVolume = 0.0f;
     for (Cuttable* c : CuttablesController::Cuttables()) {
         const Vector3 at = c->Center();
-        if (std::abs(at.x - centre.x) > 2.0f || std::abs(at.z - centre.z) > 1.2f || at.y < centre.y - 0.5f) continue;
+        if (std::abs(at.x - centre.x) > 2.4f || std::abs(at.z - centre.z) > 1.5f || at.y < centre.y - 0.5f) continue;
+        if (std::any_of(given.begin(), given.end(), [c](const auto& g) { return g.Get() == c; })) continue;
         const float volume = c->Volume();
         if (!best || volume > bestVolume) {
             best = c;
@@ -76,22 +82,78 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
     while (stage && stage->CurrentStageState().Value() != State::CleanBoard && !chopping())
         co_await engine::NextFrame{};
 
+    // Pieces the knife could not cut in two tries (out of reach, too thin).
+    std::vector<engine::Ref<Cuttable>> given;
+    engine::Ref<Cuttable> last;
+    int tries = 0;
     while (chopping() && stage->StageProgress().Value() < kGoal) {
-        Cuttable* target = Target(stage.Get());
+        Cuttable* target = Target(stage.Get(), given);
         if (!target) break;
-        // The knife follows the finger's motion over the table: aim on the
-        // knife's own level, under the ingredient.
-        const Vector3 knifeAt = KnifeOf(stage.Get())->GetTransform()->GetPosition();
-        const Vector3 aim = target->Center();
-        const engine::Vector2 from = AutoplayFinger::ScreenPointOfWorld(knifeAt);
-        const engine::Vector2 to = AutoplayFinger::ScreenPointOfWorld(Vector3(aim.x, knifeAt.y, aim.z));
-        finger.Press(from);
+        tries = target == last.Get() ? tries + 1 : 0;
+        last = target;
+        if (tries >= 2) {
+            given.emplace_back(target);
+            continue;
+        }
+        // The knife follows the finger's motion over the table, a little
+        // behind it: aim on the knife's own level, under the ingredient, and
+        // correct until the blade is over it.
+        engine::Vector2 fingerAt = AutoplayFinger::ScreenPointOfWorld(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+        finger.Press(fingerAt);
         co_await engine::NextFrame{};
-        co_await Slide(finger, from, to, kMoveSeconds);
+        const engine::Ref<Cuttable> aimed(target);
+        for (int step = 0; step < 4 && stage && aimed; ++step) {
+            Knife* knife = KnifeOf(stage.Get());
+            if (!knife) break;
+            const Vector3 knifeAt = knife->GetTransform()->GetPosition();
+            const Vector3 aim = aimed->Center();
+            const Vector3 gap(aim.x - knifeAt.x, 0.0f, aim.z - knifeAt.z);
+            if (step > 0 && std::abs(gap.z) < 0.12f && std::abs(gap.x) < 0.8f) break;
+            const engine::Vector2 to = fingerAt + AutoplayFinger::ScreenPointOfWorld(knifeAt + gap) -
+                                       AutoplayFinger::ScreenPointOfWorld(knifeAt);
+            co_await Slide(finger, fingerAt, to, step == 0 ? kMoveSeconds : 0.15f);
+            fingerAt = to;
+            co_await Wait(0.1f);
+        }
         co_await Wait(kChopSeconds);
         finger.Release();
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
+    }
+    // What aiming missed, sweeping finds: hold the knife down and move it
+    // row by row over the whole board, while the strokes still add up.
+    for (int pass = 0; pass < 3 && chopping() && stage->StageProgress().Value() < kGoal; ++pass) {
+        const float before = stage->StageProgress().Value();
+        engine::Transform* frame = stage->CuttingBoard()->GetTransform();
+        const float height = KnifeOf(stage.Get())->GetTransform()->GetPosition().y;
+        auto onBoard = [frame, height](float x, float z) {
+            Vector3 p = frame->TransformPoint(Vector3(x, 0.0f, z));
+            p.y = height;
+            return AutoplayFinger::ScreenPointOfWorld(p);
+        };
+        engine::Vector2 fingerAt = AutoplayFinger::ScreenPointOfWorld(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+        finger.Press(fingerAt);
+        co_await engine::NextFrame{};
+        Vector3 knifeLocal = frame->InverseTransformPoint(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+        bool leftToRight = true;
+        for (float z = -1.2f; z <= 1.21f && chopping(); z += 0.4f, leftToRight = !leftToRight) {
+            for (float x : {leftToRight ? -1.8f : 1.8f, leftToRight ? 1.8f : -1.8f}) {
+                const engine::Vector2 to = fingerAt + onBoard(x, z) - onBoard(knifeLocal.x, knifeLocal.z);
+                co_await Slide(finger, fingerAt, to, 1.0f);
+                fingerAt = to;
+                if (!chopping()) break;
+                knifeLocal = frame->InverseTransformPoint(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+            }
+        }
+        finger.Release();
+        co_await engine::NextFrame{};
+        if (stage && stage->StageProgress().Value() <= before) break;
+    }
+    // Pieces too small to cut again can leave the bar short of its first
+    // tier: then the player skips the stage with the game screen's button.
+    if (chopping() && !stage->IsMinCuttingProgressReached().Value()) {
+        co_await NextButtonStageDriver::TapNextButton(finger);
+        co_return;
     }
     // Done cutting: the overlay's next button ends it (at once with the
     // automatic finish on full progress).
