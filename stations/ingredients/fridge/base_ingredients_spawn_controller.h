@@ -83,10 +83,12 @@ public:
                                                        const std::vector<CurvePointData>& points,
                                                        const engine::Vector3& target);
 
+    // Sends an ingredient taken out of its compartment on its flight.
+    virtual void StartIngredientSpawnAnimation(Cuttable* ingredient, const engine::Vector3& targetRotation) = 0;
+
 protected:
     void Awake() override;
 
-    virtual void StartIngredientSpawnAnimation(Cuttable* ingredient, const engine::Vector3& targetRotation) = 0;
     virtual engine::Routine ReturnIngredientRoutine(engine::Ref<Cuttable> ingredient,
                                                     engine::Ref<BaseFridgeContainer> owner) = 0;
 

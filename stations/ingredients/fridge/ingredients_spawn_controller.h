@@ -28,9 +28,10 @@ public:
     // clamp01(current / (required + free)); 0 while that sum is 0.
     void UpdateMassFactor();
 
+    void StartIngredientSpawnAnimation(Cuttable* ingredient, const engine::Vector3& targetRotation) override;
+
 protected:
     void Awake() override;
-    void StartIngredientSpawnAnimation(Cuttable* ingredient, const engine::Vector3& targetRotation) override;
     engine::Routine ReturnIngredientRoutine(engine::Ref<Cuttable> ingredient,
                                             engine::Ref<BaseFridgeContainer> owner) override;
 

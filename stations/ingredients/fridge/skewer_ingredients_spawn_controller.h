@@ -11,8 +11,9 @@ class SkewerIngredientsSpawnController : public BaseIngredientsSpawnController {
 public:
     void Initialize(IFridge* fridge, Skewer* skewer, engine::Transform* ingredientsParent);
 
-protected:
     void StartIngredientSpawnAnimation(Cuttable* ingredient, const engine::Vector3& targetRotation) override;
+
+protected:
     engine::Routine ReturnIngredientRoutine(engine::Ref<Cuttable> ingredient,
                                             engine::Ref<BaseFridgeContainer> owner) override;
 

@@ -72,6 +72,9 @@ void UIFridgeAdditional::Initialize(FridgeNew* fridge) {
     if (count == 1)
         for (UIAnimatedButtonWrapper* button : {previousPageButton.Get(), nextPageButton.Get()})
             if (button) button->Hide(true);
+    // A pager shown again for another fridge starts on its first page too.
+    if (count > 1)
+        if (UIAnimatedButtonWrapper* next = nextPageButton.Get()) next->Show(true);
     if (UIAnimatedButtonWrapper* previous = previousPageButton.Get()) previous->Hide(true);
 }
 
