@@ -7,6 +7,7 @@
 #include "content/customer_parts.h"
 #include "content/customer_shapes.h"
 #include "content/icon_art.h"
+#include "content/ui_art.h"
 #include "engine/animation/animator.h"
 #include "engine/core/assets.h"
 #include "engine/particles/particle_system.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/tweens/mtween_scale.h"
-#include "foundation/tweens/mtween_ui_scale.h"
 #include "world/customers/customer_controller.h"
 
 namespace kitchen::content {
@@ -78,18 +78,7 @@ MTweenAnimation* ScaleAnimation(GameObject& owner, const std::string& name, engi
 
 MTweenAnimation* UIScaleAnimation(GameObject& owner, const std::string& name, engine::RectTransform* target,
                                   float from, float to, float seconds) {
-    GameObject* go = Child(owner, name);
-    auto* animation = go->AddComponent<MTweenAnimation>();
-    auto* scale = go->AddComponent<MTweens::MTweenUIScale>();
-    scale->target = target;
-    scale->startScale = Vector3(from);
-    scale->endScale = Vector3(to);
-    scale->duration = seconds;
-    scale->easingMethod = MTweens::EasingMethod::EaseOut;
-    scale->easingType = MTweens::EasingType::Cubic;
-    animation->tweensInfos.push_back({0.0f, scale});
-    animation->RecalculateDuration();
-    return animation;
+    return AddScaleAnimation(owner, name, target, from, to, seconds);
 }
 
 // --- Effects: short bursts that end themselves.

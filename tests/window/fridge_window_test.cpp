@@ -23,6 +23,7 @@
 #include "stations/ingredients/fridge/fridge_level_stage.h"
 #include "stations/ingredients/fridge/special_fridge_settings.h"
 #include "stations/ingredients/fridge/ui_fridge_level_stage.h"
+#include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 
 namespace kitchen {
@@ -43,16 +44,7 @@ protected:
         WindowTest::SetUp();
         if (IsSkipped()) return;
         InstallGameLinks();
-        engine::sdk::SdkSettings settings;
-        settings.initFrames = 4;
-        engine::sdk::Plovix::setSettings(settings);
-        engine::sdk::PlovixConfiguration configuration;
-        configuration.appKey = "testkey";
-        configuration.setGameConfigType<PlovixGameConfig>();
-        engine::sdk::Plovix::init(configuration);
-        content::RegisterScenes();
-        RegisterAllStageDrivers();
-        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+        testing::BootGame();
         SpecialFridgeSettings::Instance()->isFridgeAvailable = false;
     }
 

@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/util/log.h"
+#include "foundation/curves/bezier.h"
 #include "foundation/pools/pool_manager.h"
 #include "foundation/scene/game_layers.h"
 #include "stations/ingredients/cuttables/cuttables_controller.h"
@@ -193,23 +194,75 @@ void BaseIngredientsSpawnController::CreateIngredientEffect(Cuttable* ingredient
     if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
 }
 
+std::shared_ptr<BaseIngredientsSpawnController::FlightPath> BaseIngredientsSpawnController::PrepareFlight(
+    Cuttable* ingredient, const engine::Vector3& target, const engine::Quaternion& targetRotation,
+    const engine::Vector3& targetScale, const IngredientSpawnAnimation* animation) {
+    auto flight = std::make_shared<FlightPath>();
+    engine::Transform* t = ingredient->GetTransform();
+    flight->start = t->GetPosition();
+    flight->target = target;
+    flight->startRotation = t->GetLocalRotation();
+    flight->targetRotation = targetRotation;
+    flight->startScale = t->GetLocalScale();
+    flight->targetScale = targetScale;
+    flight->previousRotation = t->GetRotation();
+    flight->duration = animation ? animation->duration : 0.0f;
+    const std::vector<engine::Vector3> points = GetCurvePoints(
+        flight->start, animation ? animation->intermediatePointDatas : std::vector<CurvePointData>{}, target);
+    // A flight needs its two control points; a shorter list lands on a straight line.
+    flight->p1 = points.size() >= 4 ? points[1] : flight->start;
+    flight->p2 = points.size() >= 4 ? points[2] : target;
+    ingredientSpawnFeedback.Play();
+    return flight;
+}
+
+engine::Routine BaseIngredientsSpawnController::Fly(engine::Ref<Cuttable> ingredient, std::shared_ptr<FlightPath> flight) {
+    if (flight->duration <= 0.0f) {
+        if (Cuttable* c = ingredient.Get()) {
+            engine::Transform* t = c->GetTransform();
+            t->SetPosition(flight->target);
+            t->SetLocalRotation(flight->targetRotation);
+            t->SetLocalScale(flight->targetScale);
+        }
+        co_return;
+    }
+    float elapsed = 0.0f;
+    while (elapsed < flight->duration) {
+        co_await engine::NextFrame{};
+        Cuttable* c = ingredient.Get();
+        if (!c) co_return;
+        engine::Transform* t = c->GetTransform();
+        elapsed += engine::Time::DeltaTime();
+        const float k = std::clamp(elapsed / flight->duration, 0.0f, 1.0f);
+        flight->previousRotation = t->GetRotation();
+        t->SetPosition(Bezier::GetPoint(flight->start, flight->p1, flight->p2, flight->target, k));
+        t->SetLocalRotation(glm::normalize(glm::slerp(flight->startRotation, flight->targetRotation, k)));
+        t->SetLocalScale(glm::mix(flight->startScale, flight->targetScale, k));
+    }
+}
+
+engine::Routine BaseIngredientsSpawnController::ScaleOver(engine::Ref<Cuttable> ingredient, engine::Vector3 from,
+                                                         engine::Vector3 to, const engine::AnimationCurve* curve,
+                                                         float duration) {
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        co_await engine::NextFrame{};
+        Cuttable* c = ingredient.Get();
+        if (!c) co_return;
+        elapsed += engine::Time::DeltaTime();
+        const float k = std::clamp(curve->Evaluate(std::clamp(elapsed / duration, 0.0f, 1.0f)), 0.0f, 1.0f);
+        c->GetTransform()->SetLocalScale(glm::mix(from, to, k));
+    }
+}
+
 engine::Routine BaseIngredientsSpawnController::ShrinkAndReturn(engine::Ref<Cuttable> ingredient,
                                                                 engine::Ref<BaseFridgeContainer> owner) {
     Cuttable* c = ingredient.Get();
     if (!c) co_return;
     CreateIngredientEffect(c, downscaleIngredientEffectTemplate.Get());
     ingredientReturnFeedback.Play();
-    const engine::Vector3 startScale = c->GetTransform()->GetLocalScale();
-    float elapsed = 0.0f;
-    while (elapsed < downscaleIngredientDuration) {
-        co_await engine::NextFrame{};
-        if (!ingredient) co_return;
-        elapsed += engine::Time::DeltaTime();
-        const float k = std::clamp(downscaleIngredientCurve.Evaluate(std::clamp(elapsed / downscaleIngredientDuration,
-                                                                                0.0f, 1.0f)),
-                                   0.0f, 1.0f);
-        ingredient->GetTransform()->SetLocalScale(startScale * (1.0f - k));
-    }
+    co_await ScaleOver(ingredient, c->GetTransform()->GetLocalScale(), engine::Vector3(0.0f),
+                       &downscaleIngredientCurve, downscaleIngredientDuration);
     BaseFridgeContainer* container = owner.Get();
     c = ingredient.Get();
     if (!container || !c) co_return;
@@ -217,16 +270,8 @@ engine::Routine BaseIngredientsSpawnController::ShrinkAndReturn(engine::Ref<Cutt
     const engine::Vector3 targetScale = c->GetTransform()->GetLocalScale();
     c->GetTransform()->SetLocalScale(engine::Vector3(0.0f));
     CreateIngredientEffect(c, upscaleIngredientEffectTemplate.Get());
-    elapsed = 0.0f;
-    while (elapsed < upscaleIngredientDuration) {
-        co_await engine::NextFrame{};
-        if (!ingredient) co_return;
-        elapsed += engine::Time::DeltaTime();
-        const float k = std::clamp(upscaleIngredientCurve.Evaluate(std::clamp(elapsed / upscaleIngredientDuration,
-                                                                              0.0f, 1.0f)),
-                                   0.0f, 1.0f);
-        ingredient->GetTransform()->SetLocalScale(targetScale * k);
-    }
+    co_await ScaleOver(ingredient, engine::Vector3(0.0f), targetScale, &upscaleIngredientCurve,
+                       upscaleIngredientDuration);
 }
 
 }  // namespace kitchen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/camera/camera_controller.h"
@@ -100,6 +101,27 @@ protected:
     // An effect from the pool of the template, played at the ingredient.
     static void CreateIngredientEffect(Cuttable* ingredient, engine::GameObject* effectTemplate);
     const IngredientSpawnAnimation* DrawSpawnAnimation() const;
+    // One flight along the cubic curve of a spawn animation, with the poses it
+    // goes between; previousRotation is the world rotation before its last step.
+    struct FlightPath {
+        engine::Vector3 start{0.0f}, p1{0.0f}, p2{0.0f}, target{0.0f};
+        engine::Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f}, targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        engine::Vector3 startScale{1.0f}, targetScale{1.0f};
+        float duration = 0.0f;
+        engine::Quaternion previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // The flight of the ingredient from where it is now to target (world),
+    // under the animation's two control points; plays the spawn feedback.
+    std::shared_ptr<FlightPath> PrepareFlight(Cuttable* ingredient, const engine::Vector3& target,
+                                          const engine::Quaternion& targetRotation, const engine::Vector3& targetScale,
+                                          const IngredientSpawnAnimation* animation);
+    // Steps the ingredient's position on the curve and its local rotation and
+    // scale toward their targets once a frame for the flight's duration; stops
+    // when the ingredient is gone. A flight without duration lands at once.
+    engine::Routine Fly(engine::Ref<Cuttable> ingredient, std::shared_ptr<FlightPath> flight);
+    // The local scale from one size to another along the curve (clamped to 0..1) over duration.
+    engine::Routine ScaleOver(engine::Ref<Cuttable> ingredient, engine::Vector3 from, engine::Vector3 to,
+                              const engine::AnimationCurve* curve, float duration);
     // Shrinks the ingredient away, puts it back in its compartment and grows it there.
     engine::Routine ShrinkAndReturn(engine::Ref<Cuttable> ingredient, engine::Ref<BaseFridgeContainer> owner);
     void AddSpawned(Cuttable* ingredient) { _run.spawnedIngredients.emplace_back(ingredient); }

@@ -84,44 +84,19 @@ engine::Routine IngredientsSpawnController::Flight(engine::Ref<Cuttable> ingredi
     c->SetIsPhysical(false);
     if (engine::Collider* collider = c->CachedCollider()) collider->SetEnabled(false);
     CuttablesController::Register(c);
+    const std::shared_ptr<FlightPath> flight =
+        PrepareFlight(c, target, targetRotation, c->TargetLocalScale(), animation);
+    co_await Fly(ingredient, flight);
+    c = ingredient.Get();
+    if (!c) {
+        --_spawningIngredientsCount;
+        co_return;
+    }
     engine::Transform* t = c->GetTransform();
-    const engine::Vector3 start = t->GetPosition();
-    const engine::Quaternion startRotation = t->GetLocalRotation();
-    const engine::Vector3 startScale = t->GetLocalScale();
-    const std::vector<engine::Vector3> points =
-        GetCurvePoints(start, animation ? animation->intermediatePointDatas : std::vector<CurvePointData>{}, target);
-    // A flight needs its two control points; a shorter list lands on a straight line.
-    const engine::Vector3 p1 = points.size() >= 4 ? points[1] : start;
-    const engine::Vector3 p2 = points.size() >= 4 ? points[2] : target;
-    ingredientSpawnFeedback.Play();
-    const float duration = animation ? animation->duration : 0.0f;
-    float elapsed = 0.0f;
-    float t01 = duration > 0.0f ? 0.0f : 1.0f;
-    engine::Quaternion previousRotation = t->GetRotation();
-    if (duration <= 0.0f) {
-        t->SetPosition(target);
-        t->SetLocalRotation(targetRotation);
-        t->SetLocalScale(c->TargetLocalScale());
-    }
-    while (elapsed < duration) {
-        co_await engine::NextFrame{};
-        c = ingredient.Get();
-        if (!c) {
-            --_spawningIngredientsCount;
-            co_return;
-        }
-        t = c->GetTransform();
-        elapsed += engine::Time::DeltaTime();
-        t01 = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        previousRotation = t->GetRotation();
-        t->SetPosition(Bezier::GetPoint(start, p1, p2, target, t01));
-        t->SetLocalRotation(glm::normalize(glm::slerp(startRotation, targetRotation, t01)));
-        t->SetLocalScale(glm::mix(startScale, c->TargetLocalScale(), t01));
-    }
     c->SetIsPhysical(true);
     if (engine::Rigidbody* body = c->CachedRigidbody()) {
-        body->SetVelocity(GetBezierVelocity(p2, target));
-        const engine::Quaternion delta = t->GetRotation() * glm::inverse(previousRotation);
+        body->SetVelocity(GetBezierVelocity(flight->p2, flight->target));
+        const engine::Quaternion delta = t->GetRotation() * glm::inverse(flight->previousRotation);
         const float dt = engine::Time::DeltaTime();
         const float angle = glm::angle(delta);
         body->SetAngularVelocity(dt > 0.0f && angle > 1e-6f ? glm::axis(delta) * angle / dt : engine::Vector3(0.0f));

@@ -41,8 +41,6 @@ engine::Routine SkewerIngredientsSpawnController::Flight(engine::Ref<Cuttable> i
     c->SetIsPhysical(false);
     if (engine::Collider* collider = c->CachedCollider()) collider->SetEnabled(false);
     CuttablesController::Register(c);
-    const engine::Quaternion startRotation = t->GetLocalRotation();
-    const engine::Vector3 startScale = t->GetLocalScale();
     const engine::Quaternion targetRotation(glm::radians(c->SkewerTargetRotation().Random()));
     const engine::Vector3 targetScale = c->SkewerTargetScale().Random();
     engine::Transform* tip = skewer->TipTransform();
@@ -51,25 +49,11 @@ engine::Routine SkewerIngredientsSpawnController::Flight(engine::Ref<Cuttable> i
         const engine::Vector3 local = tip->GetLocalPosition() + c->SkewerTargetOffset().Random();
         target = tip->GetParent() ? tip->GetParent()->TransformPoint(local) : local;
     }
-    const engine::Vector3 start = t->GetPosition();
-    const std::vector<engine::Vector3> points =
-        GetCurvePoints(start, animation ? animation->intermediatePointDatas : std::vector<CurvePointData>{}, target);
-    const engine::Vector3 p1 = points.size() >= 4 ? points[1] : start;
-    const engine::Vector3 p2 = points.size() >= 4 ? points[2] : target;
-    ingredientSpawnFeedback.Play();
-    const float duration = animation ? animation->duration : 0.0f;
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        co_await engine::NextFrame{};
-        c = ingredient.Get();
-        if (!c) co_return;
-        t = c->GetTransform();
-        elapsed += engine::Time::DeltaTime();
-        const float k = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        t->SetPosition(Bezier::GetPoint(start, p1, p2, target, k));
-        t->SetLocalRotation(glm::normalize(glm::slerp(startRotation, targetRotation, k)));
-        t->SetLocalScale(glm::mix(startScale, targetScale, k));
-    }
+    const std::shared_ptr<FlightPath> path = PrepareFlight(c, target, targetRotation, targetScale, animation);
+    co_await Fly(ingredient, path);
+    c = ingredient.Get();
+    if (!c) co_return;
+    t = c->GetTransform();
     t->SetPosition(target);
     t->SetLocalRotation(targetRotation);
     t->SetLocalScale(targetScale);

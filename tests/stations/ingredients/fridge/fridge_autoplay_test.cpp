@@ -29,12 +29,12 @@
 #include "stations/ingredients/fridge/special_fridge_settings.h"
 #include "stations/ingredients/fridge/ui_fridge_level_stage.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/game_boot.h"
 
 namespace kitchen {
 namespace {
 
 using engine::Engine;
-using engine::sdk::Plovix;
 
 // The whole game booted headless, its levels built from the game's own
 // templates, played by the autoplayer through touches.
@@ -42,16 +42,7 @@ class FridgeAutoplayTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::sdk::SdkSettings settings;
-        settings.initFrames = 4;
-        Plovix::setSettings(settings);
-        engine::sdk::PlovixConfiguration configuration;
-        configuration.appKey = "testkey";
-        configuration.setGameConfigType<PlovixGameConfig>();
-        Plovix::init(configuration);
-        content::RegisterScenes();
-        RegisterAllStageDrivers();
-        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+        testing::BootGame();
     }
 
     static CustomUI::Screen* Shown() {
