@@ -168,6 +168,8 @@ void Engine::ProcessDestroys(bool all) {
         for (auto& p : due)
             if (!p.life.expired()) DestroyNow(p.object);
     }
+    if (!all && s.deaths == s.sweptDeaths && s.graveyard.empty()) return;
+    s.sweptDeaths = s.deaths;
     // Drop dead entries and free what died this frame. Dead components are
     // still in memory here (in the graveyard or on their dead object).
     s.components.erase(std::remove_if(s.components.begin(), s.components.end(),
@@ -288,8 +290,12 @@ void Engine::RemoveSubsystem(Subsystem* subsystem) {
     subs.erase(std::remove(subs.begin(), subs.end(), subsystem), subs.end());
 }
 
+uint64_t Engine::DeathCount() { return State().deaths; }
+
 void Engine::RegisterComponent(Component* c) {
     c->order_ = State().componentOrder++;
+    // A template's components never run, so the frame's passes need not walk them.
+    if (const GameObject* go = c->GetGameObject(); go && go->IsTemplate()) return;
     State().components.push_back(c);
 }
 

@@ -54,6 +54,8 @@ public:
     static void RegisterComponent(Component* c);
     static void QueueDestroy(Object* object, float delaySeconds);
     static void DestroyNow(Object* object);
+    // Objects destroyed since the start of the run; it only grows.
+    static uint64_t DeathCount();
     static void AdoptObject(std::unique_ptr<GameObject> go);
     static RoutineHandle StartRoutine(Component* owner, Routine routine);
     static void StopRoutine(Component* owner, RoutineHandle handle);

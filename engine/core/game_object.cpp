@@ -234,6 +234,7 @@ Component* GameObject::FindComponent(const std::function<bool(Component*)>& matc
 
 // ---- destroy ----
 void Engine::DestroyNow(Object* object) {
+    ++detail::State().deaths;
     if (!object || object->LifeToken().expired()) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         std::vector<GameObject*> tree;

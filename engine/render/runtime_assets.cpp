@@ -15,9 +15,13 @@ public:
 
     std::vector<std::unique_ptr<Object>> assets;
 
+    uint64_t sweptDeaths = 0;
+
     void OnFrameStart(const FrameTimes&) override {
         // Whatever died in the last frame's destroy pass is freed now, so a
-        // pointer held during that frame stayed valid.
+        // pointer held during that frame stayed valid. Nothing died: nothing to free.
+        if (Engine::DeathCount() == sweptDeaths) return;
+        sweptDeaths = Engine::DeathCount();
         assets.erase(std::remove_if(assets.begin(), assets.end(),
                                     [](const std::unique_ptr<Object>& a) { return a->LifeToken().expired(); }),
                      assets.end());

@@ -44,6 +44,10 @@ struct EngineState {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
     std::vector<std::unique_ptr<Object>> graveyard;
+    // Objects destroyed since the start, and as of the last sweep: a frame in
+    // which nothing died skips the sweep.
+    uint64_t deaths = 0;
+    uint64_t sweptDeaths = 0;
     std::vector<PendingDestroy> destroyQueue;
     std::vector<Subsystem*> subsystems;
     std::vector<std::function<void()>> resetHooks;
