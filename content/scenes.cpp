@@ -2,7 +2,7 @@
 
 #include "content/customer_art.h"
 #include "content/kitchen_art.h"
-#include "content/plain_customers.h"
+#include "content/plain_fog.h"
 #include "content/register_all.h"
 #include "content/ui_art.h"
 #include "content/ui_templates.h"
