@@ -10,6 +10,7 @@
 #include "core/level/autoplay/stage_drivers.h"
 #include "engine/core/find_objects.h"
 #include "foundation/ui/gui_manager.h"
+#include "foundation/tweens/imtween.h"
 #include "stations/ingredients/cutting/ui_cutting_board_level_stage.h"
 #include "tests/stations/ingredients/cutting/cutting_fixture.h"
 
@@ -91,6 +92,67 @@ TEST_P(CuttingPlayByFinishTest, TheDriverChopsTheSpawnedIngredientsScrapesTheBoa
 
 INSTANTIATE_TEST_SUITE_P(Finish, CuttingPlayByFinishTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "AtFullProgress" : "ByTheNextButton"; });
+
+}  // namespace
+}  // namespace kitchen
+
+namespace kitchen {
+namespace {
+
+// The overlay of a started cutting stage, fed strokes by hand.
+class CuttingOverlayTest : public CuttingPlayTest {
+protected:
+    UICuttingBoardLevelStage* StartedOverlay() {
+        PlayCutting(CutStage());
+        currentLevel.SetValue(level);
+        CuttingBoardLevelStage* stage = CuttingStage();
+        if (!stage || !StepUntil([stage] { return stage->CurrentState().Value() == LevelBehaviourState::Started; }))
+            return nullptr;
+        return engine::FindObjectOfType<UICuttingBoardLevelStage>();
+    }
+    void Strokes(int count) {
+        const std::vector<Cuttable*> whole = WholeIngredients();
+        for (int i = 0; i < count; ++i) CuttingStage()->Knife_OnCutObjectEvent({whole[0], whole[1]});
+    }
+    // The bar's hiding is under way (it rests at its end from the start).
+    static bool Hiding(UICuttingBoardLevelStage* ui) {
+        return ui->hideProgressBar->CurrentState() == MTweens::MTweenState::PlayedForward;
+    }
+};
+
+TEST_F(CuttingOverlayTest, MarkersStandAtTheTiersAndTheNextButtonComesWithTheMinimum) {
+    GameSettings::Instance()->finishCuttingOnMaxProgress = false;
+    UICuttingBoardLevelStage* ui = StartedOverlay();
+    ASSERT_NE(ui, nullptr);
+    std::vector<float> markers;
+    for (ProgressBarStage* marker : ui->progressBar->Stages()) markers.push_back(marker->PositionFactor());
+    EXPECT_EQ(markers, (std::vector<float>{0.5f, 0.75f, 1.0f}));
+    UIAnimatedButtonWrapper* next = ui->nextStageButton.Get();
+    EXPECT_FALSE(next->Button()->interactable);
+    Strokes(2);
+    engine::Engine::Step(30);
+    EXPECT_FALSE(next->Button()->interactable) << "below the minimum";
+    Strokes(1);
+    engine::Engine::Step(30);
+    EXPECT_TRUE(next->Button()->interactable) << "from the minimum on";
+    // Pressed, it ends the cutting and the bar goes at once.
+    next->OnClick().Invoke();
+    EXPECT_EQ(CuttingStage()->CurrentStageState().Value(), State::CleanBoard);
+    engine::Engine::Step(2);
+    EXPECT_TRUE(Hiding(ui));
+    EXPECT_EQ(level->CoinsReward(), 10) << "the first tier";
+}
+
+TEST_F(CuttingOverlayTest, AFullBarFinishingByItselfHidesTheBarHalfASecondLater) {
+    UICuttingBoardLevelStage* ui = StartedOverlay();
+    ASSERT_NE(ui, nullptr);
+    Strokes(6);
+    ASSERT_EQ(CuttingStage()->CurrentStageState().Value(), State::CleanBoard);
+    engine::Engine::Step(15);
+    EXPECT_FALSE(Hiding(ui));
+    engine::Engine::Step(20);
+    EXPECT_TRUE(Hiding(ui));
+}
 
 }  // namespace
 }  // namespace kitchen

@@ -198,3 +198,30 @@ TEST_F(CuttingStageTest, AnAdThatClosesAfterTheCuttingEndedBuysNothing) {
 
 }  // namespace
 }  // namespace kitchen
+
+namespace kitchen {
+namespace {
+
+class EmptyBoardTest : public testing::CuttingStageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EmptyBoardTest, AnEmptyBoardCleansAtOnceAndTheLevelMovesOnWithOrWithoutAVessel) {
+    // Without the tableware the bowl stage has no container to take anything.
+    if (!GetParam()) links.items.clear();
+    auto cut = CutStage();
+    cut->SetSpawnObjects(false);
+    engine::LogCapture log;
+    CuttingBoardLevelStage* stage = StartedCutting(cut);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(log.HasSubstring("nothing on the board needs a cut"));
+    EXPECT_EQ(stage->CurrentStageState().Value(), State::CleanBoard);
+    EXPECT_EQ(level->CoinsReward(), 0);
+    LevelStage* bowl = Stage(level, 1);
+    EXPECT_TRUE(StepUntil([this, bowl] { return level->CurrentLevelStage().Value() == bowl; }, 10.0f));
+    EXPECT_EQ(log.HasSubstring("the next stage has no container"), !GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vessel, EmptyBoardTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "WithBowl" : "WithoutBowl"; });
+
+}  // namespace
+}  // namespace kitchen
