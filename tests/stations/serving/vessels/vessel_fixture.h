@@ -10,6 +10,7 @@
 #include "core/camera/camera_controller.h"
 #include "core/level/level.h"
 #include "core/player/player_controller.h"
+#include "core/tableware/plate.h"
 #include "economy/items/tableware_shop_items.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
