@@ -306,7 +306,6 @@ GameObject* BarsCanvas(GameObject& root, FryingPanLevelStage& stage) {
     heat->greenImage = AddDisc(heatObject, "Green", {0.5f, 1.0f}, {0.0f, 50.0f}, {40.0f, 40.0f}, kPerfect)->GetRectTransform();
     heat->xImage = AddDisc(heatObject, "X", {0.5f, 1.0f}, {0.0f, 50.0f}, {40.0f, 40.0f}, kHot)->GetRectTransform();
     stage.panControllerStrategy5ProgressBar = heat;
-    canvas->SetActive(false);
     return canvas;
 }
 

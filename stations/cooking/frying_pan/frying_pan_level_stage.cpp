@@ -40,6 +40,11 @@ void FryingPanLevelStage::Awake() {
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::FryingPanStage));
 }
 
+void FryingPanLevelStage::Start() {
+    if (CurrentState().Value() != LevelBehaviourState::None) return;
+    if (engine::GameObject* bars = barsRoot.Get()) bars->SetActive(false);
+}
+
 void FryingPanLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
                                      std::shared_ptr<IRecipeStage> recipeStage, ILevelStage* prev, ILevelStage* next) {
     LevelStage::Initialize(level, recipe, recipeStage, prev, next);

@@ -51,6 +51,8 @@ public:
 
 protected:
     void Awake() override;
+    // The bars, awake and filled by now, stay out of sight until the stage plays.
+    void Start() override;
     void StartStateInternal(ILevelStage* prevStage, std::function<void()> onFinishCallback) override;
     void FinishStateInternal(ILevelStage* nextStage, std::function<void()> onFinishCallback) override;
     void ClearStateInternal(std::function<void()> onFinishCallback) override { onFinishCallback(); }
