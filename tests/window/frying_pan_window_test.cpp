@@ -7,19 +7,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/scenes.h"
-#include "content/stage_drivers.h"
 #include "core/boot/game_links.h"
-#include "core/config/plovix_game_config.h"
 #include "core/game/game_manager.h"
 #include "core/game/i_restaurant.h"
 #include "core/level/level.h"
 #include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/scene.h"
 #include "engine/render/camera.h"
-#include "engine/sdk/plovix.h"
 #include "stations/cooking/frying_pan/frying_pan_level_stage.h"
+#include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 
 namespace kitchen {
@@ -57,13 +53,7 @@ protected:
 TEST_F(FryingPanWindowTest, ThePanFriesOnTheStoveUnderItsHeatBar) {
     InstallGameLinks();
     StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kHotDishLevel);
-    engine::sdk::PlovixConfiguration configuration;
-    configuration.appKey = engine::sdk::Plovix::settings().appKey;
-    configuration.setGameConfigType<PlovixGameConfig>();
-    engine::sdk::Plovix::init(configuration);
-    content::RegisterScenes();
-    engine::SceneManager::LoadScene(content::kLoadingSceneName);
-    RegisterAllStageDrivers();
+    testing::BootGame();
     auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
     engine::DontDestroyOnLoad(player->GetGameObject());
 

@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "content/ingredient_templates.h"
-#include "content/scenes.h"
-#include "content/stage_drivers.h"
-#include "core/config/plovix_game_config.h"
 #include "core/level/level.h"
 #include "core/recipes/recipe.h"
 #include "core/recipes/stages/frying_pan_recipe_stage.h"
@@ -18,10 +15,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/sdk/plovix.h"
 #include "stations/cooking/frying_pan/frying_pan_level_stage.h"
-#include "engine/core/scene.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/game_boot.h"
 
 namespace kitchen {
 namespace {
@@ -54,7 +50,6 @@ protected:
 
     std::string PlayHotDish(const Flags& flags) {
         StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kHotDishLevel);
-        content::RegisterScenes();
         auto* hotDish = engine::Assets::Load<Recipe>("recipes/HotDishRecipe");
         EXPECT_NE(hotDish, nullptr);
         for (const auto& stage : hotDish->StageAssets())
@@ -63,15 +58,9 @@ protected:
                 frying->useMultiReleaseInTimeEventPairs = flags.multi;
                 frying->useNewQTE = flags.heat;
             }
-        engine::sdk::PlovixConfiguration configuration;
-        configuration.appKey = engine::sdk::Plovix::settings().appKey;
-        configuration.setGameConfigType<PlovixGameConfig>();
-        engine::sdk::Plovix::init(configuration);
-        engine::SceneManager::LoadScene(content::kLoadingSceneName);
-        RegisterAllStageDrivers();
-        // The stations before the pan are not here yet: their food is put in
-        // the pan as it starts frying, and the plate's share is counted when
-        // the plate's stage starts.
+        testing::BootGame();
+        // Three known pieces join what the stations before hand over as the
+        // pan starts frying; what the plate holds is counted as its stage starts.
         const auto listener = Level::OnLevelStageStarted.Add([this](LevelStage* stage) {
             if (auto* frying = dynamic_cast<FryingPanLevelStage*>(stage)) {
                 seen.fryingCoins = -frying->CachedLevel()->CoinsReward();
