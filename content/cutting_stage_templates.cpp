@@ -124,6 +124,22 @@ MTweens::MTweenAnimation* Animation(GameObject& on, MTweens::MTween* tween, floa
     return animation;
 }
 
+// A drawn particle effect on go: lifetime, speed and size ranges, colour,
+// and emission over time (0 for a burst-only effect).
+engine::ParticleSystem* Effect(GameObject& go, engine::ParticleRange lifetime, engine::ParticleRange speed,
+                               engine::ParticleRange size, const Color& color, float rate, bool loop) {
+    auto* particles = go.AddComponent<engine::ParticleSystem>();
+    particles->main.loop = loop;
+    particles->main.playOnAwake = false;
+    particles->main.startLifetime = lifetime;
+    particles->main.startSpeed = speed;
+    particles->main.startSize = size;
+    particles->main.startColor = color;
+    particles->emission.rateOverTime = rate;
+    go.AddComponent<engine::ParticleSystemRenderer>();
+    return particles;
+}
+
 std::vector<RageSettings> OwnLadder(const KnifeLook& look) {
     std::vector<RageSettings> ladder;
     const float angles[] = {0.0f, 15.0f, 30.0f};
@@ -211,18 +227,11 @@ void BuildKnife(GameObject& root, const KnifeLook& look) {
     knife->handPlace = place->AddComponent<HandPlace>();
 
     GameObject* spray = Child(*blade, "CutEffect", {0.0f, 0.05f, 0.0f});
-    auto* particles = spray->AddComponent<engine::ParticleSystem>();
+    auto* particles = Effect(*spray, {0.15f, 0.3f}, {1.0f, 2.0f}, {0.05f, 0.1f}, Color(1.0f, 1.0f, 1.0f, 0.8f), 0.0f,
+                             false);
     particles->main.duration = 0.2f;
-    particles->main.loop = false;
-    particles->main.playOnAwake = false;
-    particles->main.startLifetime = engine::ParticleRange(0.15f, 0.3f);
-    particles->main.startSpeed = engine::ParticleRange(1.0f, 2.0f);
-    particles->main.startSize = engine::ParticleRange(0.05f, 0.1f);
-    particles->main.startColor = Color(1.0f, 1.0f, 1.0f, 0.8f);
     particles->main.gravityModifier = 1.0f;
-    particles->emission.rateOverTime = 0.0f;
     particles->emission.bursts.push_back({0.0f, 8});
-    spray->AddComponent<engine::ParticleSystemRenderer>();
     knife->cutEffect = particles;
 
     // Chopping follows the finger's motion on the board; scraping steps with physics.
@@ -249,15 +258,10 @@ void BuildHand(GameObject& root, const Color& color) {
 
 void BuildUnloadTrail(GameObject& root) {
     root.SetName("UnloadTrail");
-    auto* particles = root.AddComponent<engine::ParticleSystem>();
+    auto* particles = Effect(root, {0.3f, 0.5f}, {0.1f, 0.3f}, {0.06f, 0.12f}, Color(1.0f, 0.95f, 0.6f, 0.9f), 20.0f, true);
+    // A trail given to a piece runs from the moment it is given.
+    particles->main.playOnAwake = true;
     particles->main.duration = 1.0f;
-    particles->main.loop = true;
-    particles->main.startLifetime = engine::ParticleRange(0.3f, 0.5f);
-    particles->main.startSpeed = engine::ParticleRange(0.1f, 0.3f);
-    particles->main.startSize = engine::ParticleRange(0.06f, 0.12f);
-    particles->main.startColor = Color(1.0f, 0.95f, 0.6f, 0.9f);
-    particles->emission.rateOverTime = 20.0f;
-    root.AddComponent<engine::ParticleSystemRenderer>();
 }
 
 KnifeShopItem* BonusItem(const KnifeLook& look) {
@@ -365,17 +369,10 @@ SpecialKnifeController* BuildBonusOffer(GameObject& stageRoot, CuttingBoard& boa
     offer->colliderButton = button->AddComponent<ColliderButton>();
 
     GameObject* sparkle = Child(*root, "Sparkle", {x, 0.8f, -0.6f});
-    auto* particles = sparkle->AddComponent<engine::ParticleSystem>();
-    particles->main.loop = true;
-    particles->main.playOnAwake = false;
-    particles->main.startLifetime = engine::ParticleRange(0.6f, 1.0f);
-    particles->main.startSpeed = engine::ParticleRange(0.2f, 0.5f);
-    particles->main.startSize = engine::ParticleRange(0.05f, 0.12f);
-    particles->main.startColor = Color(1.0f, 0.95f, 0.5f, 1.0f);
-    particles->emission.rateOverTime = 12.0f;
+    auto* particles = Effect(*sparkle, {0.6f, 1.0f}, {0.2f, 0.5f}, {0.05f, 0.12f}, Color(1.0f, 0.95f, 0.5f, 1.0f), 12.0f,
+                             true);
     particles->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
     particles->shape.radius = 0.8f;
-    sparkle->AddComponent<engine::ParticleSystemRenderer>();
     offer->particleSystem = particles;
 
     // A hop of the waiting knife to catch the eye.

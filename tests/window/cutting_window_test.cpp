@@ -3,11 +3,8 @@
 #include <memory>
 
 #include "content/kitchen_art.h"
-#include "content/scenes.h"
-#include "content/stage_drivers.h"
 #include "content/ui_art.h"
 #include "core/boot/game_links.h"
-#include "core/config/plovix_game_config.h"
 #include "core/level/autoplay/autoplay_finger.h"
 #include "core/level/level.h"
 #include "core/recipes/recipe_manager.h"
@@ -16,15 +13,14 @@
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/find_objects.h"
-#include "engine/core/scene.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/sdk/plovix.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "stations/ingredients/cuttables/cuttables_controller.h"
 #include "stations/ingredients/cutting/cutting_board_level_stage.h"
 #include "stations/ingredients/cutting/ui_cutting_board_level_stage.h"
+#include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 
 namespace kitchen {
@@ -46,16 +42,7 @@ protected:
         WindowTest::SetUp();
         if (IsSkipped()) return;
         InstallGameLinks();
-        engine::sdk::SdkSettings settings;
-        settings.initFrames = 4;
-        engine::sdk::Plovix::setSettings(settings);
-        engine::sdk::PlovixConfiguration configuration;
-        configuration.appKey = "testkey";
-        configuration.setGameConfigType<PlovixGameConfig>();
-        engine::sdk::Plovix::init(configuration);
-        content::RegisterScenes();
-        RegisterAllStageDrivers();
-        engine::SceneManager::LoadScene(content::kLoadingSceneName);
+        testing::BootGame();
     }
 
     static Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
