@@ -106,7 +106,8 @@ void FridgeLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
         engine::Log::Warning("The fridge stage has no fridge");
 
     cachedRecipe = recipe;
-    FindScales(next);
+    // A vessel made when the level is customised comes later: looked for again at the start.
+    FindScales(next, false);
     if (special) {
         special->Initialize();
         _hasSpecialContainer = special->CurrentContainer() != nullptr;
@@ -146,10 +147,16 @@ void FridgeLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
         if (engine::Transform* parent = fridgeParent.Get()) parent->SetLocalPosition(fridgeParentPositionForSpecialContainer);
 }
 
-void FridgeLevelStage::FindScales(ILevelStage* next) {
+void FridgeLevelStage::FindScales(ILevelStage* next, bool warn) {
     if (_ingredientsContainer) return;
     auto* nextContainer = next ? dynamic_cast<kitchen::TablewareContainer*>(next->TablewareContainer()) : nullptr;
-    if (!nextContainer) return;
+    if (!nextContainer) {
+        // A skewer stage takes the ingredients on its skewer, without scales.
+        if (warn && !(next && next->StageType() == LevelStageType::Skewer))
+            engine::Log::Warning(next ? "The stage after the fridge has no container; no ingredient can be sent"
+                                      : "The fridge stage has no next stage; no ingredient can be sent");
+        return;
+    }
     KitchenScalesContainer* scales = nextContainer->GetComponent<KitchenScalesContainer>();
     if (!scales && next->StageType() != LevelStageType::Skewer) {
         scales = nextContainer->GetGameObject()->AddComponent<KitchenScalesContainer>();
@@ -163,7 +170,7 @@ void FridgeLevelStage::FindScales(ILevelStage* next) {
 
 void FridgeLevelStage::StartStage(ILevelStage* prevStage, ILevelStage* nextStage,
                                   std::function<void()> onFinishCallback) {
-    if (!IsStarted() && !IsFinished()) FindScales(nextStage);
+    if (!IsStarted() && !IsFinished()) FindScales(nextStage, true);
     LevelStage::StartStage(prevStage, nextStage, std::move(onFinishCallback));
 }
 

@@ -87,7 +87,7 @@ protected:
 private:
     void IngredientsSpawnController_OnTargetMassReached();
     // The scales of the next stage's container, given to it when it has none (but a skewer stage).
-    void FindScales(ILevelStage* next);
+    void FindScales(ILevelStage* next, bool warn);
     int FreeCount() const;
     bool CanPurchaseSpecialContainer() const;
 

@@ -63,7 +63,8 @@ int CurrentPage(const engine::Ref<UIFridgeLevelStage>& ui) {
 }
 
 // The ordered ingredients, then those the order does not name that clash
-// with none of them: what a careful cook sends to fill the scales.
+// with none of them and suit every stage of the dish: what a careful cook
+// sends to fill the scales.
 std::vector<IngredientType> WantedIngredients(FridgeLevelStage& stage) {
     std::vector<IngredientType> wanted;
     Level* level = stage.CachedLevel();
@@ -74,11 +75,19 @@ std::vector<IngredientType> WantedIngredients(FridgeLevelStage& stage) {
     FridgeNew* fridge = stage.GetFridgeNew();
     if (!fridge) return wanted;
     const RecipeBook* book = RecipeBook::Instance();
+    // What a later stage of the dish must not get.
+    std::vector<IngredientType> unsuitable;
+    for (LevelStage* later : level->CurrentLevelStages()) {
+        RecipeBook::UnsuitableIngredientInfo rule;
+        if (later && book->TryGetUnsuitableIngredientInfo(later->StageType(), rule))
+            unsuitable.insert(unsuitable.end(), rule.ingredients.begin(), rule.ingredients.end());
+    }
     for (FridgeCell* cell : fridge->CreatedCells())
         for (BaseFridgeContainer* container : cell->AllContainers()) {
             auto* compartment = dynamic_cast<FridgeContainer*>(container);
             const IngredientType type = compartment ? compartment->IngredientType() : IngredientType::None;
             if (type == IngredientType::None || std::find(wanted.begin(), wanted.end(), type) != wanted.end() ||
+                std::find(unsuitable.begin(), unsuitable.end(), type) != unsuitable.end() ||
                 std::any_of(infos.begin(), infos.end(), [type](const RecipeIngredientInfo& i) { return i.type == type; }))
                 continue;
             std::vector<IngredientType> with = wanted;
