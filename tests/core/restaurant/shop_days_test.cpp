@@ -55,7 +55,12 @@ using engine::Engine;
 using engine::sdk::Plovix;
 using CustomUI::ScreenType;
 
-const fs::path kData = fs::path(__FILE__).parent_path() / "data";
+// The test data sits beside this file, found from the assets folder the
+// tests are given.
+fs::path DataFolder() {
+    const char* assets = std::getenv("KITCHEN_ASSETS");
+    return fs::path(assets ? assets : "assets").parent_path() / "tests" / "core" / "restaurant" / "data";
+}
 
 // The first recipe of the schedule that ends with an ingredient customer (the
 // next is level 32): the days up to it show every level kind the first thirty
@@ -101,6 +106,7 @@ protected:
     }
 
     void Boot(const fs::path& remote) {
+        ASSERT_TRUE(remote.empty() || fs::exists(remote)) << remote;
         Plovix::setRemoteConfigPath(remote.empty() ? folder / "none.json" : remote);
         testing::BootGame();
         ASSERT_TRUE(Engine::RunUntil([] { return ShownType() == ScreenType::CustomerScreen; }, 3000));
@@ -196,7 +202,7 @@ TEST_F(ShopDaysTest, LevelsUseTheEquippedItemsAndTheIngredientCustomerFollowsThe
         ShopEquippedItems equipped;
         for (const auto& [type, key] : c.equipped) equipped.EquipItem(type, key);
         ShopEquippedItems::SaveData(&equipped);
-        Boot(c.remote.empty() ? fs::path() : kData / c.remote);
+        Boot(c.remote.empty() ? fs::path() : DataFolder() / c.remote);
 
         ShopManager* shop = ShopManager::Instance();
         ShopItemBase *knife = nullptr, *kitchenItem = nullptr;
@@ -272,7 +278,7 @@ const RemoteTarget kTargets[] = {
 // gives the boot's only warning and keeps its authored data, the others still
 // apply, and a level plays on it.
 TEST_F(ShopDaysTest, RemoteShopTextsApplyAndADamagedOneWarnsOnceAndKeepsTheAuthoredData) {
-    const nlohmann::json examples = ReadJson(kData / "remote_shop_examples.json");
+    const nlohmann::json examples = ReadJson(DataFolder() / "remote_shop_examples.json");
     std::vector<std::string> damaged = {""};
     for (const RemoteTarget& target : kTargets) damaged.push_back(target.field);
     for (const std::string& field : damaged) {
