@@ -170,6 +170,9 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
     // Scraping: lift the knife to the back of a lane (moving away from the
     // camera lifts it), pull it toward the camera down the lane, and go on
     // lane by lane until the board has handed its pieces over.
+    // A slow pull: the loosened pieces keep the blade's speed, and a fast one
+    // throws them past the vessel below and off the table.
+    constexpr float kScrapeSeconds = 2.4f;
     const float lanes[] = {0.0f, -1.6f, 1.6f};
     for (int lane = 0; stage && stage->CurrentState().Value() == LevelBehaviourState::Started; ++lane) {
         Knife* knife = KnifeOf(stage.Get());
@@ -193,7 +196,7 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
         finger.Press(start);
         co_await engine::NextFrame{};
         co_await Slide(finger, start, back, 0.4f);
-        co_await Slide(finger, back, front, 0.8f);
+        co_await Slide(finger, back, front, kScrapeSeconds);
         finger.Release();
         co_await engine::NextFrame{};
     }

@@ -16,6 +16,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "stations/cooking/frying_pan/frying_pan_level_stage.h"
+#include "stations/ingredients/cuttables/cuttable.h"
+#include "stations/ingredients/cuttables/cuttables_controller.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 
@@ -40,7 +42,22 @@ struct Seen {
     // Coins the level earned while the pan fried.
     int fryingCoins = 0;
     std::vector<engine::Ref<Grillable>> pieces;
+    // The cut food as the pan starts: what left the board and what of it the pan holds.
+    size_t offBoard = 0;
+    size_t handedToPan = 0;
+    // Cut pieces under the table's top as the pan starts.
+    std::vector<std::string> fallen;
 };
+
+// Cut pieces whose pivot is clearly under the table's top, which is at height 0.
+void CollectFallen(std::vector<std::string>& fallen) {
+    for (Cuttable* cuttable : CuttablesController::Cuttables()) {
+        const engine::Vector3 p = cuttable->GetTransform()->GetPosition();
+        if (p.y < -0.5f)
+            fallen.push_back("(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+                             std::to_string(p.z) + ")");
+    }
+}
 
 class FryingPanAutoplayTest : public testing::EngineTest, public ::testing::WithParamInterface<Flags> {
 protected:
@@ -63,6 +80,11 @@ protected:
         // pan starts frying; what the plate holds is counted as its stage starts.
         const auto listener = Level::OnLevelStageStarted.Add([this](LevelStage* stage) {
             if (auto* frying = dynamic_cast<FryingPanLevelStage*>(stage)) {
+                CollectFallen(seen.fallen);
+                ITablewareContainer* board = frying->PrevStage() ? frying->PrevStage()->TablewareContainer() : nullptr;
+                const size_t onBoard = board ? board->CookedObjects().size() : 0;
+                seen.offBoard = CuttablesController::Cuttables().size() - onBoard;
+                seen.handedToPan = frying->TablewareContainer()->CookedObjects().size();
                 seen.fryingCoins = -frying->CachedLevel()->CoinsReward();
                 PanController* controller = frying->PanController();
                 controller->animationEventController->StringEvent().AddListener([this](std::string) { ++seen.tosses; });
@@ -101,6 +123,10 @@ TEST_P(FryingPanAutoplayTest, TheFryingStagePlaysThroughTouchesAndHandsTheFoodTo
     const std::string line = PlayHotDish(GetParam());
     EXPECT_NE(line.find("recipe Hot Dish"), std::string::npos) << line;
     EXPECT_NE(line.find("FryingPanStage, PlateStage"), std::string::npos) << "played by their drivers: " << line;
+    // The food scraped off the board drops into the pan or beside it, never past it and off the table.
+    EXPECT_TRUE(seen.fallen.empty()) << seen.handedToPan << " of " << seen.offBoard
+                                     << " pieces off the board reached the pan; below the table: "
+                                     << ::testing::PrintToString(seen.fallen);
     EXPECT_EQ(seen.tosses, GetParam().tosses) << "every gesture answered in time tosses the food";
     // A toss may throw a piece over the rim; the rest reach the plate.
     EXPECT_GE(seen.onPlate, 2u) << "the pan tipped the food onto the plate";
