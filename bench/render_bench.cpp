@@ -1,19 +1,32 @@
 // The window renderer's own cost per frame (walking the scene and the UI
 // into a draw list and laying out the labels; with a display also issuing
 // the draw calls, without the rasteriser's work) beside the game's
-// headless frame on a busy kitchen: a table of
-// ingredients falling onto a board, their cut effects, the interface root
-// and a HUD of panels and labels. Reports the ratio; the goal is 0.5 or less.
+// headless frame, on a busy kitchen (a table of ingredients falling onto a
+// board, their cut effects, the interface root and a HUD of panels and
+// labels) and on the busiest stage built, the fridge, reached through the
+// game's own boot. Reports the ratios; the goal is 0.5 or less.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "content/register_all.h"
+#include "content/scenes.h"
+#include "content/stage_drivers.h"
+#include "core/boot/game_links.h"
+#include "core/config/plovix_game_config.h"
+#include "core/level/level.h"
+#include "core/restaurant/autoplayer.h"
+#include "core/restaurant/restaurant.h"
+#include "engine/core/find_objects.h"
+#include "engine/core/scene.h"
+#include "engine/sdk/plovix.h"
+#include "stations/ingredients/fridge/fridge_level_stage.h"
 #include "content/ui_templates.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
@@ -85,21 +98,56 @@ void BuildKitchen() {
     engine::Engine::Step(5);
 }
 
+// The game booted as it starts, played by the autoplayer up to a level that
+// opens at the fridge, then left standing there: the fridge open with its
+// pages of ingredients, the ribbon and the game screen.
+kitchen::FridgeLevelStage* RunningFridge() {
+    auto* director = engine::FindObjectOfType<kitchen::Restaurant>();
+    kitchen::Level* level = director ? director->Current() : nullptr;
+    kitchen::LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+    auto* fridge = dynamic_cast<kitchen::FridgeLevelStage*>(stage);
+    return fridge && fridge->CurrentState().Value() == kitchen::LevelBehaviourState::Started ? fridge : nullptr;
+}
+
+bool StandAtTheFridge() {
+    if (RunningFridge()) return true;
+    engine::Engine::Reset();
+    kitchen::InstallGameLinks();
+    engine::sdk::PlovixConfiguration configuration;
+    configuration.appKey = engine::sdk::Plovix::settings().appKey;
+    configuration.setGameConfigType<kitchen::PlovixGameConfig>();
+    engine::sdk::Plovix::init(configuration);
+    kitchen::content::RegisterScenes();
+    kitchen::RegisterAllStageDrivers();
+    engine::SceneManager::LoadScene(kitchen::content::kLoadingSceneName);
+    auto* player = engine::GameObject::Create("Autoplayer");
+    engine::DontDestroyOnLoad(player);
+    player->AddComponent<kitchen::Autoplayer>()->levels = 5;
+    if (!engine::Engine::RunUntil([] { return RunningFridge() != nullptr; }, 20000)) return false;
+    // Nobody plays on: the fridge stays open.
+    engine::DestroyImmediate(player);
+    engine::Engine::Step(30);
+    return RunningFridge() != nullptr;
+}
+
 struct Totals {
     double walk = 0.0, frame = 0.0;
 };
-Totals g_walk, g_issue;
 
 // Plays kFrames frames of the kitchen per iteration, timing the game's step
 // and the renderer's part (render) apart.
-void TimeAgainstFrame(benchmark::State& state, Totals& totals, const std::function<size_t(engine::DrawList&)>& render) {
+void TimeAgainstFrame(benchmark::State& state, Totals& totals, const std::function<bool()>& setUp,
+                      const std::function<size_t(engine::DrawList&)>& render) {
     using Clock = std::chrono::steady_clock;
     engine::DrawList list;
     double walk = 0.0, frame = 0.0;
     size_t uiDraws = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BuildKitchen();
+        if (!setUp()) {
+            state.SkipWithError("the scene cannot be set up");
+            return;
+        }
         state.ResumeTiming();
         for (int f = 0; f < kFrames; ++f) {
             const auto t0 = Clock::now();
@@ -122,25 +170,39 @@ void TimeAgainstFrame(benchmark::State& state, Totals& totals, const std::functi
     totals.frame += frame;
 }
 
+const std::function<bool()> kScenes[] = {
+    [] {
+        BuildKitchen();
+        return true;
+    },
+    StandAtTheFridge,
+};
+const char* const kSceneNames[] = {"busy kitchen", "fridge stage"};
+Totals g_walk[2], g_issue[2];
+
 // Walking the world into a draw list and laying out the labels: no display needed.
 void BM_RendererWalkAgainstFrame(benchmark::State& state) {
+    const auto scene = static_cast<size_t>(state.range(0));
+    state.SetLabel(kSceneNames[scene]);
     engine::detail::GlRenderer renderer;  // only its label layout runs: no context is needed
     renderer.GetFont().Load(engine::detail::kUIFontPath);
     std::vector<engine::DrawList::UIVertex> vertices;
     std::vector<engine::DrawList::UIDraw> draws;
-    TimeAgainstFrame(state, g_walk, [&](engine::DrawList& list) {
+    TimeAgainstFrame(state, g_walk[scene], kScenes[scene], [&](engine::DrawList& list) {
         renderer.LayoutLabels(list, vertices, draws);
         benchmark::DoNotOptimize(vertices.data());
         return draws.size();
     });
 }
-BENCHMARK(BM_RendererWalkAgainstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RendererWalkAgainstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The walk and every draw call issued to OpenGL, through Mesa's no-op
 // driver (unless GALLIUM_NOOP is set otherwise) into a one-pixel frame: the
 // calls are checked and recorded as by any driver, and nothing is shaded or
 // filled. Needs a display.
 void BM_RendererIssueAgainstFrame(benchmark::State& state) {
+    const auto scene = static_cast<size_t>(state.range(0));
+    state.SetLabel(kSceneNames[scene]);
     setenv("GALLIUM_NOOP", "1", 0);
     std::string why;
     engine::Window window;
@@ -155,12 +217,12 @@ void BM_RendererIssueAgainstFrame(benchmark::State& state) {
         state.SkipWithError("the renderer's shaders do not build");
         return;
     }
-    TimeAgainstFrame(state, g_issue, [&](engine::DrawList& list) {
+    TimeAgainstFrame(state, g_issue[scene], kScenes[scene], [&](engine::DrawList& list) {
         renderer.Draw(list, 1, 1);
         return list.ui.size();
     });
 }
-BENCHMARK(BM_RendererIssueAgainstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RendererIssueAgainstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -170,12 +232,15 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto report = [](const char* what, const Totals& t) {
+    const auto report = [](const char* what, const char* scene, const Totals& t) {
         if (t.frame <= 0.0) return;
         const double ratio = t.walk / t.frame;
-        std::printf("renderer %s over game frame: %.3f (goal 0.5)%s\n", what, ratio, ratio <= 0.5 ? "" : " EXCEEDED");
+        std::printf("renderer %s over game frame, %s: %.3f (goal 0.5)%s\n", what, scene, ratio,
+                    ratio <= 0.5 ? "" : " EXCEEDED");
     };
-    report("walk", g_walk);
-    report("walk and draw calls", g_issue);
+    for (size_t scene = 0; scene < std::size(kSceneNames); ++scene) {
+        report("walk", kSceneNames[scene], g_walk[scene]);
+        report("walk and draw calls", kSceneNames[scene], g_issue[scene]);
+    }
     return 0;
 }

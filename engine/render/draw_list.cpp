@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -45,37 +46,53 @@ struct RendererEntry {
     glm::mat4 model{1.0f};
 };
 
+// A transform's own placement in its parent, as LocalToWorldMatrix builds it.
+glm::mat4 LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.GetLocalPosition()) * glm::mat4_cast(t.GetLocalRotation()) *
+           glm::scale(glm::mat4(1.0f), t.GetLocalScale());
+}
+
+// World matrices of one frame's walk, each parent's worked out once.
+class WorldMatrices {
+public:
+    const glm::mat4& Of(const Transform* t) {
+        if (auto it = known_.find(t); it != known_.end()) return it->second;
+        const Transform* parent = t->GetParent();
+        const glm::mat4 world = parent ? Of(parent) * LocalMatrix(*t) : LocalMatrix(*t);
+        return known_.emplace(t, world).first->second;
+    }
+
+private:
+    std::unordered_map<const Transform*, glm::mat4> known_;
+};
+
 bool Drawn(const Component* c) { return c->IsEnabled() && c->GetGameObject()->ActiveInHierarchy(); }
 
-// The renderers to draw and the first directional light, in one pass over the world.
+// The renderers to draw and the first directional light.
 std::vector<RendererEntry> CollectRenderers(const Light*& sun) {
     std::vector<RendererEntry> out;
     sun = nullptr;
-    for (const auto& go : Engine::AllObjects()) {
-        if (!go->ActiveInHierarchy()) continue;
-        for (const auto& c : go->Components()) {
-            auto* renderer = dynamic_cast<Renderer*>(c.get());
-            if (!renderer) {
-                if (!sun)
-                    if (auto* light = dynamic_cast<const Light*>(c.get());
-                        light && light->IsEnabled() && light->type == LightType::Directional)
-                        sun = light;
-                continue;
-            }
-            if (!renderer->IsEnabled()) continue;
-            RendererEntry e;
-            e.renderer = renderer;
-            e.layer = go->GetLayer();
-            e.model = go->GetTransform()->LocalToWorldMatrix();
-            if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
-                e.mesh = skinned->sharedMesh.Get();
-            } else if (dynamic_cast<MeshRenderer*>(renderer)) {
-                if (auto* filter = go->GetComponent<MeshFilter>()) e.mesh = filter->GetSharedMesh();
-            } else if (dynamic_cast<ParticleSystemRenderer*>(renderer)) {
-                e.particles = go->GetComponent<ParticleSystem>();
-            }
-            if (e.mesh || e.particles) out.push_back(e);
+    for (const Light* light : Light::AllEnabled())
+        if (light->type == LightType::Directional && light->GetGameObject()->ActiveInHierarchy()) {
+            sun = light;
+            break;
         }
+    WorldMatrices worlds;
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        GameObject* go = renderer->GetGameObject();
+        if (!go || !go->ActiveInHierarchy()) continue;
+        RendererEntry e;
+        e.renderer = renderer;
+        e.layer = go->GetLayer();
+        e.model = worlds.Of(go->GetTransform());
+        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
+            e.mesh = skinned->sharedMesh.Get();
+        } else if (dynamic_cast<MeshRenderer*>(renderer)) {
+            if (auto* filter = go->GetComponent<MeshFilter>()) e.mesh = filter->GetSharedMesh();
+        } else if (dynamic_cast<ParticleSystemRenderer*>(renderer)) {
+            e.particles = go->GetComponent<ParticleSystem>();
+        }
+        if (e.mesh || e.particles) out.push_back(e);
     }
     return out;
 }
@@ -178,13 +195,15 @@ public:
     // The walk's root: its groups' alpha comes from above it.
     void WalkRoot(Transform* t) {
         const Transform* parent = t->GetParent();
-        Walk(t, 0, parent ? CanvasGroup::Combined(parent).alpha : 1.0f);
+        Walk(t, 0, parent ? CanvasGroup::Combined(parent).alpha : 1.0f,
+             parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0f));
     }
 
 private:
-    // parentAlpha: the combined alpha of the groups above t, carried down
-    // so no element walks up its parents again.
-    void Walk(Transform* t, int maskDepth, float parentAlpha) {
+    // parentAlpha and parentWorld: the combined alpha of the groups above t
+    // and its parent's world matrix, carried down so no element walks up its
+    // parents again.
+    void Walk(Transform* t, int maskDepth, float parentAlpha, const glm::mat4& parentWorld) {
         GameObject* go = t->GetGameObject();
         if (!go->ActiveInHierarchy()) return;
         // One pass over the components finds what this element is.
@@ -208,12 +227,14 @@ private:
             }
         }
         const float alpha = own * (ignoreParents ? 1.0f : parentAlpha);
+        const glm::mat4 world = parentWorld * LocalMatrix(*t);
+        const glm::mat4 toClip = viewProj_ * world;
         if (mask && !graphic) mask = nullptr;
         if (mask) {
-            DrawList::UIDraw& d = Emit(*graphic, alpha, DrawList::UIDraw::Kind::MaskPush, maskDepth);
+            DrawList::UIDraw& d = Emit(*graphic, alpha, DrawList::UIDraw::Kind::MaskPush, maskDepth, toClip);
             d.writeColour = mask->showMaskGraphic;
             const size_t push = static_cast<size_t>(&d - list_.ui.data());
-            for (Transform* child : t->Children()) Walk(child, maskDepth + 1, alpha);
+            for (Transform* child : t->Children()) Walk(child, maskDepth + 1, alpha, world);
             DrawList::UIDraw pop = list_.ui[push];
             pop.kind = DrawList::UIDraw::Kind::MaskPop;
             pop.writeColour = false;
@@ -223,11 +244,11 @@ private:
         }
         if (graphic && alpha > 0.0f) {
             if (auto* text = dynamic_cast<Text*>(graphic))
-                EmitLabel(*text, alpha, maskDepth);
+                EmitLabel(*text, alpha, maskDepth, toClip);
             else
-                Emit(*graphic, alpha, DrawList::UIDraw::Kind::Quads, maskDepth);
+                Emit(*graphic, alpha, DrawList::UIDraw::Kind::Quads, maskDepth, toClip);
         }
-        for (Transform* child : t->Children()) Walk(child, maskDepth, alpha);
+        for (Transform* child : t->Children()) Walk(child, maskDepth, alpha, world);
     }
 
     Vector2 ToPixels(const glm::vec4& clip) const {
@@ -235,8 +256,8 @@ private:
         return {(clip.x / w * 0.5f + 0.5f) * list_.screenWidth, (clip.y / w * 0.5f + 0.5f) * list_.screenHeight};
     }
 
-    DrawList::UIDraw& Emit(Graphic& graphic, float alpha, DrawList::UIDraw::Kind kind, int maskDepth) {
-        const glm::mat4 toClip = viewProj_ * graphic.GetTransform()->LocalToWorldMatrix();
+    DrawList::UIDraw& Emit(Graphic& graphic, float alpha, DrawList::UIDraw::Kind kind, int maskDepth,
+                           const glm::mat4& toClip) {
         const RectTransform* rt = graphic.GetRectTransform();
         const Rect rect = rt ? rt->GetRect() : Rect{};
         DrawList::UIDraw d;
@@ -282,7 +303,7 @@ private:
         return list_.ui.back();
     }
 
-    void EmitLabel(Text& text, float alpha, int maskDepth) {
+    void EmitLabel(Text& text, float alpha, int maskDepth, const glm::mat4& toClip) {
         if (text.GetText().empty()) return;
         const RectTransform* rt = text.GetRectTransform();
         DrawList::UIDraw d;
@@ -291,7 +312,7 @@ private:
         d.text = text.GetText();
         d.fontSize = text.GetFontSize();
         d.localRect = rt ? rt->GetRect() : Rect{};
-        d.localToClip = viewProj_ * text.GetTransform()->LocalToWorldMatrix();
+        d.localToClip = toClip;
         d.color = text.GetColor();
         d.color.a *= alpha;
         const Rect& r = d.localRect;

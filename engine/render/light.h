@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/util/math.h"
 
@@ -19,6 +21,13 @@ public:
     float spotAngle = 30.0f;
     LightShadows shadows = LightShadows::None;
     int cullingMask = ~0;
+
+    // The lights enabled on active objects, in the order they were enabled.
+    static std::vector<Light*> AllEnabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -1,9 +1,37 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/render/shader.h"
 
 namespace engine {
+
+namespace {
+std::vector<Ref<Renderer>>& Enabled() {
+    static std::vector<Ref<Renderer>> renderers;
+    return renderers;
+}
+}  // namespace
+
+void Renderer::OnEnable() { Enabled().push_back(Ref<Renderer>(this)); }
+
+void Renderer::OnDisable() {
+    auto& all = Enabled();
+    all.erase(std::remove_if(all.begin(), all.end(), [this](const Ref<Renderer>& r) { return !r || r.Get() == this; }),
+              all.end());
+}
+
+std::vector<Renderer*> Renderer::AllEnabled() {
+    auto& all = Enabled();
+    // Entries of renderers destroyed without being switched off (a reset) go here.
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<Renderer>& r) { return !r; }), all.end());
+    std::vector<Renderer*> out;
+    out.reserve(all.size());
+    for (const Ref<Renderer>& r : all)
+        if (Renderer* renderer = r.Get(); renderer && !renderer->IsDestroyRequested()) out.push_back(renderer);
+    return out;
+}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),

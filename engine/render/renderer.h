@@ -58,6 +58,10 @@ public:
     // when there is no geometry.
     Bounds GetBounds() const;
 
+    // The renderers enabled on active objects, in the order they were
+    // enabled: what a frame draws, without walking every object.
+    static std::vector<Renderer*> AllEnabled();
+
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
     LightProbeUsage lightProbeUsage = LightProbeUsage::BlendProbes;
@@ -66,6 +70,8 @@ public:
     bool allowOcclusionWhenDynamic = true;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     // Box of the geometry in the renderer's own space, when it has one.
     virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }

@@ -330,6 +330,12 @@ TEST_F(SceneTest, MeshesShowTheirMaterialsLightFogAndParticles) {
              box->SetPropertyBlock(block);
          },
          Color(0.1f, 0.9f, 0.6f, 1.0f)},
+        {"a renderer switched off, and one on an inactive object, draw nothing",
+         [&] {
+             Box(Vector3(0.0f), red)->SetEnabled(false);
+             Box(Vector3(0.0f), red)->GetGameObject()->SetActive(false);
+         },
+         kBackground},
         {"a half-transparent colour over the background",
          [&] { Box(Vector3(0.0f), Color(0.8f, 0.0f, 0.0f, 0.5f)); }, Color(0.4f, 0.0f, 0.15f, 1.0f)},
         {"linear fog halfway between its start and end",
