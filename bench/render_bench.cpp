@@ -27,6 +27,7 @@
 #include "engine/core/scene.h"
 #include "engine/sdk/plovix.h"
 #include "stations/ingredients/fridge/fridge_level_stage.h"
+#include "tests/support/game_boot.h"
 #include "content/ui_templates.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
@@ -113,13 +114,7 @@ bool StandAtTheFridge() {
     if (RunningFridge()) return true;
     engine::Engine::Reset();
     kitchen::InstallGameLinks();
-    engine::sdk::PlovixConfiguration configuration;
-    configuration.appKey = engine::sdk::Plovix::settings().appKey;
-    configuration.setGameConfigType<kitchen::PlovixGameConfig>();
-    engine::sdk::Plovix::init(configuration);
-    kitchen::content::RegisterScenes();
-    kitchen::RegisterAllStageDrivers();
-    engine::SceneManager::LoadScene(kitchen::content::kLoadingSceneName);
+    kitchen::testing::BootGame();
     auto* player = engine::GameObject::Create("Autoplayer");
     engine::DontDestroyOnLoad(player);
     player->AddComponent<kitchen::Autoplayer>()->levels = 5;
