@@ -99,8 +99,8 @@ public:
     void ShowRecipeEmoji(std::function<void()> callback);
     // Hides the order bubble, marks the order hidden for good, then calls back.
     virtual void HideRecipeEmoji(bool fromStart, std::function<void()> callback);
-    // Hided and the callback at the end of the hide animation; an immediate
-    // hide gets there within the call.
+    // Hided and the callback at the end of the hide animation (without one,
+    // once the hide starts); an immediate hide gets there within the call.
     void Hide(bool immediately, bool fromStart, std::function<void()> callback);
     void MoveInQueue(const engine::Vector3& position, float yaw, std::function<void()> callback);
     void MoveToTarget(const engine::Vector3& position, std::function<void()> callback);
