@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/internal/engine_state.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void Component::SetEnabled(bool enabled) {
     if (dead_ || !gameObject_ || !awoken_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;
+        detail::State().startsDue = true;
         OnEnable();
     } else if (!enabled && enableCalled_) {
         enableCalled_ = false;

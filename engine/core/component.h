@@ -64,9 +64,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The bare phases mark the component so the frame skips them after the
+    // first call: only a type that overrides a phase does anything in it.
+    virtual void Update() { idlePhases_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
+    virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -84,6 +86,8 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool dead_ = false;  // OnDestroy ran
+    static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    unsigned char idlePhases_ = 0;  // bits of the phases this type leaves bare
     size_t order_ = 0;
     std::vector<Disposable> owned_;
 };

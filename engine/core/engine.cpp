@@ -122,6 +122,9 @@ void ForSubsystems(F&& f) {
 }  // namespace
 
 void Engine::RunStarts() {
+    // Only a component enabled since the last walk can be due a Start.
+    if (!State().startsDue) return;
+    State().startsDue = false;
     auto& comps = State().components;
     const size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
@@ -139,10 +142,13 @@ void Engine::CallStartIfDue(Component* c) {
 
 void Engine::CallPhase(int phase) {
     auto& comps = State().components;
+    const unsigned char idle = phase == 0 ? Component::kIdleFixedUpdate
+                               : phase == 1 ? Component::kIdleUpdate
+                                            : Component::kIdleLateUpdate;
     const size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
         Component* c = comps[i];
-        if (!c || c->dead_ || !c->started_ || !c->enableCalled_) continue;
+        if (!c || c->dead_ || !c->started_ || !c->enableCalled_ || (c->idlePhases_ & idle)) continue;
         switch (phase) {
             case 0: c->FixedUpdate(); break;
             case 1: c->Update(); break;

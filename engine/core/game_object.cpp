@@ -47,6 +47,7 @@ struct LifecycleAccess {
         GameObject* go = c->gameObject_;
         if (!c->dead_ && c->enabled_ && !c->enableCalled_ && go && go->ActiveInHierarchy()) {
             c->enableCalled_ = true;
+            detail::State().startsDue = true;
             c->OnEnable();
         }
     }

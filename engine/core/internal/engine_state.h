@@ -56,6 +56,8 @@ struct EngineState {
     uint64_t nextRoutineId = 1;
     size_t componentOrder = 0;
     int routinePass = 0;  // >0 while routines are being resumed
+    // A component was enabled since the last walk of the starts.
+    bool startsDue = true;
 };
 
 EngineState& State();
