@@ -30,12 +30,7 @@ void PanControllerPairsStrategy::SetQuickTimeEvents(const std::vector<QuickTimeE
 }
 
 void PanControllerPairsStrategy::StartInteract() {
-    BeginRun();
-    if (PanController* c = CachedPanController())
-        if (Pan* pan = c->CurrentPan()) {
-            pan->StartInteract();
-            pan->StartGrill();
-        }
+    BeginPanRun();
     StartStrategy();
 }
 

@@ -25,6 +25,16 @@ void PanControllerStrategyBase::BeginRun() {
     _interacting = true;
 }
 
+PanController* PanControllerStrategyBase::BeginPanRun() {
+    BeginRun();
+    PanController* controller = CachedPanController();
+    if (Pan* pan = controller ? controller->CurrentPan() : nullptr) {
+        pan->StartInteract();
+        pan->StartGrill();
+    }
+    return controller;
+}
+
 void PanControllerStrategyBase::StopRun() {
     _interacting = false;
     _run.Clear();

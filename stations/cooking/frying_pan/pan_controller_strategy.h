@@ -41,6 +41,9 @@ protected:
 
     // Starts a run: timers made from here on live until StopRun.
     void BeginRun();
+    // Starts a run with the current pan taking touches and grilling; the
+    // controller, or none.
+    PanController* BeginPanRun();
     // Ends the run: every timer and stream of it is dropped.
     void StopRun();
     // Calls fn after the seconds (scaled time) unless the run has ended;

@@ -26,14 +26,7 @@ void PanControllerStrategy1::SetQuickTimeEvents(const std::vector<QuickTimeEvent
 }
 
 void PanControllerStrategy1::StartInteract() {
-    BeginRun();
-    if (PanController* controller = CachedPanController()) {
-        if (Pan* pan = controller->CurrentPan()) {
-            pan->StartInteract();
-            pan->StartGrill();
-        }
-        controller->PlayIdleAnimation();
-    }
+    if (PanController* controller = BeginPanRun()) controller->PlayIdleAnimation();
     ChooseQuickTimeEvent();
 }
 

@@ -35,12 +35,7 @@ void PanControllerStrategy4::SetMultiReleaseInTimeEvent(const MultiReleaseInTime
 }
 
 void PanControllerStrategy4::StartInteract() {
-    BeginRun();
-    if (PanController* c = CachedPanController())
-        if (Pan* pan = c->CurrentPan()) {
-            pan->StartInteract();
-            pan->StartGrill();
-        }
+    BeginPanRun();
     StartStrategy();
 }
 
