@@ -84,6 +84,9 @@ class Ref : public detail::RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
+    // Reads the object's liveness token, so p must still be in memory: alive, or destroyed since the
+    // last end of frame (memory is freed there). A pointer that may have died before that is never
+    // wrapped; hold a Ref from the start instead.
     Ref(T* p) : RefBase(ToObject(p)), ptr_(p) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.Get())) {}

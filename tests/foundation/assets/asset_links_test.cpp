@@ -314,7 +314,7 @@ TEST_F(AssetLinkTest, ResourceMapKeepsTheFirstOfAKey) {
     Skin* red = make("red");
     Skin* redAgain = make("red");
     Skin* blue = make("blue");
-    Skin* gone = make("gone");
+    engine::Ref<Skin> gone = make("gone");
     engine::Destroy(gone->GetGameObject());
     engine::Engine::Step();
 

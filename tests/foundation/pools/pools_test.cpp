@@ -232,15 +232,15 @@ TEST_F(PoolsTest, ResetFillsAndTrimsAtOnce) {
     trim.SetThreshold(3);
     trim.SetSpeed(0.0f);
     TemplatePool* trimmed = MakePool("Trim", trim, {smoke});
-    std::vector<GameObject*> clones;
+    std::vector<engine::Ref<GameObject>> clones;
     for (int i = 0; i < 5; ++i) clones.push_back(trimmed->Pop());
-    for (GameObject* c : clones) trimmed->Push(c);
+    for (const auto& c : clones) trimmed->Push(c.Get());
     trimmed->Reset();
     EXPECT_EQ(trimmed->Count(), 3);
     engine::Engine::Step();
-    EXPECT_FALSE(engine::Ref<GameObject>(clones[0]));
-    EXPECT_FALSE(engine::Ref<GameObject>(clones[1]));
-    EXPECT_EQ(trimmed->Pop(), clones[2]);
+    EXPECT_FALSE(clones[0]);
+    EXPECT_FALSE(clones[1]);
+    EXPECT_EQ(trimmed->Pop(), clones[2].Get());
 }
 
 TEST_F(PoolsTest, PrewarmFillsWhenSetUp) {
@@ -298,10 +298,10 @@ TEST_F(PoolsTest, ReturnToPoolOrDestroy) {
     EXPECT_EQ(pool->Count(), 1);
     EXPECT_FALSE(clone->ActiveSelf());
 
-    GameObject* stranger = GameObject::Create("Stranger");
-    PoolExtension::ReturnToPoolOrDestroy(stranger);
+    engine::Ref<GameObject> stranger = GameObject::Create("Stranger");
+    PoolExtension::ReturnToPoolOrDestroy(stranger.Get());
     engine::Engine::Step();
-    EXPECT_FALSE(engine::Ref<GameObject>(stranger));
+    EXPECT_FALSE(stranger);
 
     // The pool is gone: the clone is neither given back nor destroyed.
     GameObject* orphan = pool->Pop();

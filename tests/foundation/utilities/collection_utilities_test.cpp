@@ -73,7 +73,8 @@ TEST_F(CollectionTest, AddExclusiveUsesTheCollectionsMembership) {
 
 TEST_F(CollectionTest, ContainsAndEqualCompareLiveObjects) {
     auto* a = GameObject::Create("a")->AddComponent<Marker>();
-    auto* b = GameObject::Create("b")->AddComponent<Marker>();
+    // Held by handle: it is destroyed below and then looked for again.
+    Ref<Marker> b = GameObject::Create("b")->AddComponent<Marker>();
     auto* c = GameObject::Create("c")->AddComponent<Marker>();
     std::vector<Ref<Marker>> list{a, b};
     EXPECT_TRUE(ArrayExtention::ArrayContains(list, Ref<Marker>(b)));
@@ -91,7 +92,7 @@ TEST_F(CollectionTest, ContainsAndEqualCompareLiveObjects) {
     engine::Destroy(b->GetGameObject());
     engine::Engine::Step();
     // A destroyed value counts as none.
-    EXPECT_FALSE(ArrayExtention::ArrayContains(list, Ref<Marker>(b)));
+    EXPECT_FALSE(ArrayExtention::ArrayContains(list, b));
 }
 
 TEST_F(CollectionTest, CastKeepsMatchingElements) {

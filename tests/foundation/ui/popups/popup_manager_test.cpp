@@ -128,11 +128,11 @@ TEST_F(PopupManagerTest, ShowStartsAtOnceAndCompletesWhenTheShowAnimationEnds) {
 }
 
 TEST_F(PopupManagerTest, SeveralOpenTogetherAndEachClosesInTheCallbackOrder) {
-    Popup* settings = Show(PopupType::Settings, "a");
+    engine::Ref<Popup> settings = Show(PopupType::Settings, "a");
     Popup* message = Show(PopupType::Message, "b");
     ASSERT_TRUE(RunUntilJournalHas("a:shown"));
     ASSERT_TRUE(RunUntilJournalHas("b:shown"));
-    EXPECT_EQ(manager->ActivePopups(), (std::vector<Popup*>{settings, message}));
+    EXPECT_EQ(manager->ActivePopups(), (std::vector<Popup*>{settings.Get(), message}));
 
     journal.clear();
     Hide(PopupType::Settings, "a");
@@ -141,9 +141,7 @@ TEST_F(PopupManagerTest, SeveralOpenTogetherAndEachClosesInTheCallbackOrder) {
     EXPECT_EQ(journal, (Log{"Settings:HideStart", "Settings:HideFinish", "a:HidePopup done",
                             "Settings:OnHide", "a:hidden"}));
     EXPECT_EQ(manager->ActivePopups(), (std::vector<Popup*>{message}));
-    engine::Ref<Popup> gone(settings);
-    Engine::Step();
-    EXPECT_FALSE(gone) << "the hidden popup goes at the end of its frame";
+    EXPECT_FALSE(settings) << "the hidden popup goes at the end of its frame";
 
     // Without a hide animation the show animation plays back.
     journal.clear();
