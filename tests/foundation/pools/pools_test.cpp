@@ -257,12 +257,12 @@ TEST_F(PoolsTest, PrewarmFillsWhenSetUp) {
 TEST_F(PoolsTest, ClearDestroysTheIdleClones) {
     TemplatePool* pool = manager->GetTemplatePool("Spark", {spark});
     FillIdle(pool, 2);
-    GameObject* out = pool->Pop();
+    engine::Ref<GameObject> out = pool->Pop();
     pool->Clear();
     EXPECT_EQ(pool->Count(), 0);
     engine::Engine::Step();
     EXPECT_EQ(managerObject->GetTransform()->GetChildCount(), 0);
-    EXPECT_TRUE(engine::Ref<GameObject>(out));  // a handed-out clone is the caller's
+    EXPECT_TRUE(out);  // a handed-out clone is the caller's
 }
 
 TEST(PoolSettingsTest, SettersKeepTheFieldsValid) {
@@ -304,12 +304,13 @@ TEST_F(PoolsTest, ReturnToPoolOrDestroy) {
     EXPECT_FALSE(stranger);
 
     // The pool is gone: the clone is neither given back nor destroyed.
-    GameObject* orphan = pool->Pop();
+    engine::Ref<GameObject> orphan = pool->Pop();
     manager->DeletePool(pool);
     engine::Engine::Step();
-    PoolExtension::ReturnToPoolOrDestroy(orphan);
+    ASSERT_TRUE(orphan);
+    PoolExtension::ReturnToPoolOrDestroy(orphan.Get());
     engine::Engine::Step();
-    EXPECT_TRUE(engine::Ref<GameObject>(orphan));
+    ASSERT_TRUE(orphan);
     EXPECT_TRUE(orphan->ActiveSelf());
 }
 
