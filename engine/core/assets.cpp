@@ -28,8 +28,10 @@ struct AssetState {
     std::string root;
 };
 AssetState& A() {
-    static AssetState s;
-    return s;
+    // Never destroyed: an asset's destructor may reach other statics, which the end of the process may
+    // already have destroyed. Assets go at a reset; at exit the process takes their memory with it.
+    static AssetState* s = new AssetState;
+    return *s;
 }
 }  // namespace
 

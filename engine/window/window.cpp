@@ -7,9 +7,16 @@
 #include <imgui_impl_sdl.h>
 #include <stb_image_write.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
@@ -18,6 +25,28 @@
 #include "engine/window/internal/gl_renderer.h"
 
 namespace engine {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker finds a block through the data of the libraries still mapped at exit. SDL unloads the GL
+// driver when it quits, and the driver's blocks, held to the end, would then read as leaks; in the checked
+// build every library loaded by now stays mapped.
+void KeepLoadedLibrariesMapped() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepLoadedLibrariesMapped() {}
+#endif
+
+}  // namespace
 
 struct Window::State {
     SDL_Window* window = nullptr;
@@ -145,6 +174,7 @@ bool Window::Open(const Options& options, std::string* reason) {
         SDL_Quit();
         return fail(why);
     }
+    KeepLoadedLibrariesMapped();
     SDL_GL_MakeCurrent(s.window, s.context);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     if (!s.renderer.Init()) return fail("the renderer's shaders do not build");

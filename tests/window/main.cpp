@@ -50,11 +50,6 @@ pid_t StartXvfb() {
 
 }  // namespace
 
-// Mesa and the X libraries keep process-long allocations.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLX\nleak:libGL\nleak:libX11\nleak:_dri\nleak:libLLVM\nleak:libSDL2\nleak:libdbus\n";
-}
-
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     bool listing = false;
