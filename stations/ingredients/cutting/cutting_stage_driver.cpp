@@ -99,9 +99,10 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
         // behind it: aim on the knife's own level, under the ingredient, and
         // correct until the blade is over it.
         engine::Vector2 fingerAt = AutoplayFinger::ScreenPointOfWorld(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+        // Held by handle from here: the piece may be cut apart while the finger moves.
+        const engine::Ref<Cuttable> aimed(target);
         finger.Press(fingerAt);
         co_await engine::NextFrame{};
-        const engine::Ref<Cuttable> aimed(target);
         for (int step = 0; step < 4 && stage && aimed; ++step) {
             Knife* knife = KnifeOf(stage.Get());
             if (!knife) break;
