@@ -162,13 +162,7 @@ void PanControllerPairsStrategy::PointerUp(const engine::Vector3& position) {
 }
 
 void PanControllerPairsStrategy::StopInteract() {
-    const bool wasInteracting = IsInteracting();
-    StopRun();
-    if (wasInteracting) RequestTimeScale(onQteFinished);
-    if (PanController* c = CachedPanController()) {
-        if (Pan* pan = c->CurrentPan()) pan->StopInteract();
-        c->StopAnimate();
-    }
+    EndPanRun();
     _releaseInTimeEventCompositeDisposable.Clear();
     _quickTimeEventInfoCompositeDisposable.Clear();
     _releaseInTimeEventDisposable.Dispose();

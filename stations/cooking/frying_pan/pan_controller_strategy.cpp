@@ -35,6 +35,16 @@ PanController* PanControllerStrategyBase::BeginPanRun() {
     return controller;
 }
 
+void PanControllerStrategyBase::EndPanRun() {
+    const bool wasInteracting = IsInteracting();
+    StopRun();
+    if (wasInteracting) RequestTimeScale(onQteFinished);
+    if (PanController* controller = CachedPanController()) {
+        if (Pan* pan = controller->CurrentPan()) pan->StopInteract();
+        controller->StopAnimate();
+    }
+}
+
 void PanControllerStrategyBase::StopRun() {
     _interacting = false;
     _run.Clear();

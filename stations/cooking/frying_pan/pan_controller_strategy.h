@@ -46,6 +46,9 @@ protected:
     PanController* BeginPanRun();
     // Ends the run: every timer and stream of it is dropped.
     void StopRun();
+    // Ends the run, asks for the finished time scale if it was running, and
+    // stops the pan taking touches and the controller's animation.
+    void EndPanRun();
     // Calls fn after the seconds (scaled time) unless the run has ended;
     // disposing the answer cancels it.
     engine::Disposable After(float seconds, std::function<void()> fn);

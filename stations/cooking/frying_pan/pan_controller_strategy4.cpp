@@ -127,13 +127,7 @@ void PanControllerStrategy4::OnTap() {
 }
 
 void PanControllerStrategy4::StopInteract() {
-    const bool wasInteracting = IsInteracting();
-    StopRun();
-    if (wasInteracting) RequestTimeScale(onQteFinished);
-    if (PanController* c = CachedPanController()) {
-        if (Pan* pan = c->CurrentPan()) pan->StopInteract();
-        c->StopAnimate();
-    }
+    EndPanRun();
     _releaseInTimeEventCompositeDisposable.Clear();
     onActionEvent.RemoveAllListeners();
     _releaseInTimeEventDisposable.Dispose();
