@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tableware/serving_vessel.h"
-#include "stations/cooking/liquid_controller.h"
+#include "stations/cooking/blender/liquid_controller.h"
 #include "stations/serving/i_object_decorable.h"
 
 namespace kitchen {

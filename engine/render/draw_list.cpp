@@ -169,7 +169,9 @@ void AddBillboards(DrawList::CameraPass& pass, const RendererEntry& e, std::vect
     buffer.resize(static_cast<size_t>(e.particles->particleCount()));
     const int n = e.particles->GetParticles(buffer);
     const bool local = e.particles->main.simulationSpace == ParticleSystemSimulationSpace::Local;
-    const Color tint = e.renderer->ResolveColor("_Color").value_or(Color::White);
+    // A liquid's stream takes the liquid's tint over the material's colour.
+    const Color tint =
+        e.renderer->ResolveColor("_TintColor").value_or(e.renderer->ResolveColor("_Color").value_or(Color::White));
     for (int i = 0; i < n; ++i) {
         const auto& p = buffer[static_cast<size_t>(i)];
         DrawList::Billboard b;

@@ -18,7 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
-#include "stations/cooking/liquid_controller.h"
+#include "stations/cooking/blender/liquid_controller.h"
 #include "world/customers/boss_intro.h"
 
 namespace kitchen {
@@ -324,7 +324,7 @@ engine::Routine Customer::MealEffect(EatEffectInfo info, engine::Ref<TablewareCo
         // A drink's splash takes the drink's colour.
         auto* liquid = dynamic_cast<ILiquidContainer*>(container.Get());
         if (LiquidController* controller = liquid ? liquid->LiquidController() : nullptr)
-            LiquidController::SetParticleColor(effect, controller->CurrentColor(), controller->CurrentTransparency());
+            controller->SetParticleColor(effect, controller->Color(), controller->Transparency());
         effect->Play();
     }
     co_await engine::WaitForSeconds{info.duration * 0.5f};

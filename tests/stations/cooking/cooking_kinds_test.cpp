@@ -5,7 +5,7 @@
 #include "stations/cooking/kinds/pan_controller_strategy5_timer_desc.h"
 #include "stations/cooking/kinds/timing_event_presets.h"
 #include "stations/cooking/kinds/waffle_type.h"
-#include "stations/cooking/liquid_controller.h"
+#include "stations/cooking/blender/liquid_controller.h"
 #include "tests/support/enum_kinds.h"
 
 namespace kitchen {

@@ -15,7 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/material.h"
-#include "stations/cooking/liquid_controller.h"
+#include "stations/cooking/blender/liquid_controller.h"
 #include "world/customers/boss_intro.h"
 #include "tests/support/engine_fixture.h"
 
@@ -282,19 +282,18 @@ TEST_F(CustomerTest, ADrinksSplashTakesTheColourOfItsLiquid) {
     GameObject* glassObject = GameObject::Create("Glass");
     auto* glass = glassObject->AddComponent<Glass>();
     auto* liquid = GameObject::Create("Liquid", glassObject->GetTransform())->AddComponent<LiquidController>();
-    liquid->color = engine::Color(0.9f, 0.3f, 0.1f, 0.5f);
-    liquid->transparency = 0.25f;
+    liquid->SetColor(engine::Color(0.9f, 0.3f, 0.1f, 0.5f));
+    liquid->SetTransparency(0.25f);
     glass->liquidController = liquid;
     customer->PlayEatingAnimation(glass, nullptr);
     engine::Engine::RunUntil([&] { return customer->eatEffectTransform->GetChildCount() > 0; }, 30);
     ASSERT_EQ(customer->eatEffectTransform->GetChildCount(), 1);
     auto* renderer = customer->eatEffectTransform->GetChild(0)->GetGameObject()->GetComponent<engine::ParticleSystemRenderer>();
-    const engine::Color tint = renderer->GetSharedMaterial()->GetColor();
-    EXPECT_EQ(tint, engine::Color(0.9f, 0.3f, 0.1f, 1.0f)) << "the liquid's colour, opaque";
-    EXPECT_FLOAT_EQ(renderer->GetSharedMaterial()->GetFloat("_Transparency"), 0.25f);
-    EXPECT_EQ(particles->GetComponent<engine::ParticleSystemRenderer>()->GetSharedMaterial()->HasProperty("_Transparency"),
-              false)
-        << "the template's material stays as it was";
+    engine::MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor("_TintColor"), engine::Color(0.9f, 0.3f, 0.1f, 1.0f)) << "the liquid's colour, opaque";
+    EXPECT_FLOAT_EQ(block.GetFloat("_Transparency"), 0.25f);
+    EXPECT_FALSE(renderer->GetSharedMaterial()->HasProperty("_Transparency")) << "the material stays as it was";
 }
 
 }  // namespace
