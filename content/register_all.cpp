@@ -8,6 +8,7 @@
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
 #include "content/reward_screen_templates.h"
+#include "content/showdown_templates.h"
 #include "content/tableware_templates.h"
 #include "content/ui_templates.h"
 #include "content/vessel_stage_templates.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterCustomerArt();
     RegisterCookArt();
     RegisterRewardScreenTemplates();
+    RegisterShowdownTemplates();
     RegisterFryingPanTemplates();
     RegisterCuttingStageTemplates();
 }

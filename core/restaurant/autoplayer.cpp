@@ -1,6 +1,7 @@
 #include "core/restaurant/autoplayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "screens/menu/plain_customer_screen.h"
 #include "screens/results/plain_result_screen.h"
 #include "screens/rewards/plain_reward_screen.h"
+#include "world/showdown/plain_showdown_start_screen.h"
 
 namespace kitchen {
 
@@ -49,9 +51,26 @@ T* ShownScreen() {
 
 bool Ready(const engine::Ref<engine::Button>& button) { return button && button->IsInteractable(); }
 
-PlainCustomerScreen* ReadyOrder() {
-    PlainCustomerScreen* order = ShownScreen<PlainCustomerScreen>();
-    return order && !order->HasStarted() && Ready(order->startButton) ? order : nullptr;
+// The screen that takes the order: the customer's, or the boss's on a boss
+// day. Both start cooking with their start button, once.
+struct OrderScreen {
+    engine::Button* startButton = nullptr;
+    bool started = false;
+    bool boss = false;
+};
+
+std::optional<OrderScreen> ShownOrder() {
+    if (PlainCustomerScreen* order = ShownScreen<PlainCustomerScreen>())
+        return OrderScreen{order->startButton.Get(), order->HasStarted(), false};
+    if (PlainShowdownStartScreen* showdown = ShownScreen<PlainShowdownStartScreen>())
+        return OrderScreen{showdown->startButton.Get(), showdown->HasStarted(), true};
+    return std::nullopt;
+}
+
+std::optional<OrderScreen> ReadyOrder() {
+    std::optional<OrderScreen> order = ShownOrder();
+    if (!order || order->started || !order->startButton || !order->startButton->IsInteractable()) return std::nullopt;
+    return order;
 }
 
 PlainResultScreen* ReadyResult() {
@@ -62,10 +81,12 @@ PlainResultScreen* ReadyResult() {
 // Game seconds the order may take to be shown before the start is tapped anyway.
 constexpr float kOrderReadSeconds = 10.0f;
 
-bool OrderPresented() {
+bool OrderPresented(bool boss) {
     Restaurant* director = Director();
     CustomerController* customers = director ? director->customerController.Get() : nullptr;
     if (!customers) return true;
+    // The boss waits at its own place and shows no order bubble.
+    if (boss) return customers->CurrentCustomer() != nullptr;
     if (Customer* customer = customers->CurrentCustomer())
         return customer->CurrentCustomerState().Value() == Customer::CustomerState::Showed;
     // No one at the counter: the next comes once the last guest has left the
@@ -145,7 +166,8 @@ engine::Routine Autoplayer::PlayLevel() {
     const int64_t preview = IdOf(director ? director->Current() : nullptr);
     // As a player would, it reads the order once the customer has shown it.
     const double ordered = Now();
-    const engine::WaitUntil presented{[&] { return OrderPresented() || Expired(ordered, kOrderReadSeconds); }};
+    const bool boss = ReadyOrder()->boss;
+    const engine::WaitUntil presented{[&] { return OrderPresented(boss) || Expired(ordered, kOrderReadSeconds); }};
     co_await presented;
 
     bool started = false;
@@ -177,16 +199,17 @@ engine::Routine Autoplayer::PlayLevel() {
 
 engine::Routine Autoplayer::StartOrder(bool& started) {
     for (int attempt = 0; attempt < kTapAttempts && !started; ++attempt) {
-        PlainCustomerScreen* order = ReadyOrder();
+        std::optional<OrderScreen> order = ReadyOrder();
         if (!order) {
-            started = ShownScreen<PlainCustomerScreen>() && ShownScreen<PlainCustomerScreen>()->HasStarted();
+            const std::optional<OrderScreen> shown = ShownOrder();
+            started = shown && shown->started;
             if (!started) co_await engine::NextFrame{};
             continue;
         }
-        engine::RectTransform* rect = RectOf(order->startButton.Get());
+        engine::RectTransform* rect = RectOf(order->startButton);
         if (rect) co_await _finger.TapUI(*rect);
-        PlainCustomerScreen* after = ShownScreen<PlainCustomerScreen>();
-        started = !after || after->HasStarted();
+        const std::optional<OrderScreen> after = ShownOrder();
+        started = !after || after->started;
     }
 }
 
