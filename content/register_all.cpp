@@ -2,6 +2,7 @@
 
 #include "content/customer_art.h"
 #include "content/cutting_stage_templates.h"
+#include "content/dough_templates.h"
 #include "content/fridge_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/ingredient_templates.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterShowdownTemplates();
     RegisterFryingPanTemplates();
     RegisterCuttingStageTemplates();
+    RegisterDoughTemplates();
 }
 
 }  // namespace kitchen::content

@@ -10,7 +10,7 @@ namespace {
 constexpr int kLayerCount = 32;
 
 // The game's layer set-up: 0 is where every object starts.
-constexpr std::array<std::string_view, 25> kDefaultNames = {
+constexpr std::array<std::string_view, 26> kDefaultNames = {
     "Default",
     "Game",
     "UI",
@@ -36,6 +36,7 @@ constexpr std::array<std::string_view, 25> kDefaultNames = {
     "Wall",
     "Container",
     "ColliderButton",
+    "CakePan",
 };
 
 std::array<std::string, kLayerCount>& Names() {

@@ -32,6 +32,8 @@ struct GameLayers {
     static constexpr const char* WALL = "Wall";
     static constexpr const char* CONTAINER = "Container";
     static constexpr const char* ColliderButton = "ColliderButton";
+    // What the dough bag pipes onto: the pie pan's floor and the dough already in it.
+    static constexpr const char* CAKE_PAN = "CakePan";
 
     static int StaticLayer();
     static int DynamicLayer();
