@@ -5,6 +5,7 @@
 #include "content/dough_templates.h"
 #include "content/fridge_templates.h"
 #include "content/frying_pan_templates.h"
+#include "content/hub_art.h"
 #include "content/ingredient_templates.h"
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterFryingPanTemplates();
     RegisterCuttingStageTemplates();
     RegisterDoughTemplates();
+    RegisterHubArt();
 }
 
 }  // namespace kitchen::content

@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/customer_art.h"
+#include "content/hub_art.h"
 #include "content/kitchen_art.h"
 #include "content/plain_fog.h"
 #include "content/register_all.h"
@@ -31,8 +32,6 @@
 #include "engine/ui/rect_transform.h"
 #include "world/customers/cook_controller.h"
 #include "world/customers/customer_controller.h"
-#include "world/hubs/hub_manager.h"
-#include "world/hubs/plain_hub_scenes.h"
 
 namespace kitchen::content {
 
@@ -41,6 +40,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+
+const Vector3 kHubsPosition{0.0f, -kCounterTop, 2500.0f};
+constexpr float kHubFlightSeconds = 1.2f;
 
 GameObject* Spot(GameObject& parent, const char* name, const Vector3& position) {
     GameObject* go = GameObject::Create(name, parent.GetTransform());
@@ -126,7 +128,15 @@ void BuildMainScene() {
     cameraController->currentCamera = camera;
     if (camera) cameraController->rootCameraTransform = camera->GetTransform();
     restaurant->cameraController = cameraController;
-    restaurant->hubSceneTransform = Spot(*kitchen, "Hubs", Vector3(0.0f))->GetTransform();
+    // The hubs stand far behind the counter, the camera flying out over the
+    // day's one and back to the order.
+    GameObject* hubs = Spot(*kitchen, "Hubs", kHubsPosition);
+    restaurant->hubSceneTransform = hubs->GetTransform();
+    GameObject* hubCamera = Spot(*kitchen, "HubCamera", kHubsPosition + kHubCameraOffset);
+    hubCamera->GetTransform()->SetLocalRotation(engine::Quaternion(glm::radians(Vector3(kHubCameraPitch, 0.0f, 0.0f))));
+    restaurant->moveToHubTransforms.emplace_back(hubCamera->GetTransform());
+    restaurant->moveToHubSettings.duration = kHubFlightSeconds;
+    restaurant->moveFromHubSettings.duration = kHubFlightSeconds;
     restaurant->rewardCustomerIngredientsTransform = camera ? camera->GetTransform() : nullptr;
     restaurant->playerController = GameObject::Create("PlayerController", restaurantObject->GetTransform())
                                        ->AddComponent<PlayerController>();
@@ -147,24 +157,10 @@ void BuildMainScene() {
     game->SetActive(true);
 }
 
-// Every hub the hub list links to, as a plain hub scene of its type.
-void RegisterPlainHubs() {
-    for (const HubManager::HubInfo& info : HubManager::Instance()->hubInfos) {
-        if (info.assetLink.assetPath.empty() || engine::Assets::HasTemplate(info.assetLink.assetPath)) continue;
-        const HubType type = info.hubType;
-        engine::Assets::RegisterTemplate(info.assetLink.assetPath, [type](GameObject& root) {
-            kitchen::HubScene* scene = type == HubType::Boss ? static_cast<kitchen::HubScene*>(root.AddComponent<PlainBossHubScene>())
-                                                             : root.AddComponent<PlainHubScene>();
-            scene->hubType = type;
-        });
-    }
-}
-
 }  // namespace
 
 void RegisterScenes() {
     RegisterAll();
-    RegisterPlainHubs();
     engine::SceneManager::RegisterScene(kLoadingSceneName, BuildLoadingScene);
     engine::SceneManager::RegisterScene(LoadingScreen::kMainSceneName, BuildMainScene);
 }

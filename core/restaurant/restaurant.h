@@ -23,7 +23,7 @@
 #include "world/customers/fog_controller.h"
 #include "world/customers/wardrobe_controller.h"
 #include "world/content/content_room.h"
-#include "world/hubs/hub_screen.h"
+#include "world/hubs/i_hub_screen.h"
 #include "world/hubs/hub_scene.h"
 #include "world/hubs/kinds/hub_type.h"
 

@@ -183,7 +183,7 @@ TEST_F(RestaurantTest, AnUnplayableLevelIsRefusedAndTheResultFollowsWithNoCoins)
     }
 }
 
-// The hub list of these types, each a plain hub scene (the boss's with its showdown).
+// The hub list of these types, each a bare hub scene (the boss's with its showdown).
 void UseHubs(const std::vector<HubType>& types) {
     HubManager* hubs = HubManager::Instance();
     hubs->orderedHubTypes = types;
@@ -195,7 +195,7 @@ void UseHubs(const std::vector<HubType>& types) {
         hubs->hubInfos.push_back(info);
         engine::Assets::RegisterTemplate(info.assetLink.assetPath, [type](GameObject& root) {
             HubScene* scene = type == HubType::Boss ? static_cast<HubScene*>(root.AddComponent<PlainBossHubScene>())
-                                                    : root.AddComponent<PlainHubScene>();
+                                                    : root.AddComponent<HubScene>();
             scene->hubType = type;
         });
     }

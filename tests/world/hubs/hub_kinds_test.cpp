@@ -3,7 +3,7 @@
 #include "tests/support/enum_kinds.h"
 #include "world/hubs/boss_hub_scene.h"
 #include "world/hubs/hub_scene.h"
-#include "world/hubs/hub_screen.h"
+#include "world/hubs/i_hub_screen.h"
 #include "world/hubs/kinds/hub_type.h"
 
 namespace kitchen {
