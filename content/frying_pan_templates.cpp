@@ -5,6 +5,7 @@
 
 #include "content/kitchen_art.h"
 #include "content/stage_templates.h"
+#include "content/timing_art.h"
 #include "content/ui_art.h"
 #include "core/game_screen/game_screen.h"
 #include "engine/animation/animator.h"
@@ -204,84 +205,13 @@ void RegisterQuickTimeEvent(QuickTimeEventType type, const char* name) {
     });
 }
 
-GameObject* Fill(GameObject& parent, const std::string& name, const Color& color) {
-    GameObject* go = GameObject::Create(name, parent.GetTransform());
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect->SetSizeDelta(Vector2(0.0f));
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetSprite(RoundedPanelSprite());
-    image->SetColor(color);
-    image->SetType(engine::Image::Type::Filled);
-    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    image->raycastTarget = false;
-    return go;
-}
-
-UIProgressBar* Layer(GameObject& parent, const std::string& name, const Color& color) {
-    GameObject* go = Fill(parent, name, color);
-    auto* bar = go->AddComponent<UIProgressBar>();
-    bar->progressBar = go->GetComponent<engine::Image>();
-    bar->SetMinFill(0.0f);
-    bar->SetMaxFill(1.0f);
-    return bar;
-}
-
-const Color kCold(0.3f, 0.26f, 0.24f, 1.0f);
-const Color kCorrect(1.0f, 0.78f, 0.2f, 1.0f);
-const Color kPerfect(0.35f, 0.8f, 0.35f, 1.0f);
-const Color kHot(0.9f, 0.3f, 0.25f, 1.0f);
-const Color kCursor(1.0f, 1.0f, 1.0f, 1.0f);
-
-engine::RectTransform* Cursor(GameObject& bar, const Vector2& size) {
-    engine::RectTransform* cursor = AddRect(bar, "Cursor", Vector2(0.5f), Vector2(0.0f), size);
-    auto* image = cursor->GetGameObject()->AddComponent<engine::Image>();
-    image->SetSprite(RoundedPanelSprite());
-    image->SetColor(kCursor);
-    image->raycastTarget = false;
-    return cursor;
-}
-
-// A fade of the group from one alpha to another.
-MTweens::MTweenAnimation* Fade(GameObject& parent, const std::string& name, engine::CanvasGroup* group, float from,
-                               float to, float seconds) {
-    GameObject* go = GameObject::Create(name, parent.GetTransform());
-    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
-    auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
-    fade->target = group;
-    fade->startAlpha = from;
-    fade->endAlpha = to;
-    fade->duration = seconds;
-    animation->tweensInfos.push_back({0.0f, fade});
-    animation->RecalculateDuration();
-    return animation;
-}
-
-template <class Bar>
-Bar* TimingBar(GameObject& canvas, const std::string& name) {
-    engine::RectTransform* rect = AddRect(canvas, name, {0.5f, 0.0f}, {0.0f, 420.0f}, {800.0f, 70.0f});
-    GameObject& go = *rect->GetGameObject();
-    auto* group = go.AddComponent<engine::CanvasGroup>();
-    auto* bar = go.AddComponent<Bar>();
-    bar->progressBarRectTransform = rect;
-    bar->showAnimation = Fade(go, "Show", group, 0.0f, 1.0f, 0.25f);
-    bar->hideAnimation = Fade(go, "Hide", group, 1.0f, 0.0f, 0.25f);
-    return bar;
-}
+using namespace timing_colors;
 
 // The overlay of the stage's bars, laid out for the phone's screen.
 GameObject* BarsCanvas(GameObject& root, FryingPanLevelStage& stage) {
-    GameObject* canvas = GameObject::Create("Bars", root.GetTransform());
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 1;
-    canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    GameObject* canvas = OverlayCanvas(root, "Bars");
 
-    auto* straight = TimingBar<IngameProgressBar>(*canvas, "TimingBar");
-    Fill(*straight->GetGameObject(), "Back", kCold)->GetComponent<engine::Image>()->SetFillAmount(1.0f);
-    straight->correctSpace = Layer(*straight->GetGameObject(), "Correct", kCorrect);
-    straight->beforeCorrectSpace = Layer(*straight->GetGameObject(), "BeforeCorrect", kCold);
-    straight->cursor = Cursor(*straight->GetGameObject(), {16.0f, 100.0f});
-    stage.ingameProgressBar = straight;
+    stage.ingameProgressBar = StraightTimingBar(*canvas, "TimingBar");
 
     auto* multi = TimingBar<IngameMultiProgressBar>(*canvas, "MultiBar");
     Fill(*multi->GetGameObject(), "Back", kCold)->GetComponent<engine::Image>()->SetFillAmount(1.0f);
@@ -376,28 +306,7 @@ void RegisterFryingPanTemplates() {
 }
 
 void AddFryingPanStageUI(GameScreen& screen) {
-    GameObject* go = GameObject::Create("UIFryingPanLevelStage", screen.GetTransform());
-    engine::RectTransform* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect->SetSizeDelta(Vector2(0.0f));
-    auto* ui = go->AddComponent<UIFryingPanLevelStage>();
-
-    engine::Image* title = AddPanel(*go, "Title", {0.5f, 1.0f}, {0.0f, -260.0f}, {640.0f, 120.0f});
-    title->raycastTarget = false;
-    AddLabel(*title->GetGameObject(), "Label", "Fry it!", 64.0f);
-    auto* titleGroup = title->GetGameObject()->AddComponent<engine::CanvasGroup>();
-    titleGroup->SetAlpha(0.0f);
-    ui->showTitle = Fade(*go, "ShowTitle", titleGroup, 0.0f, 1.0f, 0.3f);
-    ui->hideTitle = Fade(*go, "HideTitle", titleGroup, 1.0f, 0.0f, 0.3f);
-
-    engine::Image* hint = AddPanel(*go, "TapToPlay", {0.5f, 0.0f}, {0.0f, 620.0f}, {760.0f, 110.0f});
-    hint->raycastTarget = false;
-    AddLabel(*hint->GetGameObject(), "Label", "Tap, hold or swipe in time", 48.0f);
-    auto* hintGroup = hint->GetGameObject()->AddComponent<engine::CanvasGroup>();
-    hintGroup->SetAlpha(0.0f);
-    ui->tapToPlayShowAnimation = Fade(*go, "ShowHint", hintGroup, 0.0f, 1.0f, 0.3f);
-    ui->tapToPlayHideAnimation = Fade(*go, "HideHint", hintGroup, 1.0f, 0.0f, 0.3f);
-    screen.uiLevelStages.emplace_back(ui);
+    AddTimingStageUI<UIFryingPanLevelStage>(screen, "UIFryingPanLevelStage", "Fry it!", "Tap, hold or swipe in time");
 }
 
 }  // namespace kitchen::content

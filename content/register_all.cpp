@@ -1,5 +1,6 @@
 #include "content/register_all.h"
 
+#include "content/blender_templates.h"
 #include "content/customer_art.h"
 #include "content/cutting_stage_templates.h"
 #include "content/dough_templates.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterCuttingStageTemplates();
     RegisterDoughTemplates();
     RegisterHubArt();
+    RegisterBlenderTemplates();
 }
 
 }  // namespace kitchen::content

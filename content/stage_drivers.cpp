@@ -1,5 +1,6 @@
 #include "content/stage_drivers.h"
 
+#include "stations/cooking/blender/blender_stage_driver.h"
 #include "stations/cooking/frying_pan/frying_pan_stage_driver.h"
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
@@ -10,6 +11,7 @@ namespace kitchen {
 // One line per station: Register<Station>StageDriver(), declared in the
 // station's driver header beside its stage.
 void RegisterAllStageDrivers() {
+    RegisterBlenderStageDriver();
     RegisterCuttingStageDriver();
     RegisterFridgeStageDriver();
     RegisterFryingPanStageDriver();

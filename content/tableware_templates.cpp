@@ -1,5 +1,7 @@
 #include "content/tableware_templates.h"
 
+#include "content/blender_templates.h"
+
 #include "core/tableware/glass.h"
 #include "core/tableware/plate.h"
 #include <algorithm>
@@ -10,9 +12,11 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/scene/trigger_handler.h"
+#include "foundation/scene/wobble.h"
 #include "foundation/tweens/mtween_animation.h"
 #include "foundation/tweens/mtween_rotation.h"
 
@@ -122,8 +126,33 @@ void BuildGlass(GameObject& root) {
     glass->detectObjectsTriggerHandler = DetectVolume(*body, inner, wall);
     // Pours over the right rim.
     glass->unloadTransform = Point(*body, "Unload", {inner.x / 2 + wall, inner.y + wall, 0});
-    glass->liquidController =
-        GameObject::Create("Liquid", body->GetTransform())->AddComponent<LiquidController>();
+    // The liquid it is poured: full a little below the rim, its stream
+    // falling in from above.
+    GameObject* liquidObject = GameObject::Create("Liquid", body->GetTransform());
+    liquidObject->GetTransform()->SetLocalPosition({0, wall, 0});
+    GameObject* look = AddLiquidLook(*liquidObject, inner.x / 2 - 0.01f);
+    auto* liquid = liquidObject->AddComponent<LiquidController>();
+    liquid->maxFillAmount = MinMaxFloat(0.0f, inner.y * 0.85f);
+    liquid->cylinderHeight = inner.y;
+    liquid->cylinderRadius = inner.x / 2;
+    liquid->cylinderTransform = liquidObject->GetTransform();
+    liquid->wobbles = {look->GetComponent<Wobble>()};
+    liquid->rotateTransform = Point(root, "LiquidSurface", {0, wall, 0});
+    GameObject* stream = GameObject::Create("Stream", liquidObject->GetTransform());
+    stream->GetTransform()->SetLocalPosition({0, inner.y + 1.4f, 0});
+    stream->GetTransform()->SetLocalRotation(engine::math::Euler(90.0f, 0.0f, 0.0f));
+    auto* pour = stream->AddComponent<engine::ParticleSystem>();
+    pour->main.playOnAwake = false;
+    pour->main.startLifetime = engine::ParticleRange(0.25f, 0.35f);
+    pour->main.startSpeed = engine::ParticleRange(4.0f, 5.0f);
+    pour->main.startSize = engine::ParticleRange(0.08f, 0.14f);
+    pour->emission.rateOverTime = 60.0f;
+    pour->shape.radius = 0.05f;
+    pour->shape.angle = 3.0f;
+    stream->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(
+        engine::Material::Create("Standard", "glass_stream"));
+    liquid->loadingLiquidEffect = pour;
+    glass->liquidController = liquid;
     glass->decorationObjectTransform = Point(*body, "Decoration", {inner.x / 2, inner.y + wall, 0});
     Common(root, *glass, inner.y);
     TipAnimation(root, *glass, body->GetTransform(), -150.0f, 1.5f);

@@ -1,5 +1,6 @@
 #include "content/ui_templates.h"
 
+#include "content/blender_templates.h"
 #include "content/cutting_stage_templates.h"
 #include "content/fridge_ui_templates.h"
 #include "content/frying_pan_templates.h"
@@ -341,6 +342,7 @@ void RegisterUiTemplates() {
         AddFridgeStageUI(*screen);
         AddFryingPanStageUI(*screen);
         AddCuttingStageUI(*screen);
+        AddBlenderStageUI(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.
         engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),
                                            Vector2(260.0f, 140.0f), "Next");

@@ -129,6 +129,21 @@ Color Roasted(const Color& raw, const Material& m, const MaterialPropertyBlock& 
     return Color(c.r + (burnt.r - c.r) * o, c.g + (burnt.g - c.g) * o, c.b + (burnt.b - c.b) * o, raw.a);
 }
 
+// The liquid shader: false when there is no liquid to draw.
+bool Liquid(DrawList::MeshDraw& d, const Material& m, const MaterialPropertyBlock& block) {
+    static const int tint = Shader::PropertyToID("_TintColor");
+    static const int transparency = Shader::PropertyToID("_Transparency");
+    static const int fill = Shader::PropertyToID("_FillAmount");
+    const float height = block.HasFloat(fill) ? -block.GetFloat(fill) : (m.HasProperty(fill) ? -m.GetFloat(fill) : 0.0f);
+    if (height <= 1e-4f) return false;
+    const Color c = block.HasColor(tint) ? block.GetColor(tint) : (m.HasProperty(tint) ? m.GetColor(tint) : d.color);
+    const float seen = block.HasFloat(transparency) ? block.GetFloat(transparency)
+                                                    : (m.HasProperty(transparency) ? m.GetFloat(transparency) : 0.0f);
+    d.color = Color(c.r, c.g, c.b, std::clamp(1.0f - seen, 0.0f, 1.0f));
+    d.model = d.model * glm::scale(glm::mat4(1.0f), Vector3(1.0f, height, 1.0f));
+    return true;
+}
+
 void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
     const Renderer& r = *e.renderer;
     const std::vector<Material*> materials = r.GetSharedMaterials();
@@ -152,6 +167,7 @@ void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
         else if (m && m->HasProperty(color))
             d.color = m->GetColor(color);
         if (m && m->GetShaderName() == kRoastingShader) d.color = Roasted(d.color, *m, block);
+        if (m && m->GetShaderName() == kLiquidShader && !Liquid(d, *m, block)) continue;
         if (block.HasTexture(mainTex))
             d.texture = dynamic_cast<const Texture2D*>(block.GetTexture(mainTex));
         else if (m)

@@ -15,6 +15,10 @@ class Text;
 // The shader whose colour browns with "_GrillPower" and chars with
 // "_OverfriedPower": what the cooked ingredients are drawn with.
 inline constexpr const char* kRoastingShader = "Kitchen/Roasting";
+// The shader of a vessel's liquid: its mesh (one unit high from its origin)
+// stands as high as "_FillAmount" says (the wobble's negated surface height)
+// in the colour "_TintColor", seen through by "_Transparency".
+inline constexpr const char* kLiquidShader = "Kitchen/Liquid";
 
 // One frame of what the world shows, walked from the scene and the UI with
 // no graphics calls: a window backend draws it, a benchmark times the walk.

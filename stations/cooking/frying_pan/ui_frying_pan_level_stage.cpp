@@ -1,20 +1,12 @@
 #include "stations/cooking/frying_pan/ui_frying_pan_level_stage.h"
 
 #include "core/game_screen/game_screen.h"
+#include "core/game_screen/stage_ui_hint.h"
 
 namespace kitchen {
 
-namespace {
-
-void EndState(MTweens::MTweenAnimation* a) {
-    if (a) a->SetEndState();
-}
-
-void PlayFromStart(MTweens::MTweenAnimation* a) {
-    if (a) a->PlayForwardFromStart();
-}
-
-}  // namespace
+using stage_ui::EndState;
+using stage_ui::PlayFromStart;
 
 void UIFryingPanLevelStage::Awake() {
     EndState(hideTitle.Get());
@@ -47,18 +39,7 @@ void UIFryingPanLevelStage::SetLevelStage(LevelStage* stage) {
 
 void UIFryingPanLevelStage::ShowInternal(bool /*immediately*/) {
     EndState(tapToPlayHideAnimation.Get());
-    PlayFromStart(tapToPlayShowAnimation.Get());
-    auto* screen = dynamic_cast<GameScreen*>(CachedGameScreen());
-    if (Joystick* stick = screen ? screen->GetJoystick() : nullptr) {
-        stick->OnPointerDownEvent().RemoveListener(_hintListener);
-        engine::Ref<Joystick> stickRef(stick);
-        _hintListener = stick->OnPointerDownEvent().AddListener(
-            [this, stickRef](engine::Vector3) {
-                if (Joystick* s = stickRef.Get()) s->OnPointerDownEvent().RemoveListener(_hintListener);
-                PlayFromStart(tapToPlayHideAnimation.Get());
-            },
-            this);
-    }
+    stage_ui::HideHintAtFirstPress(*this, tapToPlayShowAnimation.Get(), tapToPlayHideAnimation.Get(), _hintListener);
     PlayFromStart(showTitle.Get());
 }
 
