@@ -101,7 +101,7 @@ void Blender::PlayOutCPerfectSpaceAnimation() { PlayBackward(changePerfectColorT
 
 void Blender::StartBlend() {
     _isBlending = true;
-    run_.stopTimers.Dispose();
+    run_.stopTimers.Clear();
     PlayForward(blendAnimation.Get());
     if (MTweens::MTweenAnimation* work = workAnimation.Get()) work->PlayForward();
     if (engine::ParticleSystem* effect = blendEffect.Get()) effect->Play();
