@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/game_screen/next_button_stage_driver.h"
+#include "core/game/game_manager.h"
 #include "core/level/autoplay/stage_drivers.h"
 #include "core/level/level.h"
 #include "core/level/level_stage.h"
@@ -80,6 +81,8 @@ PlainResultScreen* ReadyResult() {
 
 // Game seconds the order may take to be shown before the start is tapped anyway.
 constexpr float kOrderReadSeconds = 10.0f;
+// Game seconds the next order may take to come after a level was given up.
+constexpr float kOrderReturnSeconds = 60.0f;
 
 bool OrderPresented(bool boss) {
     Restaurant* director = Director();
@@ -108,7 +111,7 @@ double Now() { return engine::Time::UnscaledTime(); }
 
 bool Expired(double since, float limit) { return Now() - since > limit; }
 
-int64_t IdOf(const Level* level) { return level ? level->GetInstanceID() : 0; }
+int64_t IdOf(const engine::Object* object) { return object ? object->GetInstanceID() : 0; }
 
 engine::RectTransform* RectOf(engine::Component* c) {
     return c ? c->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
@@ -136,7 +139,7 @@ struct Autoplayer::LevelRecord {
 void Autoplayer::Start() { StartCoroutine(Run()); }
 
 engine::Routine Autoplayer::Run() {
-    for (int i = 0; i < levels; ++i) co_await PlayLevel();
+    for (int i = 0; i < levels && !_stuck; ++i) co_await PlayLevel();
     _done = true;
 }
 
@@ -155,7 +158,7 @@ engine::Routine Autoplayer::PlayLevel() {
     }
     if (!ReadyOrder()) {
         record.failure = "the order screen never came";
-        Write(record);
+        co_await GiveUp(record);
         co_return;
     }
     Restaurant* director = Director();
@@ -174,7 +177,7 @@ engine::Routine Autoplayer::PlayLevel() {
     co_await StartOrder(started);
     if (!started) {
         record.failure = "the start button took no tap";
-        Write(record);
+        co_await GiveUp(record);
         co_return;
     }
 
@@ -191,10 +194,39 @@ engine::Routine Autoplayer::PlayLevel() {
     if (cooking()) {
         record.level = Director()->Current();
         co_await PlayStages(record);
-    } else {
+    } else if (ReadyResult()) {
         record.playable = false;
+    } else {
+        record.failure = "cooking never began";
+    }
+    if (!record.failure.empty()) {
+        co_await GiveUp(record);
+        co_return;
     }
     co_await LeaveResult(record);
+}
+
+engine::Routine Autoplayer::GiveUp(LevelRecord& record) {
+    _finger.Release();
+    Write(record);
+    // The level is dropped as the day's end drops one, and the next order is
+    // asked for; a game that brings none is stuck, and the run ends there.
+    const engine::Ref<CustomUI::Screen> before(Shown());
+    Restaurant* director = Director();
+    GameManager* game = GameManager::InstanceIfExist();
+    if (director && game) {
+        director->DestroyLevel();
+        game->CreateNextLevel();
+    }
+    // Every order comes on a screen of its own.
+    auto returned = [&before] { return Shown() != before.Get() && (ShownOrder() || ReadyReward()); };
+    const double since = Now();
+    const engine::WaitUntil back{[&] { return returned() || Expired(since, kOrderReturnSeconds); }};
+    co_await back;
+    if (returned()) co_return;
+    _stuck = true;
+    engine::Log::Error("Autoplayer: no order came after level " + std::to_string(record.levelNumber) +
+                       " was given up; the run ends");
 }
 
 engine::Routine Autoplayer::StartOrder(bool& started) {
@@ -216,19 +248,35 @@ engine::Routine Autoplayer::StartOrder(bool& started) {
 engine::Routine Autoplayer::PlayStages(LevelRecord& record) {
     const double since = Now();
     int64_t lastStage = 0;
-    for (;;) {
+    // The stage and state the level last stood at, and since when: a level
+    // that stands still between its stages longer than a stage may take is
+    // stuck there.
+    int64_t standingStage = 0;
+    LevelBehaviourState standingState = LevelBehaviourState::None;
+    double standingSince = Now();
+    while (record.failure.empty()) {
         Level* level = record.level.Get();
         if (!level) break;
         const Level::State state = level->CurrentState().Value();
         if (state != Level::State::GamePlay && state != Level::State::LastStageFinishing) break;
+        LevelStage* stage = level->CurrentLevelStage().Value();
+        const LevelBehaviourState stageState = stage ? stage->CurrentState().Value() : LevelBehaviourState::None;
+        if (IdOf(stage) != standingStage || stageState != standingState) {
+            standingStage = IdOf(stage);
+            standingState = stageState;
+            standingSince = Now();
+        }
+        const std::string at = stage ? " at its " + EnumToString(stage->StageType()) + " stage" : "";
         if (Expired(since, levelTimeLimit)) {
-            record.failure = "the level never finished";
+            record.failure = "the level never finished" + at;
             break;
         }
-        LevelStage* stage = level->CurrentLevelStage().Value();
-        if (stage && stage->GetInstanceID() != lastStage &&
-            stage->CurrentState().Value() == LevelBehaviourState::Started) {
-            lastStage = stage->GetInstanceID();
+        if (Expired(standingSince, stageTimeLimit)) {
+            record.failure = "the level stood still" + at + " (" + EnumToString(stageState) + ")";
+            break;
+        }
+        if (stage && IdOf(stage) != lastStage && stageState == LevelBehaviourState::Started) {
+            lastStage = IdOf(stage);
             co_await PlayStage(stage, record);
             continue;
         }
@@ -256,7 +304,10 @@ engine::Routine Autoplayer::PlayStage(LevelStage* stage, LevelRecord& record) {
             if (NextButtonStageDriver::NextButtonReady()) co_await NextButtonStageDriver::TapNextButton(_finger);
             continue;
         }
-        if (skipped && Expired(since, stageTimeLimit * 2.0f)) break;
+        if (skipped && Expired(since, stageTimeLimit * 2.0f)) {
+            record.failure = "the " + EnumToString(kind) + " stage went on after it was skipped";
+            break;
+        }
         co_await engine::NextFrame{};
     }
     StopCoroutine(playing);
@@ -268,8 +319,8 @@ engine::Routine Autoplayer::LeaveResult(LevelRecord& record) {
     const engine::WaitUntil wait3{[&] { return ReadyResult() || Expired(since, levelTimeLimit); }};
     co_await wait3;
     if (!ReadyResult()) {
-        if (record.failure.empty()) record.failure = "the result screen never came";
-        Write(record);
+        record.failure = "the result screen never came";
+        co_await GiveUp(record);
         co_return;
     }
     Write(record);

@@ -19,8 +19,9 @@ class LevelStage;
 // order screen's start button, plays each stage of the level with the
 // driver of its kind (a kind without one is skipped with the next button),
 // and taps through the result screen to the next customer. It writes one
-// line per level. Every wait has a bound in game time, so a stuck level is
-// reported and the run goes on instead of hanging.
+// line per level. Every wait has a bound in game time: a stuck level is
+// reported, dropped and the next order asked for, so the run goes on; when
+// the game brings no order after that, the run ends.
 class Autoplayer : public engine::Component {
 public:
     // Levels to play; the run ends after them.
@@ -50,11 +51,15 @@ private:
     engine::Routine PlayStages(LevelRecord& record);
     engine::Routine PlayStage(LevelStage* stage, LevelRecord& record);
     engine::Routine LeaveResult(LevelRecord& record);
+    // Reports the level, drops it and asks for the next order; the run ends
+    // when none comes.
+    engine::Routine GiveUp(LevelRecord& record);
     void Write(const LevelRecord& record);
 
     AutoplayFinger _finger{0};
     std::vector<std::string> _lines;
     int _failures = 0;
+    bool _stuck = false;
     bool _done = false;
 };
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/scenes.h"
@@ -15,6 +16,7 @@
 #include "core/application/prefs_flush.h"
 #include "core/config/plovix_game_config.h"
 #include "core/day/day_progress_controller.h"
+#include "core/game/game_manager.h"
 #include "core/game_screen/game_screen_events.h"
 #include "core/game_screen/next_button_stage_driver.h"
 #include "core/level/autoplay/stage_drivers.h"
@@ -56,6 +58,8 @@ public:
     LevelStageType kind = LevelStageType::None;
     LevelStageType StageType() const override { return kind; }
     static inline std::map<LevelStageType, int>* presses = nullptr;
+    // The next stage to finish never completes its finish, once.
+    static inline bool stickOnce = false;
 
 protected:
     void Awake() override {
@@ -72,6 +76,7 @@ protected:
     }
     void FinishStateInternal(ILevelStage*, std::function<void()> done) override {
         GameScreenEvents::OnPointerDownEvent.Remove(listener);
+        if (std::exchange(stickOnce, false)) return;
         done();
     }
     void ClearStateInternal(std::function<void()> done) override { done(); }
@@ -104,6 +109,7 @@ protected:
     }
     void TearDown() override {
         PressedStage::presses = nullptr;
+        PressedStage::stickOnce = false;
         Plovix::setRemoteConfigPath({});
         EngineTest::TearDown();
     }
@@ -269,6 +275,42 @@ TEST_F(GameLoopTest, ADrinkFirstRecipeStartsWithoutTransitionOrLockAndOthersBehi
         EXPECT_EQ(faded, !drinkFirst);
         engine::Destroy(player->GetGameObject());
     }
+}
+
+TEST_F(GameLoopTest, AStuckLevelIsReportedAtItsStageDroppedAndTheRunGoesOn) {
+    ASSERT_TRUE(WaitForOrder());
+    PressedStage::stickOnce = true;
+    Autoplayer* player = Autoplay(2);
+    player->stageTimeLimit = 5.0f;
+    player->levelTimeLimit = 60.0f;
+    ASSERT_TRUE(Engine::RunUntil([&] { return player->IsDone(); }, 20000));
+    ASSERT_EQ(player->Lines().size(), 2u);
+    EXPECT_EQ(player->Failures(), 1);
+    const std::string& stuck = player->Lines()[0];
+    EXPECT_NE(stuck.find("level 1 | "), std::string::npos) << stuck;
+    EXPECT_NE(stuck.find("gave up: the level stood still at its "), std::string::npos) << stuck;
+    EXPECT_NE(stuck.find(" stage (Finishing)"), std::string::npos) << stuck;
+    const std::string& next = player->Lines()[1];
+    EXPECT_EQ(next.rfind("level 2 | ", 0), 0u) << next;
+    EXPECT_EQ(next.find("gave up"), std::string::npos) << next;
+    EXPECT_EQ(Incomes("level_finish"), 1) << "only the level played to its end pays";
+    ASSERT_TRUE(WaitForOrder()) << "the game stays playable";
+    EXPECT_EQ(LevelNumber(), 2);
+}
+
+TEST_F(GameLoopTest, ARunEndsWhenTheGameBringsNoOrderAfterALevelIsGivenUp) {
+    ASSERT_TRUE(WaitForOrder());
+    // A game whose flow has lost its director: the start does nothing and
+    // no next order can come.
+    GameManager::Instance()->restaurant = nullptr;
+    engine::LogCapture log;
+    Autoplayer* player = Autoplay(3);
+    ASSERT_TRUE(Engine::RunUntil([&] { return player->IsDone(); }, 20000));
+    ASSERT_EQ(player->Lines().size(), 1u) << "the run ends at the first level it gave up";
+    EXPECT_EQ(player->Failures(), 1);
+    EXPECT_NE(player->Lines()[0].find("gave up: the start button took no tap"), std::string::npos)
+        << player->Lines()[0];
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Autoplayer: no order came after level 1 was given up; the run ends"));
 }
 
 TEST_F(GameLoopTest, ASecondStartResumesTheStoredProgress) {
