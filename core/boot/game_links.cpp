@@ -93,15 +93,7 @@ public:
 // catalogue order.
 std::vector<ShopIngredient> CatalogueIngredients() {
     std::vector<ShopIngredient> items;
-    const IShopItemCatalog* catalog = ShopItemCatalog::Current();
-    if (!catalog) return items;
-    for (bool opened : {true, false}) {
-        std::vector<ShopItemBase*> found;
-        if (!catalog->TryGetAll(ItemType::Ingredient, opened, found)) continue;
-        for (ShopItemBase* item : found)
-            if (auto* ingredient = dynamic_cast<IngredientShopItem*>(item))
-                items.push_back({ingredient->ingredientType, ingredient->IsOpen()});
-    }
+    for (const IngredientShopItem* item : CatalogueIngredientItems()) items.push_back({item->ingredientType, item->IsOpen()});
     return items;
 }
 

@@ -17,18 +17,12 @@ namespace {
 // catalogue order.
 std::vector<IngredientShopItem*> DefaultIngredientItems() {
     std::vector<IngredientShopItem*> result;
-    const IShopItemCatalog* catalog = ShopItemCatalog::Current();
-    if (!catalog) {
+    if (!ShopItemCatalog::Current()) {
         engine::Log::Warning("GameManager: no shop catalogue; the fridge queue cannot be seeded");
         return result;
     }
-    for (bool opened : {true, false}) {
-        std::vector<ShopItemBase*> items;
-        if (!catalog->TryGetAll(ItemType::Ingredient, opened, items)) continue;
-        for (ShopItemBase* item : items)
-            if (auto* ingredient = dynamic_cast<IngredientShopItem*>(item); ingredient && ingredient->IsDefault())
-                result.push_back(ingredient);
-    }
+    for (IngredientShopItem* item : CatalogueIngredientItems())
+        if (item->IsDefault()) result.push_back(item);
     return result;
 }
 

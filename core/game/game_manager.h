@@ -6,8 +6,6 @@
 
 namespace kitchen {
 
-class IngredientShopItem;
-
 // Starts the game flow when the main scene starts and moves the current
 // level number forward or back, each time asking the restaurant for the
 // next customer.

@@ -2,10 +2,24 @@
 
 #include "core/recipes/last_ingredients.h"
 #include "core/recipes/serialized_ingredients_queue.h"
+#include "economy/items/shop_item_catalog.h"
 #include "engine/util/json_fields.h"
 #include "engine/util/log.h"
 
 namespace kitchen {
+
+std::vector<IngredientShopItem*> CatalogueIngredientItems() {
+    std::vector<IngredientShopItem*> result;
+    const IShopItemCatalog* catalog = ShopItemCatalog::Current();
+    if (!catalog) return result;
+    for (bool opened : {true, false}) {
+        std::vector<ShopItemBase*> items;
+        if (!catalog->TryGetAll(ItemType::Ingredient, opened, items)) continue;
+        for (ShopItemBase* item : items)
+            if (auto* ingredient = dynamic_cast<IngredientShopItem*>(item)) result.push_back(ingredient);
+    }
+    return result;
+}
 
 void IngredientShopItem::FromJson(const nlohmann::json& data) {
     ShopItemBase::FromJson(data);

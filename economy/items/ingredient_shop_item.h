@@ -30,6 +30,10 @@ protected:
     std::string SerializeInternal() const override;
 };
 
+// The shop catalogue's ingredient items: the open ones, then the closed
+// ones, each in catalogue order; none without a catalogue.
+std::vector<IngredientShopItem*> CatalogueIngredientItems();
+
 // The remote overrides of the ingredient items: contentKey -> the item's data
 // form as JSON text.
 struct IngredientShopItemData {
