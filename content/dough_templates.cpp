@@ -1,9 +1,13 @@
 #include "content/dough_templates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/kitchen_art.h"
 #include "content/stage_templates.h"
+#include "content/timing_art.h"
+#include "content/ui_art.h"
+#include "core/game_screen/game_screen.h"
 #include "engine/core/assets.h"
 #include "engine/mesh/mesh_shapes.h"
 #include "engine/physics/box_collider.h"
@@ -20,6 +24,11 @@
 #include "foundation/tweens/mtween_scale.h"
 #include "stations/cooking/dough/dough_container.h"
 #include "stations/cooking/dough/dough_drop.h"
+#include "stations/cooking/dough/dough_level_stage.h"
+#include "stations/cooking/dough/ui_dough_level_stage.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace kitchen::content {
 
@@ -158,23 +167,106 @@ void BuildPiePan(GameObject& root) {
     pan->removeTranslateSettings.duration = 0.6f;
 }
 
-// A blob of dough that falls onto the pan and settles on the layer later
-// drops land on.
-void BuildDrop(GameObject& root) {
+// A blob of dough that falls and settles on the result layer: in the pie pan
+// the layer later drops land on.
+void BuildDrop(GameObject& root, const char* firstLayer, const char* resultLayer) {
+    root.SetLayer(std::max(0, engine::LayerMask::NameToLayer(firstLayer)));
     AddShape(root, "Blob", engine::MeshShapes::Ellipsoid({0.16f, 0.07f, 0.16f}, 10, 5), kDough, Vector3(0.0f));
     auto* collider = root.AddComponent<engine::SphereCollider>();
     collider->SetRadius(0.07f);
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->SetDrag(2.0f);
     body->SetAngularDrag(4.0f);
-    root.AddComponent<DoughDrop>()->resultLayer = GameLayers::CAKE_PAN;
+    root.AddComponent<DoughDrop>()->resultLayer = resultLayer;
+}
+
+const Vector3 kPanHome(5.0f, 0.0f, -0.3f);
+constexpr float kBagHeight = 1.6f;
+
+void BuildStage(GameObject& root) {
+    auto* stage = root.AddComponent<DoughLevelStage>();
+    DressStage(*stage);
+    GameObject* pan = engine::Instantiate(engine::Assets::Load<GameObject>(kPiePanPath), root.GetTransform());
+    pan->GetTransform()->SetLocalPosition(kPanHome);
+    stage->doughContainer = pan->GetComponent<DoughContainer>();
+    stage->tablewareContainer = stage->doughContainer;
+    stage->doughTransform = StagePoint(root, "PanHome", kPanHome);
+    stage->translateSettings.duration = 1.2f;
+    stage->additionalTranslateTransform = StagePoint(root, "CarryBend", {kStageWidth, 3.0f, 0.0f});
+    stage->objectsDrag = MinMaxFloat(1.5f, 2.5f);
+    stage->objectsAngularDrag = MinMaxFloat(1.0f, 2.0f);
+    stage->changeDragDuration = 0.5f;
+
+    GameObject* space = StagePoint(root, "BagSpace", kPanHome + Vector3(0.0f, kBagHeight, 0.0f))->GetGameObject();
+    DoughBag* bag = BuildDoughBag(*space, {3.0f, 1.2f, 1.0f}, 2.0f * kPanRadius + 0.4f, kDoughDropPath);
+    stage->doughBag = bag;
+    stage->handPlace = StagePoint(*bag->GetGameObject(), "HandPlace", {0.35f, 0.7f, 0.0f})
+                           ->GetGameObject()
+                           ->AddComponent<HandPlace>();
+    stage->defaultCameraTransform =
+        StagePoint(root, "DefaultCamera", kPanHome + Vector3(0.0f, 5.0f, -5.0f), {42.0f, 0.0f, 0.0f});
+    stage->loadingCameraTransform =
+        StagePoint(root, "LoadingCamera", kPanHome + Vector3(-1.5f, 5.5f, -6.0f), {40.0f, 0.0f, 0.0f});
 }
 
 }  // namespace
 
+DoughBag* BuildDoughBag(GameObject& parent, const Vector3& start, float side, const std::string& dropTemplatePath) {
+    GameObject* go = GameObject::Create("DoughBag", parent.GetTransform());
+    go->SetActive(false);
+    go->GetTransform()->SetLocalPosition(start);
+    // A white cone, its nozzle at the bottom.
+    AddShape(*go, "Bag",
+             engine::MeshShapes::Lathe({{0.0f, 0.0f}, {0.06f, 0.0f}, {0.32f, 0.75f}, {0.3f, 0.95f}, {0.0f, 0.95f}}, 20,
+                                       "dough_bag"),
+             Color(0.97f, 0.97f, 0.95f, 1.0f), Vector3(0.0f, 0.15f, 0.0f));
+    AddShape(*go, "Nozzle", engine::MeshShapes::Lathe({{0.0f, 0.0f}, {0.04f, 0.0f}, {0.08f, 0.16f}, {0.0f, 0.16f}}, 12,
+                                                      "dough_nozzle"),
+             palette::kSteel, Vector3(0.0f));
+    auto* mover = go->AddComponent<Mover>();
+    mover->maxVelocity = 8.0f;
+    mover->velocityDamping = 12.0f;
+    mover->restrictiveArea.areaWidth = side;
+    mover->restrictiveArea.areaDepth = side;
+    mover->restrictiveArea.areaTransform = StagePoint(parent, "BagArea", Vector3(0.0f));
+    auto* bag = go->AddComponent<DoughBag>();
+    bag->dropsTransform = StagePoint(*go, "Tip", Vector3(0.0f));
+    bag->dropTemplate = engine::Assets::Load<DoughDrop>(dropTemplatePath);
+    bag->finishBagTransform = StagePoint(parent, "BagAtWork", Vector3(0.0f));
+    bag->showBagMoveVelocity = 6.0f;
+    GameObject* streamObject = GameObject::Create("Stream", go->GetTransform());
+    auto* stream = streamObject->AddComponent<engine::ParticleSystem>();
+    stream->main.playOnAwake = false;
+    stream->main.loop = true;
+    bag->dropsParticleSystem = stream;
+    go->SetActive(true);
+    return bag;
+}
+
 void RegisterDoughTemplates() {
     engine::Assets::RegisterTemplate(kPiePanPath, BuildPiePan);
-    engine::Assets::RegisterTemplate(kDoughDropPath, BuildDrop);
+    engine::Assets::RegisterTemplate(kDoughDropPath,
+                                     [](GameObject& root) { BuildDrop(root, "Default", GameLayers::CAKE_PAN); });
+    // Over the waffle the bag's ray must keep meeting the waffle, never the dough falling onto it.
+    engine::Assets::RegisterTemplate(kWaffleDropPath, [](GameObject& root) {
+        BuildDrop(root, GameLayers::IGNORE_RAYCAST, GameLayers::IGNORE_RAYCAST);
+    });
+    engine::Assets::RegisterTemplate(StagePath(LevelStageType::Dough), BuildStage);
+}
+
+void AddDoughStageUI(GameScreen& screen) {
+    auto* ui = AddTimingStageUI<UIDoughLevelStage>(screen, "UIDoughLevelStage", "Pipe the dough!", "Hold and move to pipe");
+    GameObject& go = *ui->GetGameObject();
+    const FadingPanel frame = AddFadingPanel(go, "Bag", "", {0.5f, 1.0f}, {0.0f, -420.0f}, {720.0f, 90.0f}, 1.0f);
+    engine::Image* fill = AddBar(*frame.panel->GetGameObject(), "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 60.0f});
+    auto* bar = fill->GetGameObject()->AddComponent<UIProgressBar>();
+    bar->progressBar = fill;
+    bar->SetMinFill(0.0f);
+    bar->SetMaxFill(1.0f);
+    ui->progressBar = bar;
+    ui->showProgressBar = frame.show;
+    ui->hideProgressBar = frame.hide;
+    ui->showProgressBarDelay = 0.3f;
 }
 
 }  // namespace kitchen::content

@@ -2,13 +2,35 @@
 
 #include <string>
 
+#include "engine/util/math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace kitchen {
+class DoughBag;
+class GameScreen;
+}  // namespace kitchen
+
 namespace kitchen::content {
 
 // The dough station: the pie pan with its pie, coverage zones and render
-// camera, and the drop the piping bag makes.
+// camera, the drop the piping bag makes, and the stage with its bag over
+// the pan.
 inline const std::string kPiePanPath = "Dough/PiePan";
 inline const std::string kDoughDropPath = "Dough/Drop";
+inline const std::string kWaffleDropPath = "Dough/WaffleDrop";
 
 void RegisterDoughTemplates();
+// Adds the dough stage's overlay (title, tap hint and the bag's bar) to the game screen being built.
+void AddDoughStageUI(GameScreen& screen);
+
+// A piping bag under parent: a cone with its nozzle at its tip, dragged by a
+// mover over a square of the side around its working point, which lies at
+// the local origin, and starting at start. Drops of the template.
+DoughBag* BuildDoughBag(engine::GameObject& parent, const engine::Vector3& start, float side,
+                        const std::string& dropTemplatePath);
+
 
 }  // namespace kitchen::content

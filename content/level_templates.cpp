@@ -60,7 +60,7 @@ void BuildLevel(GameObject& root) {
     level->ratingController = engine::Assets::LoadSettings<LevelStageRatingController>("LevelStageRatingController");
     level->ingredientsOptimizerTemplate = engine::Assets::Load<GameObject>(kIngredientsOptimizerPath);
     for (LevelStageType type : {LevelStageType::Fridge, LevelStageType::CuttingBoardStage,
-                                LevelStageType::FryingPanStage, LevelStageType::BlenderStage,
+                                LevelStageType::FryingPanStage, LevelStageType::BlenderStage, LevelStageType::Dough,
                                 LevelStageType::PlateStage, LevelStageType::Bowl,
                                 LevelStageType::PiePlate, LevelStageType::WafflePlate, LevelStageType::Glass,
                                 LevelStageType::Clean}) {

@@ -1,6 +1,7 @@
 #include "content/stage_drivers.h"
 
 #include "stations/cooking/blender/blender_stage_driver.h"
+#include "stations/cooking/dough/dough_stage_driver.h"
 #include "stations/cooking/frying_pan/frying_pan_stage_driver.h"
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
@@ -13,6 +14,7 @@ namespace kitchen {
 void RegisterAllStageDrivers() {
     RegisterBlenderStageDriver();
     RegisterCuttingStageDriver();
+    RegisterDoughStageDriver();
     RegisterFridgeStageDriver();
     RegisterFryingPanStageDriver();
     RegisterVesselStageDriver();

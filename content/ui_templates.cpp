@@ -3,6 +3,7 @@
 #include "content/blender_templates.h"
 #include "content/cutting_stage_templates.h"
 #include "content/fridge_ui_templates.h"
+#include "content/dough_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/ui_art.h"
 #include "content/vessel_stage_templates.h"
@@ -341,6 +342,7 @@ void RegisterUiTemplates() {
         AddVesselStageUIs(*screen);
         AddFridgeStageUI(*screen);
         AddFryingPanStageUI(*screen);
+        AddDoughStageUI(*screen);
         AddCuttingStageUI(*screen);
         AddBlenderStageUI(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.

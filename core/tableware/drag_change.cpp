@@ -1,6 +1,11 @@
 #include "core/tableware/drag_change.h"
 
+#include <vector>
+
+#include "core/motion/timed_move.h"
 #include "engine/util/math.h"
+#include "stations/ingredients/cuttables/cuttable.h"
+#include "stations/ingredients/cuttables/cuttables_controller.h"
 
 namespace kitchen {
 
@@ -18,6 +23,19 @@ std::function<void(float)> DragChange(engine::Rigidbody* body, const MinMaxFloat
         b->SetDrag(startDrag + (targetDrag - startDrag) * c);
         b->SetAngularDrag(startAngularDrag + (targetAngularDrag - startAngularDrag) * c);
     };
+}
+
+engine::RoutineHandle ChangeObjectsDrag(engine::Component& owner, engine::RoutineHandle last, const MinMaxFloat& drag,
+                                        const MinMaxFloat& angularDrag, const engine::AnimationCurve& curve,
+                                        float duration) {
+    if (last) owner.StopCoroutine(last);
+    engine::RoutineHandle started;
+    for (Cuttable* cuttable : std::vector<Cuttable*>(CuttablesController::Cuttables())) {
+        if (!cuttable) continue;
+        started = owner.StartCoroutine(
+            TimedMove(duration, DragChange(cuttable->CachedRigidbody(), drag, angularDrag, curve), {}));
+    }
+    return started;
 }
 
 }  // namespace kitchen

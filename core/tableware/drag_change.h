@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/animation/animation_curve.h"
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/values/min_max.h"
 
@@ -13,5 +15,12 @@ namespace kitchen {
 // the curve (clamped to 0..1). A body gone meanwhile is left alone.
 std::function<void(float)> DragChange(engine::Rigidbody* body, const MinMaxFloat& drag, const MinMaxFloat& angularDrag,
                                       const engine::AnimationCurve& curve);
+
+// Starts, on the owner, a drag change over the duration for every live
+// ingredient body, after stopping the last one started there; gives the
+// new last one.
+engine::RoutineHandle ChangeObjectsDrag(engine::Component& owner, engine::RoutineHandle last, const MinMaxFloat& drag,
+                                        const MinMaxFloat& angularDrag, const engine::AnimationCurve& curve,
+                                        float duration);
 
 }  // namespace kitchen

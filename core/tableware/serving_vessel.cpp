@@ -2,21 +2,13 @@
 
 #include <utility>
 
-#include "core/motion/timed_move.h"
 #include "core/tableware/drag_change.h"
-#include "stations/ingredients/cuttables/cuttable.h"
-#include "stations/ingredients/cuttables/cuttables_controller.h"
 
 namespace kitchen {
 
 void ServingVessel::SetObjectsDrag() {
-    if (_lastDragChange) StopCoroutine(std::exchange(_lastDragChange, {}));
-    for (Cuttable* cuttable : std::vector<Cuttable*>(CuttablesController::Cuttables())) {
-        if (!cuttable) continue;
-        _lastDragChange = StartCoroutine(TimedMove(
-            changeDragDuration,
-            DragChange(cuttable->CachedRigidbody(), objectsDrag, objectsAngularDrag, changeDragCurve), {}));
-    }
+    _lastDragChange = ChangeObjectsDrag(*this, std::exchange(_lastDragChange, {}), objectsDrag, objectsAngularDrag,
+                                        changeDragCurve, changeDragDuration);
 }
 
 void ServingVessel::UnloadCookedObjects(ITablewareContainer* /*tablewareContainer*/,

@@ -1,0 +1,71 @@
+#include "stations/cooking/dough/ui_dough_level_stage.h"
+
+#include "core/game_screen/game_screen.h"
+#include "engine/reactive/rx.h"
+
+namespace kitchen {
+
+namespace {
+
+void EndState(MTweens::MTweenAnimation* a) {
+    if (a) a->SetEndState();
+}
+
+void PlayFromStart(MTweens::MTweenAnimation* a) {
+    if (a) a->PlayForwardFromStart();
+}
+
+}  // namespace
+
+void UIDoughLevelStage::Awake() {
+    EndState(hideProgressBar.Get());
+    EndState(hideTitle.Get());
+    EndState(tapToPlayHideAnimation.Get());
+}
+
+void UIDoughLevelStage::SetLevelStage(LevelStage* stage) {
+    if (UIProgressBar* bar = progressBar.Get()) bar->UpdateFill(0.0f, true);
+    auto* dough = dynamic_cast<DoughLevelStage*>(stage);
+    if (!dough) return;
+    _cachedDoughLevelStage = dough;
+    if (DoughBag* bag = dough->DoughBag())
+        bag->OnBecomeEmpty().AddListener(
+            [this] {
+                if (auto* screen = dynamic_cast<GameScreen*>(CachedGameScreen())) screen->ShowSuccessMessage();
+                PlayFromStart(hideProgressBar.Get());
+            },
+            this);
+    _progressSubscription.Set(dough->StageProgress()
+                                  .Subscribe([this](float progress) {
+                                      if (UIProgressBar* bar = progressBar.Get()) bar->UpdateFill(progress, false);
+                                  })
+                                  .AddTo(this));
+}
+
+void UIDoughLevelStage::ShowInternal(bool /*immediately*/) {
+    _showBarTimer.Set(
+        engine::Rx::Timer(showProgressBarDelay).Subscribe([this] { PlayFromStart(showProgressBar.Get()); }).AddTo(this));
+    EndState(tapToPlayHideAnimation.Get());
+    PlayFromStart(tapToPlayShowAnimation.Get());
+    auto* screen = dynamic_cast<GameScreen*>(CachedGameScreen());
+    if (Joystick* stick = screen ? screen->GetJoystick() : nullptr) {
+        stick->OnPointerDownEvent().RemoveListener(_hintListener);
+        engine::Ref<Joystick> stickRef(stick);
+        _hintListener = stick->OnPointerDownEvent().AddListener(
+            [this, stickRef](engine::Vector3) {
+                if (Joystick* s = stickRef.Get()) s->OnPointerDownEvent().RemoveListener(_hintListener);
+                PlayFromStart(tapToPlayHideAnimation.Get());
+            },
+            this);
+    }
+    PlayFromStart(showTitle.Get());
+}
+
+void UIDoughLevelStage::HideInternal(bool immediately) {
+    if (immediately)
+        EndState(hideTitle.Get());
+    else
+        PlayFromStart(hideTitle.Get());
+}
+
+}  // namespace kitchen

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/level/level.h"
+#include "core/restaurant/autoplayer.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "stations/cooking/dough/dough_level_stage.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/game_boot.h"
+
+namespace kitchen {
+namespace {
+
+// The pie is the first order of a new player's fourth day.
+constexpr int kPieLevel = 10;
+
+struct Seen {
+    int dropsInPan = 0;
+    int dropsMade = 0;
+    float progressAtFinish = 0.0f;
+    bool pieLeftPan = false;
+};
+
+class PieAutoplayTest : public testing::EngineTest {};
+
+TEST_F(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanAndHandsThePieOn) {
+    StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kPieLevel);
+    testing::BootGame();
+    Seen seen;
+    engine::Ref<DoughContainer> pan;
+    const auto finished = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
+        if (auto* dough = dynamic_cast<DoughLevelStage*>(stage)) {
+            seen.progressAtFinish = dough->StageProgress().Value();
+            pan = dough->Container();
+        }
+    });
+    const auto exiting = Level::OnLevelStageStarted.Add([&](LevelStage* stage) {
+        if (stage->StageType() != LevelStageType::Dough && pan && pan->Pie())
+            seen.pieLeftPan = !pan->Pie()->IsChildOf(pan->GetTransform());
+    });
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    engine::DontDestroyOnLoad(player->GetGameObject());
+    player->levels = 1;
+    engine::Ref<Autoplayer> alive(player);
+    engine::Ref<DoughBag> bag;
+    const auto started = Level::OnLevelStageStarted.Add([&](LevelStage* stage) {
+        if (auto* dough = dynamic_cast<DoughLevelStage*>(stage)) bag = dough->DoughBag();
+    });
+    for (int frame = 0; frame < 60 * 900 && alive && !alive->IsDone(); ++frame) {
+        engine::Engine::Step();
+        // The drops lying on the pie, counted each frame while the bag pipes.
+        if (!bag || bag->DoughDrops().empty()) continue;
+        auto* dough = bag->GetGameObject()->GetComponentInParent<DoughLevelStage>();
+        if (!dough || dough->CurrentState().Value() != LevelBehaviourState::Started) continue;
+        int inPan = 0;
+        for (const auto& drop : bag->DoughDrops()) {
+            if (!drop) continue;
+            const engine::Vector3 d = drop->GetTransform()->GetPosition() - dough->Container()->Pie()->GetPosition();
+            if (d.y > -0.05f && d.y < 1.2f && d.x * d.x + d.z * d.z < 1.1f * 1.1f) ++inPan;
+        }
+        seen.dropsInPan = inPan;
+        seen.dropsMade = static_cast<int>(bag->DoughDrops().size());
+    }
+    Level::OnLevelStageStarted.Remove(started);
+    Level::OnLevelStageFinished.Remove(finished);
+    Level::OnLevelStageStarted.Remove(exiting);
+    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
+    ASSERT_EQ(alive->Lines().size(), 1u);
+    const std::string& line = alive->Lines()[0];
+    EXPECT_NE(line.find("recipe Pie"), std::string::npos) << line;
+    EXPECT_NE(line.find("Dough"), std::string::npos) << line;
+    EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
+    EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
+    EXPECT_GE(seen.dropsMade, 90) << "nearly every squeeze lands over the pan";
+    EXPECT_GE(seen.dropsInPan, seen.dropsMade - 3) << "the drops lie on the pie, not beside it";
+    EXPECT_FLOAT_EQ(seen.progressAtFinish, 1.0f) << "the stage moved on once the bag was empty";
+    EXPECT_TRUE(seen.pieLeftPan) << "the pie went on to the next stage's vessel";
+}
+
+}  // namespace
+}  // namespace kitchen
