@@ -1,0 +1,42 @@
+#include "stations/serving/decorations/food_decoration_return_button.h"
+
+#include "engine/core/engine.h"
+
+namespace kitchen {
+
+engine::Action<FoodDecorationReturnButton*>& FoodDecorationReturnButton::OnClick() {
+    static engine::Action<FoodDecorationReturnButton*> event;
+    static const bool hooked = [] {
+        engine::Engine::AddResetHook([] { event.Clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return event;
+}
+
+IFoodDecoration* FoodDecorationReturnButton::Decoration() const {
+    return dynamic_cast<IFoodDecoration*>(decoration_.Get());
+}
+
+void FoodDecorationReturnButton::Initialize(IFoodDecoration* decoration) {
+    decoration_ = dynamic_cast<engine::Component*>(decoration);
+}
+
+bool FoodDecorationReturnButton::IsEnabled() const {
+    const engine::Button* b = button.Get();
+    return b && b->interactable;
+}
+
+void FoodDecorationReturnButton::SetIsEnabled(bool enabled) {
+    if (engine::Button* b = button.Get()) b->interactable = enabled;
+}
+
+void FoodDecorationReturnButton::Awake() {
+    if (engine::Button* b = button.Get()) b->onClick.AddListener([this] { OnClick().Invoke(this); }, this);
+}
+
+void FoodDecorationReturnButton::OnDestroy() {
+    if (engine::Button* b = button.Get()) b->onClick.RemoveAllListeners();
+}
+
+}  // namespace kitchen
