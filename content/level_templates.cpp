@@ -61,6 +61,7 @@ void BuildLevel(GameObject& root) {
     level->ingredientsOptimizerTemplate = engine::Assets::Load<GameObject>(kIngredientsOptimizerPath);
     for (LevelStageType type : {LevelStageType::Fridge, LevelStageType::CuttingBoardStage,
                                 LevelStageType::FryingPanStage, LevelStageType::BlenderStage, LevelStageType::Dough,
+                                LevelStageType::Baker,
                                 LevelStageType::PlateStage, LevelStageType::Bowl,
                                 LevelStageType::PiePlate, LevelStageType::WafflePlate, LevelStageType::Glass,
                                 LevelStageType::Clean}) {

@@ -10,6 +10,7 @@
 #include "content/ingredient_templates.h"
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
+#include "content/oven_templates.h"
 #include "content/reward_screen_templates.h"
 #include "content/showdown_templates.h"
 #include "content/tableware_templates.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterDoughTemplates();
     RegisterHubArt();
     RegisterBlenderTemplates();
+    RegisterOvenTemplates();
 }
 
 }  // namespace kitchen::content

@@ -3,6 +3,7 @@
 #include "stations/cooking/blender/blender_stage_driver.h"
 #include "stations/cooking/dough/dough_stage_driver.h"
 #include "stations/cooking/frying_pan/frying_pan_stage_driver.h"
+#include "stations/cooking/oven/baker_stage_driver.h"
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
 #include "stations/serving/vessels/vessel_stage_driver.h"
@@ -17,6 +18,7 @@ void RegisterAllStageDrivers() {
     RegisterDoughStageDriver();
     RegisterFridgeStageDriver();
     RegisterFryingPanStageDriver();
+    RegisterBakerStageDriver();
     RegisterVesselStageDriver();
 }
 

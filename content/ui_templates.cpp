@@ -5,6 +5,7 @@
 #include "content/fridge_ui_templates.h"
 #include "content/dough_templates.h"
 #include "content/frying_pan_templates.h"
+#include "content/oven_templates.h"
 #include "content/ui_art.h"
 #include "content/vessel_stage_templates.h"
 #include "core/game_screen/game_screen.h"
@@ -345,6 +346,7 @@ void RegisterUiTemplates() {
         AddDoughStageUI(*screen);
         AddCuttingStageUI(*screen);
         AddBlenderStageUI(*screen);
+        AddOvenStageUI(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.
         engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),
                                            Vector2(260.0f, 140.0f), "Next");

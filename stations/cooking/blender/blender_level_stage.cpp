@@ -12,12 +12,12 @@
 
 namespace kitchen {
 
-BlendJudgement JudgeBlend(const kitchen::Blender& blender) {
+QteJudgement JudgeBlend(const kitchen::Blender& blender) {
     const kitchen::LiquidController* liquid = blender.LiquidController();
     const float fill = liquid ? liquid->FillAmount() : 0.0f;
-    if (blender.PerfectSpaceFactor().ContainsValue(fill)) return BlendJudgement::Perfect;
-    if (blender.CorrectSpaceFactor().ContainsValue(fill)) return BlendJudgement::Correct;
-    return BlendJudgement::Miss;
+    if (blender.PerfectSpaceFactor().ContainsValue(fill)) return QteJudgement::Perfect;
+    if (blender.CorrectSpaceFactor().ContainsValue(fill)) return QteJudgement::Correct;
+    return QteJudgement::Miss;
 }
 
 BlenderController* BlenderLevelStage::Controller() const {
@@ -117,9 +117,9 @@ void BlenderLevelStage::OnBlendComplete() {
     if (!level || !jug) return;
     const BlenderRecipeStage& recipe = *_cachedBlenderRecipeStage;
     switch (JudgeBlend(*jug)) {
-    case BlendJudgement::Perfect: level->SetCoinsReward(level->CoinsReward() + recipe.perfectQteReward); break;
-    case BlendJudgement::Correct: level->SetLevelResult(level->LevelResult() - recipe.nonPerfectQtePenalty); break;
-    case BlendJudgement::Miss:
+    case QteJudgement::Perfect: level->SetCoinsReward(level->CoinsReward() + recipe.perfectQteReward); break;
+    case QteJudgement::Correct: level->SetLevelResult(level->LevelResult() - recipe.nonPerfectQtePenalty); break;
+    case QteJudgement::Miss:
         level->SetLevelResult(level->LevelResult() - recipe.MisconductPenalty());
         if (LevelStageRating* rating = Rating())
             rating->NegativeRatingTypes().push_back(LevelStageNegativeRatingType::BlenderQte);

@@ -9,6 +9,7 @@
 #include "stations/cooking/blender/blender.h"
 #include "stations/cooking/blender/blender_controller.h"
 #include "stations/cooking/timing/ingame_progress_bars.h"
+#include "stations/cooking/timing/qte_judgement.h"
 
 namespace kitchen {
 
@@ -55,8 +56,7 @@ private:
     bool _isPlayable = false;
 };
 
-// Where a fill stands against the jug's bands (closed bounds, perfect first).
-enum class BlendJudgement { Perfect, Correct, Miss };
-BlendJudgement JudgeBlend(const kitchen::Blender& blender);
+// Where the jug's fill stands against its bands (closed bounds, perfect first).
+QteJudgement JudgeBlend(const kitchen::Blender& blender);
 
 }  // namespace kitchen

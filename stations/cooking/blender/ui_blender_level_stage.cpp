@@ -20,9 +20,9 @@ void UIBlenderLevelStage::SetLevelStage(LevelStage* stage) {
             kitchen::Blender* b = jug.Get();
             if (!screen || !b) return;
             switch (JudgeBlend(*b)) {
-            case BlendJudgement::Perfect: screen->ShowPerfectQteMessage(reward); break;
-            case BlendJudgement::Correct: screen->ShowCorrectQteMessage(); break;
-            case BlendJudgement::Miss: screen->ShowFailMessage(); break;
+            case QteJudgement::Perfect: screen->ShowPerfectQteMessage(reward); break;
+            case QteJudgement::Correct: screen->ShowCorrectQteMessage(); break;
+            case QteJudgement::Miss: screen->ShowFailMessage(); break;
             }
         },
         this);

@@ -26,7 +26,7 @@ TEST_F(BlenderAutoplayTest, TheHoldIsReleasedInThePerfectBandAndTheGlassTakesThe
     StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kSmoothieLevel);
     testing::BootGame();
     float jugFill = -1.0f;
-    BlendJudgement judgement = BlendJudgement::Miss;
+    QteJudgement judgement = QteJudgement::Miss;
     engine::Color mix;
     float glassFill = -1.0f;
     engine::Color glassColor;
@@ -58,7 +58,7 @@ TEST_F(BlenderAutoplayTest, TheHoldIsReleasedInThePerfectBandAndTheGlassTakesThe
     EXPECT_NE(line.find("stages Fridge, CuttingBoardStage, BlenderStage, Glass |"), std::string::npos) << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
-    EXPECT_EQ(judgement, BlendJudgement::Perfect) << "fill " << jugFill << "; " << line;
+    EXPECT_EQ(judgement, QteJudgement::Perfect) << "fill " << jugFill << "; " << line;
     EXPECT_EQ(blenderCoins, 10) << "the perfect hold's reward";
     EXPECT_GT(glassFill, 0.0f) << "the pour filled the glass";
     EXPECT_NEAR(glassColor.r, mix.r, 1e-4f);
