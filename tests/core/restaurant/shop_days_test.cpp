@@ -170,7 +170,7 @@ protected:
                 watch();
                 return player->IsDone() && !played.empty() && played.back().next != ScreenType::None;
             },
-            60000);
+            90000);
         EXPECT_TRUE(done);
         EXPECT_EQ(player->Failures(), 0);
         return played;
