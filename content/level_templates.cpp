@@ -62,6 +62,7 @@ void BuildLevel(GameObject& root) {
     for (LevelStageType type : {LevelStageType::Fridge, LevelStageType::CuttingBoardStage,
                                 LevelStageType::FryingPanStage, LevelStageType::BlenderStage, LevelStageType::Dough,
                                 LevelStageType::Baker,
+                                LevelStageType::Wafflemaker,
                                 LevelStageType::PlateStage, LevelStageType::Bowl,
                                 LevelStageType::PiePlate, LevelStageType::WafflePlate, LevelStageType::Glass,
                                 LevelStageType::Clean}) {

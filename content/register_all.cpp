@@ -16,6 +16,7 @@
 #include "content/tableware_templates.h"
 #include "content/ui_templates.h"
 #include "content/vessel_stage_templates.h"
+#include "content/waffle_maker_templates.h"
 
 namespace kitchen::content {
 
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterFryingPanTemplates();
     RegisterCuttingStageTemplates();
     RegisterDoughTemplates();
+    RegisterWaffleMakerTemplates();
     RegisterHubArt();
     RegisterBlenderTemplates();
     RegisterOvenTemplates();

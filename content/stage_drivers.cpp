@@ -4,6 +4,7 @@
 #include "stations/cooking/dough/dough_stage_driver.h"
 #include "stations/cooking/frying_pan/frying_pan_stage_driver.h"
 #include "stations/cooking/oven/baker_stage_driver.h"
+#include "stations/cooking/waffle_maker/wafflemaker_stage_driver.h"
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
 #include "stations/serving/vessels/vessel_stage_driver.h"
@@ -20,6 +21,7 @@ void RegisterAllStageDrivers() {
     RegisterFryingPanStageDriver();
     RegisterBakerStageDriver();
     RegisterVesselStageDriver();
+    RegisterWafflemakerStageDriver();
 }
 
 }  // namespace kitchen

@@ -6,6 +6,7 @@
 #include "content/dough_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/oven_templates.h"
+#include "content/waffle_maker_templates.h"
 #include "content/ui_art.h"
 #include "content/vessel_stage_templates.h"
 #include "core/game_screen/game_screen.h"
@@ -344,6 +345,7 @@ void RegisterUiTemplates() {
         AddFridgeStageUI(*screen);
         AddFryingPanStageUI(*screen);
         AddDoughStageUI(*screen);
+        AddWafflemakerStageUI(*screen);
         AddCuttingStageUI(*screen);
         AddBlenderStageUI(*screen);
         AddOvenStageUI(*screen);

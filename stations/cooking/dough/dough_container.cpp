@@ -2,20 +2,17 @@
 
 #include <utility>
 
-#include "core/motion/timed_move.h"
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reactive/rx.h"
-#include "foundation/curves/bezier.h"
 #include "foundation/utilities/common_utility.h"
+#include "stations/cooking/arc_lift.h"
 #include "stations/ingredients/cuttables/cuttable.h"
 
 namespace kitchen {
 
 namespace {
-
-const engine::Vector3 kUp(0.0f, 1.0f, 0.0f);
 
 void SetRelayActive(TriggerHandler* relay, bool active) {
     if (relay) CommonUtility::SetObjectActive(relay->GetGameObject(), active);
@@ -91,17 +88,11 @@ void DoughContainer::UnloadCookedObjects(ITablewareContainer* receiver, std::fun
         if (onFinishCallback) onFinishCallback();
         return;
     }
-    const engine::Vector3 u = unload ? unload->GetPosition() : receiver->Position();
-    const engine::Vector3 p0 = pieTransform->GetPosition();
-    const engine::Vector3 p1 = p0 + kUp * moveOutPieHeight;
-    const engine::Vector3 p2 = u + kUp * moveOutPieHeight;
-    const engine::Vector3 p3 = u;
+    const ArcLift arc(pieTransform->GetPosition(), unload ? unload->GetPosition() : receiver->Position(),
+                      moveOutPieHeight);
     engine::Ref<engine::Transform> pieRef(pieTransform);
     engine::Ref<engine::Component> receiverRef(dynamic_cast<engine::Component*>(receiver));
-    auto place = [pieRef, p0, p1, p2, p3](float f) {
-        if (engine::Transform* t = pieRef.Get()) t->SetPosition(Bezier::GetPoint(p0, p1, p2, p3, f));
-    };
-    auto arrive = [this, pieRef, receiverRef, p2, p3, done = std::move(onFinishCallback)] {
+    auto arrive = [this, pieRef, receiverRef, arc, done = std::move(onFinishCallback)] {
         engine::Transform* t = pieRef.Get();
         auto* to = dynamic_cast<ITablewareContainer*>(receiverRef.Get());
         if (t) {
@@ -115,12 +106,12 @@ void DoughContainer::UnloadCookedObjects(ITablewareContainer* receiver, std::fun
             if (auto* body = t->GetGameObject()->GetComponent<engine::Rigidbody>()) {
                 // The pie rests in the pan as part of it and falls into the receiver.
                 body->SetIsKinematic(false);
-                body->SetVelocity(GetTransform()->TransformVector(3.0f * (p3 - p2)));
+                body->SetVelocity(GetTransform()->TransformVector(arc.EndTangent()));
             }
         }
         if (done) done();
     };
-    StartCoroutine(TimedMove(moveOutPieDuration, std::move(place), std::move(arrive)));
+    StartArcLift(*this, pieTransform, arc, moveOutPieDuration, std::move(arrive));
 }
 
 }  // namespace kitchen
