@@ -167,8 +167,7 @@ void BuildWafflemaker(GameObject& root) {
     machine->showPrepareCloseAnimation = Swing(root, "PrepareClose", hinge, kLidOpen, kLidOpen * 0.8f);
 
     GameObject* surface = GameObject::Create("DoughSurface", root.GetTransform());
-    surface->GetTransform()->SetLocalPosition({-kWaffleSide * 0.5f, kBaseHeight + kIronThickness + 0.02f,
-                                               -kWaffleSide * 0.5f});
+    surface->GetTransform()->SetLocalPosition({0.0f, kBaseHeight + kIronThickness + 0.02f, 0.0f});
     auto* grid = surface->AddComponent<GridGenerator>();
     grid->gridWidth = kWaffleSide;
     grid->gridHeight = kWaffleSide;

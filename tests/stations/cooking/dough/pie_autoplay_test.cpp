@@ -22,12 +22,12 @@ struct Seen {
     int dropsInPan = 0;
     int dropsMade = 0;
     float progressAtFinish = 0.0f;
-    bool pieLeftPan = false;
+    bool pieOnPlate = false;
 };
 
 class PieAutoplayTest : public testing::EngineTest {};
 
-TEST_F(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanAndHandsThePieOn) {
+TEST_F(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanWhosePieIsBakedAndServed) {
     StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kPieLevel);
     testing::BootGame();
     Seen seen;
@@ -38,9 +38,11 @@ TEST_F(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanAndHandsThePieOn)
             pan = dough->Container();
         }
     });
-    const auto exiting = Level::OnLevelStageStarted.Add([&](LevelStage* stage) {
-        if (stage->StageType() != LevelStageType::Dough && pan && pan->Pie())
-            seen.pieLeftPan = !pan->Pie()->IsChildOf(pan->GetTransform());
+    // The pie lies on the pie plate once that stage has taken it.
+    const auto exiting = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
+        auto* plate = dynamic_cast<TablewareContainer*>(stage->TablewareContainer());
+        if (stage->StageType() == LevelStageType::PiePlate && pan && pan->Pie() && plate)
+            seen.pieOnPlate = pan->Pie()->IsChildOf(plate->ObjectParentTransform());
     });
     auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
     engine::DontDestroyOnLoad(player->GetGameObject());
@@ -67,18 +69,18 @@ TEST_F(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanAndHandsThePieOn)
     }
     Level::OnLevelStageStarted.Remove(started);
     Level::OnLevelStageFinished.Remove(finished);
-    Level::OnLevelStageStarted.Remove(exiting);
+    Level::OnLevelStageFinished.Remove(exiting);
     ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
     ASSERT_EQ(alive->Lines().size(), 1u);
     const std::string& line = alive->Lines()[0];
     EXPECT_NE(line.find("recipe Pie"), std::string::npos) << line;
-    EXPECT_NE(line.find("Dough"), std::string::npos) << line;
+    EXPECT_NE(line.find("stages Fridge, CuttingBoardStage, Dough, Baker, PiePlate"), std::string::npos) << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
     EXPECT_GE(seen.dropsMade, 90) << "nearly every squeeze lands over the pan";
     EXPECT_GE(seen.dropsInPan, seen.dropsMade - 3) << "the drops lie on the pie, not beside it";
     EXPECT_FLOAT_EQ(seen.progressAtFinish, 1.0f) << "the stage moved on once the bag was empty";
-    EXPECT_TRUE(seen.pieLeftPan) << "the pie went on to the next stage's vessel";
+    EXPECT_TRUE(seen.pieOnPlate) << "the pan carried the pie through the oven onto the pie plate";
 }
 
 }  // namespace
