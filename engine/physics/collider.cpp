@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/internal/physics_world.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -21,6 +22,16 @@ void Collider::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
     World().ColliderTriggerChanged(this);
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    if (!World().BuiltCollider(this)) return false;
+    for (const RaycastHit& h : Physics::RaycastAll(ray, maxDistance, Physics::AllLayers, QueryTriggerInteraction::Collide))
+        if (h.collider.Get() == this) {
+            hit = h;
+            return true;
+        }
+    return false;
 }
 
 void Collider::ShapeChanged() { World().ColliderShapeChanged(this); }

@@ -8,6 +8,8 @@
 namespace engine {
 
 class Rigidbody;
+struct Ray;
+struct RaycastHit;
 namespace detail {
 class PhysicsWorld;
 struct ColliderRecord;
@@ -30,6 +32,9 @@ public:
     Rigidbody* GetAttachedRigidbody() const;
     // World-space bounds; empty while the collider is not in the world.
     Bounds GetBounds() const;
+    // The nearest hit of the ray on this collider alone, whatever its layer
+    // or trigger flag; false when the ray misses it or it is not in the world.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
     // The shape in its object's local units; read by the physics world.
     virtual detail::ShapeDesc DescribeShape() const = 0;

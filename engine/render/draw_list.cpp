@@ -152,6 +152,7 @@ void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
     if (r.HasPropertyBlock()) r.GetPropertyBlock(block);
     static const int color = Shader::PropertyToID("_Color");
     static const int mainTex = Shader::PropertyToID("_MainTex");
+    static const int splatMap = Shader::PropertyToID("_SplatMap");
     const Vector3 centre = Vector3(e.model[3]);
     const float distance = glm::length(centre - pass.position);
     const int subMeshes = std::max(1, e.mesh->GetSubMeshCount());
@@ -176,6 +177,11 @@ void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
                 d.textureOffset = it->second.offset;
                 d.textureScale = it->second.scale;
             }
+        if (block.HasTexture(splatMap))
+            d.splat = dynamic_cast<const Texture2D*>(block.GetTexture(splatMap));
+        else if (m)
+            if (auto it = m->Textures().find(splatMap); it != m->Textures().end())
+                d.splat = dynamic_cast<const Texture2D*>(it->second.texture.Get());
         const bool transparent = d.color.a < 0.999f || (m && m->GetRenderQueue() >= kTransparentQueue);
         (transparent ? pass.transparent : pass.opaque).push_back(d);
     }

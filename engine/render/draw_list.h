@@ -29,6 +29,9 @@ struct DrawList {
         glm::mat4 model{1.0f};
         Color color = Color::White;
         const Texture2D* texture = nullptr;
+        // A paint texture ("_SplatMap") laid over the colour by its alpha,
+        // on the main texture's uvs; none for most.
+        const Texture2D* splat = nullptr;
         Vector2 textureOffset{0.0f};
         Vector2 textureScale{1.0f};
         // Camera distance, for drawing the transparent ones back to front.

@@ -47,6 +47,9 @@ in vec4 vColor;
 in vec2 vUv;
 in vec3 vWorld;
 uniform sampler2D uTexture;
+// A paint texture over the base colour, by its alpha; uPainted 0 has none.
+uniform sampler2D uSplat;
+uniform int uPainted;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -57,6 +60,10 @@ uniform vec3 uFog;  // density, start, end
 out vec4 fragColor;
 void main() {
     vec4 base = vColor * texture(uTexture, vUv);
+    if (uPainted != 0) {
+        vec4 paint = texture(uSplat, vUv);
+        base.rgb = mix(base.rgb, paint.rgb * vColor.rgb, paint.a);
+    }
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, normalize(uLightDir)), 0.0);
     vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -185,6 +192,7 @@ struct MeshInstance {
 static_assert(sizeof(MeshInstance) == sizeof(float) * 32, "the renderer keeps instances as 32 floats");
 
 constexpr GLenum kInstanceUnit = GL_TEXTURE2;
+constexpr GLenum kSplatUnit = GL_TEXTURE3;
 
 // Streams bytes into the bound array buffer, growing it only when they do
 // not fit: reallocating every frame costs the driver more than the copy.
@@ -313,6 +321,7 @@ bool GlRenderer::Init() {
     glUseProgram(meshProgram_);
     glUniform1i(U(meshProgram_, "uTexture"), 0);
     glUniform1i(U(meshProgram_, "uInstances"), 2);
+    glUniform1i(U(meshProgram_, "uSplat"), 3);
     glBindBuffer(GL_TEXTURE_BUFFER, instanceVbo_);
     glBufferData(GL_TEXTURE_BUFFER, sizeof(MeshInstance), nullptr, GL_STREAM_DRAW);
     instanceCapacity_ = sizeof(MeshInstance);
@@ -321,7 +330,7 @@ bool GlRenderer::Init() {
     glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceVbo_);
     glBindTexture(GL_TEXTURE_BUFFER, 0);
     for (const char* name : {"uFirst", "uViewProj", "uTexST", "uLightDir", "uLightColor", "uAmbient", "uCamera", "uFogMode",
-                             "uFogColor", "uFog"})
+                             "uFogColor", "uFog", "uPainted"})
         meshUniforms_[name] = U(meshProgram_, name);
     glUseProgram(0);
 
@@ -471,8 +480,8 @@ void GlRenderer::DrawMeshes(const DrawList& list, const DrawList::CameraPass& pa
     for (size_t i = 0; i < draws.size(); ++i) order_[i] = static_cast<int>(i);
     const auto key = [&](int i) {
         const DrawList::MeshDraw& d = draws[static_cast<size_t>(i)];
-        return std::tuple(d.mesh, d.subMesh, d.texture, d.textureScale.x, d.textureScale.y, d.textureOffset.x,
-                          d.textureOffset.y);
+        return std::tuple(d.mesh, d.subMesh, d.texture, d.splat, d.textureScale.x, d.textureScale.y,
+                          d.textureOffset.x, d.textureOffset.y);
     };
     if (anyOrder) std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return key(a) < key(b); });
     instances_.resize(draws.size());
@@ -502,7 +511,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const DrawList::CameraPass& pa
     glUniform1i(u("uFogMode"), list.fog ? list.fogMode : 0);
     glUniform4f(u("uFogColor"), list.fogColor.r, list.fogColor.g, list.fogColor.b, list.fogColor.a);
     glUniform3f(u("uFog"), list.fogDensity, list.fogStart, list.fogEnd);
-    const GLint texST = u("uTexST"), firstInstance = u("uFirst");
+    const GLint texST = u("uTexST"), firstInstance = u("uFirst"), painted = u("uPainted");
     glActiveTexture(kInstanceUnit);
     glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
     glActiveTexture(GL_TEXTURE0);
@@ -516,6 +525,12 @@ void GlRenderer::DrawMeshes(const DrawList& list, const DrawList::CameraPass& pa
             if (count > 0) {
                 glUniform4f(texST, d.textureScale.x, d.textureScale.y, d.textureOffset.x, d.textureOffset.y);
                 glBindTexture(GL_TEXTURE_2D, TextureOf(d.texture));
+                glUniform1i(painted, d.splat ? 1 : 0);
+                if (d.splat) {
+                    glActiveTexture(kSplatUnit);
+                    glBindTexture(GL_TEXTURE_2D, TextureOf(d.splat));
+                    glActiveTexture(GL_TEXTURE0);
+                }
                 glUniform1i(firstInstance, static_cast<GLint>(n));
                 glBindVertexArray(gpu->vao);
                 glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,

@@ -207,3 +207,33 @@ TEST_F(PhysicsTest, QueriesOnAnEmptyWorldFindNothing) {
 
 }  // namespace
 }  // namespace kitchen::testing
+
+namespace kitchen::testing {
+namespace {
+
+// A ray against one collider sees only it, whatever its layer or trigger flag.
+TEST_F(RayQueryTest, ARayOnOneColliderSeesOnlyThatCollider) {
+    const engine::Ray ray({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    struct Case {
+        engine::GameObject* target;
+        float distance;
+    };
+    for (const Case& c : {Case{farBox, 9.5f}, Case{trigger, 1.5f}, Case{nearBox, 4.5f}}) {
+        RaycastHit hit;
+        ASSERT_TRUE(c.target->GetComponent<engine::BoxCollider>()->Raycast(ray, hit, Physics::Infinity))
+            << c.target->GetName();
+        EXPECT_EQ(hit.collider->GetGameObject(), c.target);
+        EXPECT_NEAR(hit.distance, c.distance, 2e-3f) << c.target->GetName();
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(farBox->GetComponent<engine::BoxCollider>()->Raycast(ray, hit, 5.0f)) << "beyond the distance";
+    const engine::Ray aside({3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    EXPECT_FALSE(farBox->GetComponent<engine::BoxCollider>()->Raycast(aside, hit, Physics::Infinity));
+    // From far beyond, back along the ray: the far side of the collider.
+    const engine::Ray back({0.0f, 0.0f, 1000.0f}, {0.0f, 0.0f, -1.0f});
+    ASSERT_TRUE(nearBox->GetComponent<engine::BoxCollider>()->Raycast(back, hit, Physics::Infinity));
+    EXPECT_NEAR(hit.point.z, 5.5f, 2e-3f);
+}
+
+}  // namespace
+}  // namespace kitchen::testing

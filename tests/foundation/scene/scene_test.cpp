@@ -17,6 +17,9 @@
 #include "foundation/scene/game_layers.h"
 #include "foundation/scene/materials_manager.h"
 #include "foundation/scene/particle_collision_handler.h"
+#include "foundation/scene/polygon_collider_generator.h"
+#include "engine/physics/polygon_collider_2d.h"
+#include "engine/render/mesh_filter.h"
 #include "foundation/scene/trigger_handler.h"
 #include "foundation/scene/wobble.h"
 #include "tests/support/engine_fixture.h"
@@ -285,3 +288,24 @@ TEST_F(WobbleTest, WobbleAmplitudeTurnsWithTheLiquid) {
 
 }  // namespace
 }  // namespace kitchen
+
+namespace kitchen::testing {
+namespace {
+
+using PolygonColliderGeneratorTest = EngineTest;
+
+// It only finds the flat collider and the mesh filter; the outline is left alone.
+TEST_F(PolygonColliderGeneratorTest, LooksForTheFlatColliderAndTheMeshAndChangesNothing) {
+    auto* go = engine::GameObject::Create("Outline");
+    auto* generator = go->AddComponent<PolygonColliderGenerator>();
+    EXPECT_FALSE(generator->Generate());
+    auto* collider = go->AddComponent<engine::PolygonCollider2D>();
+    collider->points = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
+    EXPECT_FALSE(generator->Generate()) << "no mesh filter";
+    go->AddComponent<engine::MeshFilter>();
+    EXPECT_TRUE(generator->Generate());
+    EXPECT_EQ(collider->points.size(), 3u);
+}
+
+}  // namespace
+}  // namespace kitchen::testing
