@@ -424,54 +424,6 @@ void RegisterCuttingStageTemplates() {
     engine::Assets::RegisterTemplate(StagePath(LevelStageType::CuttingBoardStage), BuildCuttingStage);
 }
 
-namespace {
-
-// Fades group from one alpha to another.
-MTweens::MTweenAnimation* Fade(GameObject& on, engine::CanvasGroup* group, float from, float to, float seconds) {
-    GameObject* go = Child(on, from < to ? "Show" : "Hide");
-    auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
-    fade->target = group;
-    fade->startAlpha = from;
-    fade->endAlpha = to;
-    fade->duration = seconds;
-    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
-    animation->tweensInfos.push_back({0.0f, fade});
-    animation->RecalculateDuration();
-    return animation;
-}
-
-// A part of the overlay that fades in and out as a whole.
-engine::CanvasGroup* Faded(GameObject& parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name, parent.GetTransform());
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect->SetOffsetMin(Vector2(0.0f));
-    rect->SetOffsetMax(Vector2(0.0f));
-    auto* group = go->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    return group;
-}
-
-// A button that grows in from nothing when shown and shrinks away when hidden.
-UIAnimatedButtonWrapper* Wrapped(engine::Button* button) {
-    GameObject* go = button->GetGameObject();
-    auto* wrapper = go->AddComponent<UIAnimatedButtonWrapper>();
-    wrapper->button = button;
-    auto* grow = go->AddComponent<MTweens::MTweenUIScale>();
-    grow->target = engine::GetRectTransform(go);
-    grow->startScale = Vector3(0.0f);
-    grow->endScale = Vector3(1.0f);
-    grow->duration = 0.2f;
-    grow->easingMethod = MTweens::EasingMethod::EaseOut;
-    auto* show = go->AddComponent<MTweens::MTweenAnimation>();
-    show->tweensInfos.push_back({0.0f, grow});
-    show->RecalculateDuration();
-    wrapper->showTween = show;
-    go->GetTransform()->SetLocalScale(Vector3(0.0f));
-    return wrapper;
-}
-
-}  // namespace
 
 void AddCuttingStageUI(GameScreen& screen) {
     GameObject* root = GameObject::Create("UICuttingBoardLevelStage", screen.GetTransform());

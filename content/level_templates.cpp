@@ -65,7 +65,7 @@ void BuildLevel(GameObject& root) {
                                 LevelStageType::Wafflemaker,
                                 LevelStageType::PlateStage, LevelStageType::Bowl,
                                 LevelStageType::PiePlate, LevelStageType::WafflePlate, LevelStageType::Glass,
-                                LevelStageType::Clean}) {
+                                LevelStageType::Clean, LevelStageType::RotatingBall, LevelStageType::IceCream}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);

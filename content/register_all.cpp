@@ -5,6 +5,7 @@
 #include "content/cutting_stage_templates.h"
 #include "content/dough_templates.h"
 #include "content/fridge_templates.h"
+#include "content/ice_cream_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/hub_art.h"
 #include "content/ingredient_templates.h"
@@ -39,6 +40,7 @@ void RegisterAll() {
     RegisterHubArt();
     RegisterBlenderTemplates();
     RegisterOvenTemplates();
+    RegisterIceCreamTemplates();
 }
 
 }  // namespace kitchen::content

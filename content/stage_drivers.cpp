@@ -7,6 +7,7 @@
 #include "stations/cooking/waffle_maker/wafflemaker_stage_driver.h"
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
+#include "stations/serving/ice_cream/rotating_ball_stage_driver.h"
 #include "stations/serving/vessels/vessel_stage_driver.h"
 
 namespace kitchen {
@@ -20,6 +21,7 @@ void RegisterAllStageDrivers() {
     RegisterFridgeStageDriver();
     RegisterFryingPanStageDriver();
     RegisterBakerStageDriver();
+    RegisterIceCreamStageDriver();
     RegisterVesselStageDriver();
     RegisterWafflemakerStageDriver();
 }

@@ -7,7 +7,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/tweens/mtween_animation.h"
+#include "foundation/tweens/mtween_canvas_group.h"
 #include "foundation/tweens/mtween_ui_scale.h"
+#include "foundation/ui/widgets/ui_animated_button_wrapper.h"
+#include "engine/ui/canvas_group.h"
 
 namespace kitchen::content {
 
@@ -120,6 +123,48 @@ MTweens::MTweenAnimation* AddScaleAnimation(GameObject& owner, const std::string
     animation->tweensInfos.push_back({0.0f, scale});
     animation->RecalculateDuration();
     return animation;
+}
+
+MTweens::MTweenAnimation* Fade(GameObject& on, engine::CanvasGroup* group, float from, float to, float seconds) {
+    GameObject* go = GameObject::Create(from < to ? "Show" : "Hide", on.GetTransform());
+    auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
+    fade->target = group;
+    fade->startAlpha = from;
+    fade->endAlpha = to;
+    fade->duration = seconds;
+    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
+    animation->tweensInfos.push_back({0.0f, fade});
+    animation->RecalculateDuration();
+    return animation;
+}
+
+engine::CanvasGroup* Faded(GameObject& parent, const std::string& name) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rect->SetOffsetMin(Vector2(0.0f));
+    rect->SetOffsetMax(Vector2(0.0f));
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    return group;
+}
+
+UIAnimatedButtonWrapper* Wrapped(engine::Button* button) {
+    GameObject* go = button->GetGameObject();
+    auto* wrapper = go->AddComponent<UIAnimatedButtonWrapper>();
+    wrapper->button = button;
+    auto* grow = go->AddComponent<MTweens::MTweenUIScale>();
+    grow->target = engine::GetRectTransform(go);
+    grow->startScale = engine::Vector3(0.0f);
+    grow->endScale = engine::Vector3(1.0f);
+    grow->duration = 0.2f;
+    grow->easingMethod = MTweens::EasingMethod::EaseOut;
+    auto* show = go->AddComponent<MTweens::MTweenAnimation>();
+    show->tweensInfos.push_back({0.0f, grow});
+    show->RecalculateDuration();
+    wrapper->showTween = show;
+    go->GetTransform()->SetLocalScale(engine::Vector3(0.0f));
+    return wrapper;
 }
 
 }  // namespace kitchen::content

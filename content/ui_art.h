@@ -6,12 +6,17 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
 class Sprite;
 class Text;
 }  // namespace engine
+
+namespace kitchen {
+class UIAnimatedButtonWrapper;
+}
 
 namespace kitchen::MTweens {
 class MTweenAnimation;
@@ -62,6 +67,17 @@ engine::Button* AddButton(engine::GameObject& parent, const std::string& name, c
 engine::Image* AddBar(engine::GameObject& parent, const std::string& name, const engine::Vector2& anchor,
                       const engine::Vector2& position, const engine::Vector2& size,
                       const engine::Color& color = ui_palette::kBarFill);
+
+// A composite on a new child of owner ("Show" or "Hide") fading group
+// from one alpha to another.
+MTweens::MTweenAnimation* Fade(engine::GameObject& on, engine::CanvasGroup* group, float from, float to,
+                               float seconds);
+// A part of an overlay that fades in and out as a whole: a group filling
+// parent, hidden at first.
+engine::CanvasGroup* Faded(engine::GameObject& parent, const std::string& name);
+// Makes button an animated one that grows in from nothing when shown and
+// shrinks away when hidden; it starts hidden.
+UIAnimatedButtonWrapper* Wrapped(engine::Button* button);
 
 // A composite on a new child of owner scaling target from one size to another.
 MTweens::MTweenAnimation* AddScaleAnimation(engine::GameObject& owner, const std::string& name,

@@ -4,6 +4,7 @@
 #include "content/cutting_stage_templates.h"
 #include "content/fridge_ui_templates.h"
 #include "content/dough_templates.h"
+#include "content/ice_cream_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/oven_templates.h"
 #include "content/waffle_maker_templates.h"
@@ -349,6 +350,7 @@ void RegisterUiTemplates() {
         AddCuttingStageUI(*screen);
         AddBlenderStageUI(*screen);
         AddOvenStageUI(*screen);
+        AddIceCreamStageUIs(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.
         engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),
                                            Vector2(260.0f, 140.0f), "Next");

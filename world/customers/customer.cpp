@@ -9,7 +9,7 @@
 #include "core/recipes/i_recipe.h"
 #include "core/settings/game_settings.h"
 #include "core/tableware/glass.h"
-#include "core/tableware/ice_cream.h"
+#include "stations/serving/ice_cream/ice_cream.h"
 #include "core/tableware/popcorn_box.h"
 #include "core/tableware/tableware_container.h"
 #include "engine/core/game_object.h"

@@ -7,7 +7,7 @@
 
 #include "core/recipes/recipe.h"
 #include "core/tableware/glass.h"
-#include "core/tableware/ice_cream.h"
+#include "stations/serving/ice_cream/ice_cream.h"
 #include "core/tableware/plate.h"
 #include "core/tableware/popcorn_box.h"
 #include "engine/core/engine.h"

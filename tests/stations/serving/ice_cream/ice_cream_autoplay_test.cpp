@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+#include "core/level/level.h"
+#include "core/level/level_stage.h"
+#include "core/restaurant/autoplayer.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "stations/serving/ice_cream/ice_cream_level_stage.h"
+#include "stations/serving/ice_cream/rotating_ball_level_stage.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/game_boot.h"
+
+namespace kitchen {
+namespace {
+
+// The ice cream is the first level of a new player's sixth day.
+constexpr int kIceCreamLevel = 18;
+
+using IceCreamAutoplayTest = testing::EngineTest;
+
+TEST_F(IceCreamAutoplayTest, TheBallIsRolledThroughTheToppingsAndServedBackOnItsCone) {
+    StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kIceCreamLevel);
+    testing::BootGame();
+    // What the stages hold as they finish.
+    int picked = -1, counted = -1;
+    bool ballOnCone = false, servedIceCream = false;
+    const auto listener = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
+        if (auto* rolling = dynamic_cast<RotatingBallLevelStage*>(stage)) {
+            picked = rolling->SelectedParticlesCount();
+            counted = rolling->CreatedParticlesCount();
+            IceCream* cream = rolling->IceCream();
+            ballOnCone = cream && cream->Ball() &&
+                         cream->Ball()->GetTransform()->GetParent() == cream->BallParentAfterDecoration();
+        }
+        if (auto* cream = dynamic_cast<IceCreamLevelStage*>(stage))
+            servedIceCream = cream->TablewareContainer() && typeid(*cream->TablewareContainer()) == typeid(IceCream);
+    });
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    engine::DontDestroyOnLoad(player->GetGameObject());
+    player->levels = 1;
+    engine::Ref<Autoplayer> alive(player);
+    for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+    Level::OnLevelStageFinished.Remove(listener);
+    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
+    ASSERT_EQ(alive->Lines().size(), 1u);
+    const std::string& line = alive->Lines()[0];
+    EXPECT_NE(line.find("recipe Ice Cream"), std::string::npos) << line;
+    // The ice cream stage moves on within its start: only the rolling is played.
+    EXPECT_NE(line.find("stages RotatingBall |"), std::string::npos) << line;
+    EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
+    EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
+    EXPECT_GE(counted, 10) << line;
+    // The driver rolls past the minimum at least; the next button or the last topping ends it.
+    EXPECT_GE(picked, counted * 8 / 10) << line;
+    EXPECT_TRUE(ballOnCone);
+    EXPECT_TRUE(servedIceCream);
+}
+
+}  // namespace
+}  // namespace kitchen
