@@ -96,7 +96,7 @@ void BuildBall(GameObject& root, const Color& color) {
     colliders->AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);
     GameObject* pickUp = Child(*colliders, "PickUp");
     auto* trigger = pickUp->AddComponent<engine::SphereCollider>();
-    trigger->SetRadius(kBallRadius * 1.25f);
+    trigger->SetRadius(kBallRadius * 1.15f);
     trigger->SetIsTrigger(true);
     ball->collidersRoot = colliders;
     ball->particlesParent = Child(root, "Toppings")->GetTransform();
