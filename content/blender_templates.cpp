@@ -289,7 +289,7 @@ void RegisterBlenderTemplates() {
 }
 
 void AddBlenderStageUI(GameScreen& screen) {
-    AddTimingStageUI<UIBlenderLevelStage>(screen, "UIBlenderLevelStage", "Blend it!", "Hold, and let go in the band");
+    AddTimingStageUI<UIBlenderLevelStage>(screen, "UIBlenderLevelStage", "Blend it!", "Hold, let go in the band");
 }
 
 }  // namespace kitchen::content

@@ -129,7 +129,7 @@ UIProgressBar* DialLayer(GameObject& dial, const std::string& name, const Color&
 // The dial: its zones as radial layers from the top, clockwise, and the
 // hand, turned about its own x axis, which stands out of the screen.
 IngameRoundProgressBar* Dial(GameObject& canvas) {
-    engine::RectTransform* rect = AddRect(canvas, "Dial", {0.5f, 0.0f}, {0.0f, 470.0f}, {380.0f, 380.0f});
+    engine::RectTransform* rect = AddRect(canvas, "Dial", {0.5f, 0.0f}, {0.0f, 360.0f}, {380.0f, 380.0f});
     GameObject& go = *rect->GetGameObject();
     auto* group = go.AddComponent<engine::CanvasGroup>();
     auto* dial = go.AddComponent<IngameRoundProgressBar>();
@@ -142,10 +142,10 @@ IngameRoundProgressBar* Dial(GameObject& canvas) {
     dial->beforeCorrectSpace = DialLayer(go, "BeforeCorrect", timing_colors::kCold);
     AddDisc(go, "Hub", Vector2(0.5f), Vector2(0.0f), {120.0f, 120.0f}, timing_colors::kCold)->raycastTarget = false;
     engine::RectTransform* axle = AddRect(go, "Axle", Vector2(0.5f), Vector2(0.0f), Vector2(0.0f));
-    axle->SetLocalRotation(engine::math::Euler(0.0f, -90.0f, 0.0f));
+    axle->SetLocalRotation(engine::math::Euler(0.0f, 90.0f, 0.0f));
     engine::RectTransform* hand = AddRect(*axle->GetGameObject(), "Hand", Vector2(0.5f), Vector2(0.0f), Vector2(0.0f));
     engine::RectTransform* needle = Cursor(*hand->GetGameObject(), {22.0f, 170.0f});
-    needle->SetLocalRotation(engine::math::Euler(0.0f, 90.0f, 0.0f));
+    needle->SetLocalRotation(engine::math::Euler(0.0f, -90.0f, 0.0f));
     needle->SetLocalPosition({0.0f, 85.0f, 0.0f});
     dial->cursor = hand;
     return dial;
@@ -167,7 +167,7 @@ void BuildStage(GameObject& root) {
                            ->GetGameObject()
                            ->AddComponent<HandPlace>();
     stage->defaultCameraTransform =
-        StagePoint(root, "DefaultCamera", kOvenHome + Vector3(0.0f, 3.6f, -6.4f), {24.0f, 0.0f, 0.0f});
+        StagePoint(root, "DefaultCamera", kOvenHome + Vector3(0.0f, 6.5f, -10.5f), {26.0f, 0.0f, 0.0f});
     stage->loadingCameraTransform =
         StagePoint(root, "LoadingCamera", kOvenHome + Vector3(0.0f, 4.0f, -7.0f), {30.0f, 0.0f, 0.0f});
     GameObject* canvas = OverlayCanvas(root, "Bars");
@@ -182,7 +182,7 @@ void RegisterOvenTemplates() {
 }
 
 void AddOvenStageUI(GameScreen& screen) {
-    AddTimingStageUI<UIBakerLevelStage>(screen, "UIBakerLevelStage", "Bake it!", "Tap when the hand is in the green");
+    AddTimingStageUI<UIBakerLevelStage>(screen, "UIBakerLevelStage", "Bake it!", "Tap in the green!");
 }
 
 }  // namespace kitchen::content
