@@ -61,7 +61,8 @@ void Wall(GameObject& parent, const std::string& name, const Vector3& centre, co
     go->AddComponent<engine::BoxCollider>()->SetSize(size);
 }
 
-TriggerHandler* Volume(GameObject& parent, const std::string& name, const Vector3& centre, const Vector3& size) {
+TriggerHandler* Volume(GameObject& parent, const std::string& name, const Vector3& centre,
+                       const Vector3& size) {
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     go->GetTransform()->SetLocalPosition(centre);
     auto* box = go->AddComponent<engine::BoxCollider>();
@@ -104,20 +105,27 @@ void BuildJug(GameObject& root) {
     inside->GetTransform()->SetLocalPosition({0.0f, -kPivotHeight, 0.0f});
     const float w = 2.0f * kInnerRadius;
     Wall(*inside, "Floor", {0, kWall / 2, 0}, {w + 2 * kWall, kWall, w + 2 * kWall});
-    Wall(*inside, "WallLeft", {-(w + kWall) / 2, kWall + kInnerHeight / 2, 0}, {kWall, kInnerHeight, w + 2 * kWall});
-    Wall(*inside, "WallRight", {(w + kWall) / 2, kWall + kInnerHeight / 2, 0}, {kWall, kInnerHeight, w + 2 * kWall});
+    Wall(*inside, "WallLeft", {-(w + kWall) / 2, kWall + kInnerHeight / 2, 0},
+         {kWall, kInnerHeight, w + 2 * kWall});
+    Wall(*inside, "WallRight", {(w + kWall) / 2, kWall + kInnerHeight / 2, 0},
+         {kWall, kInnerHeight, w + 2 * kWall});
     Wall(*inside, "WallBack", {0, kWall + kInnerHeight / 2, -(w + kWall) / 2}, {w, kInnerHeight, kWall});
     Wall(*inside, "WallFront", {0, kWall + kInnerHeight / 2, (w + kWall) / 2}, {w, kInnerHeight, kWall});
     const float outer = kInnerRadius + kWall;
     AddShape(*inside, "Look",
-             engine::MeshShapes::Lathe({{0.0f, 0.0f}, {outer, 0.0f}, {outer, kInnerHeight + kWall},
-                                        {kInnerRadius, kInnerHeight + kWall}, {kInnerRadius, kWall}, {0.0f, kWall}},
+             engine::MeshShapes::Lathe({{0.0f, 0.0f},
+                                        {outer, 0.0f},
+                                        {outer, kInnerHeight + kWall},
+                                        {kInnerRadius, kInnerHeight + kWall},
+                                        {kInnerRadius, kWall},
+                                        {0.0f, kWall}},
                                        28, "jug_look"),
              kGlassLook, Vector3(0.0f));
-    AddShape(*inside, "Lid", engine::MeshShapes::Lathe({{0.0f, 0.0f}, {outer + 0.02f, 0.0f}, {outer + 0.02f, 0.06f},
-                                                        {0.0f, 0.06f}},
-                                                       28, "jug_lid_ring"),
-             palette::kCharcoal, Vector3(0.0f, kInnerHeight + kWall, 0.0f));
+    AddShape(
+        *inside, "Lid",
+        engine::MeshShapes::Lathe(
+            {{0.0f, 0.0f}, {outer + 0.02f, 0.0f}, {outer + 0.02f, 0.06f}, {0.0f, 0.06f}}, 28, "jug_lid_ring"),
+        palette::kCharcoal, Vector3(0.0f, kInnerHeight + kWall, 0.0f));
     jug->detectObjectsTriggerHandler =
         Volume(*inside, "Detect", {0, kWall + kInnerHeight / 2, 0}, {w, kInnerHeight, w});
 
@@ -223,7 +231,8 @@ void BuildJug(GameObject& root) {
     // what meets the receiver's pouring point.
     jug->defaultTransform = Point(root, "Default", Vector3(0.0f));
     jug->objectParentTransform = Point(root, "Pieces", Vector3(0.0f));
-    jug->unloadTransform = Point(root, "Unload", {kInnerHeight + kWall - kPivotHeight, kPivotHeight - outer, 0.0f});
+    jug->unloadTransform =
+        Point(root, "Unload", {kInnerHeight + kWall - kPivotHeight, kPivotHeight - outer, 0.0f});
     jug->unloadContainerTransform = Point(root, "UnloadContainer", {0.0f, kInnerHeight + kWall + 0.6f, 0.0f});
     jug->removeOffset = Vector3(0.0f, 0.0f, 3.0f);
     jug->removeTranslateSettings.duration = 0.5f;
@@ -289,7 +298,8 @@ void RegisterBlenderTemplates() {
 }
 
 void AddBlenderStageUI(GameScreen& screen) {
-    AddTimingStageUI<UIBlenderLevelStage>(screen, "UIBlenderLevelStage", "Blend it!", "Hold, let go in the band");
+    AddTimingStageUI<UIBlenderLevelStage>(screen, "UIBlenderLevelStage", "Blend it!",
+                                          "Hold, let go in the band");
 }
 
 }  // namespace kitchen::content

@@ -47,7 +47,8 @@ void Solid(GameObject& parent, const std::string& name, const Vector3& centre, c
     go->AddComponent<engine::BoxCollider>()->SetSize(size);
 }
 
-MTweens::MTweenAnimation* Swing(GameObject& parent, const std::string& name, Transform* door, float from, float to) {
+MTweens::MTweenAnimation* Swing(GameObject& parent, const std::string& name, Transform* door, float from,
+                                float to) {
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
     auto* turn = go->AddComponent<MTweens::MTweenRotation>();
@@ -75,10 +76,14 @@ void BuildOven(GameObject& root) {
     const float front = -outerD * 0.5f;
     AddShape(root, "Top", engine::MeshShapes::Box({outerW, kShell, outerD}), kEnamel,
              {0.0f, kFootHeight + outerH - kShell * 0.5f, 0.0f});
-    AddShape(root, "Bottom", engine::MeshShapes::Box({outerW, kShell, outerD}), kEnamel, {0.0f, kFootHeight + kShell * 0.5f, 0.0f});
-    AddShape(root, "Left", engine::MeshShapes::Box({kShell, outerH, outerD}), kEnamel, {-(outerW - kShell) * 0.5f, midY, 0.0f});
-    AddShape(root, "Right", engine::MeshShapes::Box({kShell, outerH, outerD}), kEnamel, {(outerW - kShell) * 0.5f, midY, 0.0f});
-    AddShape(root, "Back", engine::MeshShapes::Box({outerW, outerH, kShell}), kEnamel, {0.0f, midY, (outerD - kShell) * 0.5f});
+    AddShape(root, "Bottom", engine::MeshShapes::Box({outerW, kShell, outerD}), kEnamel,
+             {0.0f, kFootHeight + kShell * 0.5f, 0.0f});
+    AddShape(root, "Left", engine::MeshShapes::Box({kShell, outerH, outerD}), kEnamel,
+             {-(outerW - kShell) * 0.5f, midY, 0.0f});
+    AddShape(root, "Right", engine::MeshShapes::Box({kShell, outerH, outerD}), kEnamel,
+             {(outerW - kShell) * 0.5f, midY, 0.0f});
+    AddShape(root, "Back", engine::MeshShapes::Box({outerW, outerH, kShell}), kEnamel,
+             {0.0f, midY, (outerD - kShell) * 0.5f});
     AddShape(root, "Cavity", engine::MeshShapes::Box({kCavityWidth, 0.01f, kCavityDepth}), kCavity,
              {0.0f, floorY + 0.006f, 0.0f});
     for (float x : {-outerW * 0.4f, outerW * 0.4f})
@@ -88,7 +93,8 @@ void BuildOven(GameObject& root) {
 
     GameObject* hinge = GameObject::Create("Door", root.GetTransform());
     hinge->GetTransform()->SetLocalPosition({0.0f, kFootHeight, front - 0.04f});
-    AddShape(*hinge, "Panel", engine::MeshShapes::Box({outerW, outerH, 0.08f}), kEnamel, {0.0f, outerH * 0.5f, 0.0f});
+    AddShape(*hinge, "Panel", engine::MeshShapes::Box({outerW, outerH, 0.08f}), kEnamel,
+             {0.0f, outerH * 0.5f, 0.0f});
     AddShape(*hinge, "Window", engine::MeshShapes::Box({outerW * 0.6f, outerH * 0.45f, 0.02f}), kWindow,
              {0.0f, outerH * 0.5f, -0.05f});
     AddShape(*hinge, "Handle", engine::MeshShapes::Box({outerW * 0.5f, 0.08f, 0.1f}), palette::kSteel,
@@ -110,7 +116,8 @@ void BuildOven(GameObject& root) {
     oven->workAudioInfo.startDelay = 0.1f;
     oven->workAudioInfo.startDuration = 0.4f;
     oven->workAudioInfo.stopDuration = 0.3f;
-    oven->workAudioInfo.startCurve = oven->workAudioInfo.stopCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    oven->workAudioInfo.startCurve = oven->workAudioInfo.stopCurve =
+        engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
     root.AddComponent<BakerControllerStrategy>();
     root.AddComponent<BakerController>()->grill = grill;
@@ -135,15 +142,18 @@ IngameRoundProgressBar* Dial(GameObject& canvas) {
     auto* dial = go.AddComponent<IngameRoundProgressBar>();
     dial->showAnimation = Fade(go, "Show", group, 0.0f, 1.0f, 0.25f);
     dial->hideAnimation = Fade(go, "Hide", group, 1.0f, 0.0f, 0.25f);
-    AddDisc(go, "Back", Vector2(0.5f), Vector2(0.0f), {380.0f, 380.0f}, timing_colors::kCold)->raycastTarget = false;
+    AddDisc(go, "Back", Vector2(0.5f), Vector2(0.0f), {380.0f, 380.0f}, timing_colors::kCold)->raycastTarget =
+        false;
     dial->correctSpace = DialLayer(go, "Correct", timing_colors::kCorrect);
     dial->perfectSpace = DialLayer(go, "Perfect", timing_colors::kPerfect);
     dial->beforePerfectSpace = DialLayer(go, "BeforePerfect", timing_colors::kCorrect);
     dial->beforeCorrectSpace = DialLayer(go, "BeforeCorrect", timing_colors::kCold);
-    AddDisc(go, "Hub", Vector2(0.5f), Vector2(0.0f), {120.0f, 120.0f}, timing_colors::kCold)->raycastTarget = false;
+    AddDisc(go, "Hub", Vector2(0.5f), Vector2(0.0f), {120.0f, 120.0f}, timing_colors::kCold)->raycastTarget =
+        false;
     engine::RectTransform* axle = AddRect(go, "Axle", Vector2(0.5f), Vector2(0.0f), Vector2(0.0f));
     axle->SetLocalRotation(engine::math::Euler(0.0f, 90.0f, 0.0f));
-    engine::RectTransform* hand = AddRect(*axle->GetGameObject(), "Hand", Vector2(0.5f), Vector2(0.0f), Vector2(0.0f));
+    engine::RectTransform* hand =
+        AddRect(*axle->GetGameObject(), "Hand", Vector2(0.5f), Vector2(0.0f), Vector2(0.0f));
     engine::RectTransform* needle = Cursor(*hand->GetGameObject(), {22.0f, 170.0f});
     needle->SetLocalRotation(engine::math::Euler(0.0f, -90.0f, 0.0f));
     needle->SetLocalPosition({0.0f, 85.0f, 0.0f});

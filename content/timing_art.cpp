@@ -42,8 +42,8 @@ engine::RectTransform* Cursor(GameObject& bar, const Vector2& size) {
     return cursor;
 }
 
-MTweens::MTweenAnimation* Fade(GameObject& parent, const std::string& name, engine::CanvasGroup* group, float from,
-                               float to, float seconds) {
+MTweens::MTweenAnimation* Fade(GameObject& parent, const std::string& name, engine::CanvasGroup* group,
+                               float from, float to, float seconds) {
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
     auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
@@ -75,7 +75,8 @@ IngameProgressBar* StraightTimingBar(GameObject& canvas, const std::string& name
 }
 
 FadingPanel AddFadingPanel(GameObject& parent, const std::string& name, const std::string& text,
-                           const Vector2& anchor, const Vector2& position, const Vector2& size, float fontSize) {
+                           const Vector2& anchor, const Vector2& position, const Vector2& size,
+                           float fontSize) {
     FadingPanel made;
     made.panel = AddPanel(parent, name, anchor, position, size);
     made.panel->raycastTarget = false;

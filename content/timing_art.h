@@ -29,8 +29,8 @@ engine::GameObject* Fill(engine::GameObject& parent, const std::string& name, co
 UIProgressBar* Layer(engine::GameObject& parent, const std::string& name, const engine::Color& color);
 engine::RectTransform* Cursor(engine::GameObject& bar, const engine::Vector2& size);
 // A fade of the group from one alpha to another.
-MTweens::MTweenAnimation* Fade(engine::GameObject& parent, const std::string& name, engine::CanvasGroup* group,
-                               float from, float to, float seconds);
+MTweens::MTweenAnimation* Fade(engine::GameObject& parent, const std::string& name,
+                               engine::CanvasGroup* group, float from, float to, float seconds);
 // A stage's own overlay canvas, laid out for the phone's screen.
 engine::GameObject* OverlayCanvas(engine::GameObject& root, const std::string& name);
 
@@ -58,22 +58,25 @@ struct FadingPanel {
     MTweens::MTweenAnimation* hide = nullptr;
 };
 FadingPanel AddFadingPanel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                           const engine::Vector2& anchor, const engine::Vector2& position, const engine::Vector2& size,
-                           float fontSize);
+                           const engine::Vector2& anchor, const engine::Vector2& position,
+                           const engine::Vector2& size, float fontSize);
 
 // A stage UI plug-in over the whole game screen, with its title at the top
 // and its tap hint near the bottom; listed on the screen.
 template <class UI>
-UI* AddTimingStageUI(GameScreen& screen, const std::string& name, const std::string& title, const std::string& hint) {
+UI* AddTimingStageUI(GameScreen& screen, const std::string& name, const std::string& title,
+                     const std::string& hint) {
     engine::GameObject* go = engine::GameObject::Create(name, screen.GetTransform());
     engine::RectTransform* rect = go->AddComponent<engine::RectTransform>();
     rect->SetAnchors(engine::Vector2(0.0f), engine::Vector2(1.0f));
     rect->SetSizeDelta(engine::Vector2(0.0f));
     auto* ui = go->AddComponent<UI>();
-    const FadingPanel top = AddFadingPanel(*go, "Title", title, {0.5f, 1.0f}, {0.0f, -260.0f}, {640.0f, 120.0f}, 64.0f);
+    const FadingPanel top =
+        AddFadingPanel(*go, "Title", title, {0.5f, 1.0f}, {0.0f, -260.0f}, {640.0f, 120.0f}, 64.0f);
     ui->showTitle = top.show;
     ui->hideTitle = top.hide;
-    const FadingPanel tap = AddFadingPanel(*go, "TapToPlay", hint, {0.5f, 0.0f}, {0.0f, 620.0f}, {760.0f, 110.0f}, 48.0f);
+    const FadingPanel tap =
+        AddFadingPanel(*go, "TapToPlay", hint, {0.5f, 0.0f}, {0.0f, 620.0f}, {760.0f, 110.0f}, 48.0f);
     ui->tapToPlayShowAnimation = tap.show;
     ui->tapToPlayHideAnimation = tap.hide;
     screen.uiLevelStages.emplace_back(ui);

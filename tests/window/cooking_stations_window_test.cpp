@@ -85,11 +85,12 @@ TEST_F(CookingStationsWindowTest, TheJugFillsWithTheFruitsColourAboveItsMotorUnd
     ASSERT_TRUE(bar->GetGameObject()->ActiveInHierarchy());
     const Rect shape = PixelsOf(*bar->progressBarRectTransform);
     ReleaseInTimeEvent* event = stage->Controller()->GetReleaseInTimeEvent();
-    const float from = event->RelativeCurvedCorrectTimeDelay(), to = event->RelativeCurvedCorrectTimeDuration();
+    const float from = event->RelativeCurvedCorrectTimeDelay(),
+                to = event->RelativeCurvedCorrectTimeDuration();
     const Rect window{shape.x + shape.width * (from + 0.04f), shape.y + shape.height * 0.3f,
                       shape.width * (to - from - 0.08f), shape.height * 0.4f};
-    const Rect before{shape.x + shape.width * 0.03f, shape.y + shape.height * 0.3f, shape.width * (from - 0.1f),
-                      shape.height * 0.4f};
+    const Rect before{shape.x + shape.width * 0.03f, shape.y + shape.height * 0.3f,
+                      shape.width * (from - 0.1f), shape.height * 0.4f};
     EXPECT_GT(PixelsNear(window, Color(1.0f, 0.78f, 0.2f, 1.0f)), window.width * window.height * 0.4f);
     EXPECT_GT(PixelsNear(before, Color(0.3f, 0.26f, 0.24f, 1.0f)), before.width * before.height * 0.4f);
 
@@ -97,7 +98,8 @@ TEST_F(CookingStationsWindowTest, TheJugFillsWithTheFruitsColourAboveItsMotorUnd
     engine::Camera* camera = engine::Camera::GetMain();
     LiquidController* liquid = stage->Blender()->LiquidController();
     const Vector3 base = liquid->cylinderTransform->GetPosition();
-    const Vector3 inLiquid = camera->WorldToScreenPoint(base + Vector3(0.0f, liquid->FillAmount() * 0.4f, 0.0f));
+    const Vector3 inLiquid =
+        camera->WorldToScreenPoint(base + Vector3(0.0f, liquid->FillAmount() * 0.4f, 0.0f));
     // The motor's front below its panel.
     const Vector3 motor = camera->WorldToScreenPoint(base + Vector3(0.0f, -0.52f, -0.66f));
     EXPECT_GT(inLiquid.y, shape.yMax()) << "the jug stands above the bar";
@@ -109,9 +111,8 @@ TEST_F(CookingStationsWindowTest, TheJugFillsWithTheFruitsColourAboveItsMotorUnd
 }
 
 TEST_F(CookingStationsWindowTest, TheOvenBakesThePieUnderItsRoundDial) {
-    BakerLevelStage* stage = PlayUntil<BakerLevelStage>(kPieLevel, [](BakerLevelStage& s) {
-        return s.StageProgress().Value() > 0.2f;
-    });
+    BakerLevelStage* stage = PlayUntil<BakerLevelStage>(
+        kPieLevel, [](BakerLevelStage& s) { return s.StageProgress().Value() > 0.2f; });
     ASSERT_NE(stage, nullptr) << "the baking stage never got under way";
     Frame(2);
     Shot("oven");
@@ -132,7 +133,8 @@ TEST_F(CookingStationsWindowTest, TheOvenBakesThePieUnderItsRoundDial) {
 
     // The oven's white enamel stands above the dial with its door shut.
     engine::Camera* camera = engine::Camera::GetMain();
-    const Vector3 oven = camera->WorldToScreenPoint(stage->baker->GetTransform()->GetPosition() + Vector3(0.0f, 1.32f, -1.5f));
+    const Vector3 oven =
+        camera->WorldToScreenPoint(stage->baker->GetTransform()->GetPosition() + Vector3(0.0f, 1.32f, -1.5f));
     EXPECT_GT(oven.y, disc.yMax());
     const Rect door{oven.x - 30.0f, oven.y - 3.0f, 60.0f, 6.0f};
     EXPECT_GT(PixelsNear(door, Color(0.92f, 0.92f, 0.88f, 1.0f), 0.2f), 150) << "the shut door's enamel";

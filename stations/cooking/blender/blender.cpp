@@ -54,7 +54,8 @@ void Blender::Awake() {
 }
 
 void Blender::OnDestroy() {
-    if (AnimationEventController* relay = animationEventController.Get()) relay->AnimationEvent().RemoveAllListeners();
+    if (AnimationEventController* relay = animationEventController.Get())
+        relay->AnimationEvent().RemoveAllListeners();
     TablewareContainer::OnDestroy();
 }
 
@@ -94,10 +95,18 @@ void Blender::HideMarkers(bool immediately) {
         a->PlayBackwardFromEnd();
 }
 
-void Blender::PlayInCorrectSpaceAnimation() { PlayForward(changeColorTween.Get()); }
-void Blender::PlayOutCorrectSpaceAnimation() { PlayBackward(changeColorTween.Get()); }
-void Blender::PlayInPerfectSpaceAnimation() { PlayForward(changePerfectColorTween.Get()); }
-void Blender::PlayOutCPerfectSpaceAnimation() { PlayBackward(changePerfectColorTween.Get()); }
+void Blender::PlayInCorrectSpaceAnimation() {
+    PlayForward(changeColorTween.Get());
+}
+void Blender::PlayOutCorrectSpaceAnimation() {
+    PlayBackward(changeColorTween.Get());
+}
+void Blender::PlayInPerfectSpaceAnimation() {
+    PlayForward(changePerfectColorTween.Get());
+}
+void Blender::PlayOutCPerfectSpaceAnimation() {
+    PlayBackward(changePerfectColorTween.Get());
+}
 
 void Blender::StartBlend() {
     _isBlending = true;
@@ -106,28 +115,29 @@ void Blender::StartBlend() {
     if (MTweens::MTweenAnimation* work = workAnimation.Get()) work->PlayForward();
     if (engine::ParticleSystem* effect = blendEffect.Get()) effect->Play();
     if (kitchen::LiquidController* liquid = liquidController.Get())
-        run_.enterListener =
-            liquid->OnTriggerEnter().AddListener([this](Cuttable* cuttable) { OnLiquidEnter(cuttable); }, this);
-    const engine::Vector3 centre = blendTransform ? blendTransform->GetPosition() : GetTransform()->GetPosition();
+        run_.enterListener = liquid->OnTriggerEnter().AddListener(
+            [this](Cuttable* cuttable) { OnLiquidEnter(cuttable); }, this);
+    const engine::Vector3 centre =
+        blendTransform ? blendTransform->GetPosition() : GetTransform()->GetPosition();
     run_.qteUpdateDisposable.Set(
         engine::Rx::EveryUpdate().Subscribe([this, centre](const int64_t&) { Swirl(centre); }).AddTo(this));
 
     const std::string sound = startBlendAudioInfo.audioName;
-    run_.startAudioTimer.Set(engine::Rx::Timer(startBlendAudioInfo.startDelay)
-                                 .Subscribe([this, sound] {
-                                     // The sound this start replaces goes first.
-                                     if (auto old = std::exchange(run_.startBlendAudioObject, nullptr)) old->Dispose();
-                                     std::shared_ptr<AudioObject> made;
-                                     if (!AudioManagerPro::Instance()->TryCreateAudio(AudioCategoryType::Effects,
-                                                                                      sound, made))
-                                         return;
-                                     run_.startBlendAudioObject = made;
-                                     if (engine::AudioSource* source = made->AudioSource()) {
-                                         source->loop = true;
-                                         source->Play();
-                                     }
-                                 })
-                                 .AddTo(this));
+    run_.startAudioTimer.Set(
+        engine::Rx::Timer(startBlendAudioInfo.startDelay)
+            .Subscribe([this, sound] {
+                // The sound this start replaces goes first.
+                if (auto old = std::exchange(run_.startBlendAudioObject, nullptr)) old->Dispose();
+                std::shared_ptr<AudioObject> made;
+                if (!AudioManagerPro::Instance()->TryCreateAudio(AudioCategoryType::Effects, sound, made))
+                    return;
+                run_.startBlendAudioObject = made;
+                if (engine::AudioSource* source = made->AudioSource()) {
+                    source->loop = true;
+                    source->Play();
+                }
+            })
+            .AddTo(this));
     const TapticInfo taptic = blendTapticInfo;
     run_.startTapticTimer.Set(engine::Rx::Timer(taptic.startDelay)
                                   .Subscribe([this, taptic] {
@@ -148,7 +158,8 @@ void Blender::StopBlend() {
     _isBlending = false;
     if (MTweens::MTween* blend = blendAnimation.Get()) blend->Stop();
     if (engine::ParticleSystem* effect = blendEffect.Get()) effect->Stop();
-    if (kitchen::LiquidController* liquid = liquidController.Get()) liquid->OnTriggerEnter().RemoveAllListeners();
+    if (kitchen::LiquidController* liquid = liquidController.Get())
+        liquid->OnTriggerEnter().RemoveAllListeners();
     if (MTweens::MTweenAnimation* work = workAnimation.Get()) {
         if (work->Duration() > 0.0f) work->SetTime(std::fmod(work->CurrentTime(), work->Duration()));
         work->PlayBackward();
@@ -169,8 +180,8 @@ void Blender::StopBlend() {
     run_.stopTimers.Add(engine::Rx::Timer(stopBlendAudioInfo.startDelay)
                             .Subscribe([stopSound] {
                                 engine::AudioSource* source = nullptr;
-                                AudioManagerPro::Instance()->TryPlayAudio(AudioCategoryType::Effects, stopSound,
-                                                                          source);
+                                AudioManagerPro::Instance()->TryPlayAudio(AudioCategoryType::Effects,
+                                                                          stopSound, source);
                             })
                             .AddTo(this));
     run_.stopTimers.Add(engine::Rx::Timer(blendTapticInfo.stopDelay)
@@ -199,7 +210,8 @@ void Blender::OnLiquidEnter(Cuttable* cuttable) {
     if (!scaler) scaler = cuttable->GetGameObject()->AddComponent<ObjectScaler>();
     if (Level* level = engine::FindObjectOfType<Level>())
         if (engine::GameObject* batcher = level->IngredientsOptimizer())
-            if (auto* optimizer = batcher->GetComponent<IngredientsOptimizer>()) optimizer->RemoveIngredient(cuttable);
+            if (auto* optimizer = batcher->GetComponent<IngredientsOptimizer>())
+                optimizer->RemoveIngredient(cuttable);
     if (engine::Transform* mesh = PrepareForBlending(cuttable)) scaler->ScaleAndDestroy(mesh, 0.0f, 0.5f);
 }
 
@@ -231,7 +243,8 @@ void Blender::SetObjectsDrag() {
     }
 }
 
-void Blender::UnloadCookedObjects(ITablewareContainer* tablewareContainer, std::function<void()> onFinishCallback) {
+void Blender::UnloadCookedObjects(ITablewareContainer* tablewareContainer,
+                                  std::function<void()> onFinishCallback) {
     run_.onUnloadFinishCallback = onFinishCallback;
     if (MTweens::MTween* end = eventTween.Get()) {
         engine::Ref<MTweens::MTween> endRef(end);
@@ -250,18 +263,22 @@ void Blender::UnloadCookedObjects(ITablewareContainer* tablewareContainer, std::
     engine::Ref<kitchen::LiquidController> targetRef(target);
     jug->OnUnloadStart().AddListener(
         [this, targetRef] {
-            if (kitchen::LiquidController* j = liquidController.Get()) j->OnUnloadStart().RemoveAllListeners();
+            if (kitchen::LiquidController* j = liquidController.Get())
+                j->OnUnloadStart().RemoveAllListeners();
             PourInto(targetRef.Get());
         },
         this);
     jug->OnUnloadFinish().AddListener(
         [this, targetRef, onFinishCallback] {
-            if (kitchen::LiquidController* j = liquidController.Get()) j->OnUnloadFinish().RemoveAllListeners();
+            if (kitchen::LiquidController* j = liquidController.Get())
+                j->OnUnloadFinish().RemoveAllListeners();
             if (onFinishCallback) onFinishCallback();
             engine::Rx::Timer(unloadingLiquidDropDelay)
                 .Subscribe([this, targetRef] {
                     if (kitchen::LiquidController* t = targetRef.Get()) t->StopLoadingEffect();
-                    engine::Rx::NextFrame().Subscribe([this] { run_.unloadDisposable.Dispose(); }).AddTo(this);
+                    engine::Rx::NextFrame()
+                        .Subscribe([this] { run_.unloadDisposable.Dispose(); })
+                        .AddTo(this);
                 })
                 .AddTo(this);
         },
@@ -296,9 +313,10 @@ void Blender::PourInto(kitchen::LiquidController* target) {
                                               if (!tt || !jj) return;
                                               // At full tilt already: the share at once.
                                               const float span = e - s;
-                                              const float f = span > 0.0f
-                                                                  ? std::clamp((jj->RotateAngle() - s) / span, 0.0f, 1.0f)
-                                                                  : 1.0f;
+                                              const float f =
+                                                  span > 0.0f
+                                                      ? std::clamp((jj->RotateAngle() - s) / span, 0.0f, 1.0f)
+                                                      : 1.0f;
                                               tt->SetFillAmount(f * r);
                                           })
                                           .AddTo(this));

@@ -95,7 +95,8 @@ public:
     // Pours into the receiver: calls back at the end of the event tween, at
     // the end of the pour into a liquid container, or at the unload
     // animation's finish event (the receiver acts on the first).
-    void UnloadCookedObjects(ITablewareContainer* tablewareContainer, std::function<void()> onFinishCallback) override;
+    void UnloadCookedObjects(ITablewareContainer* tablewareContainer,
+                             std::function<void()> onFinishCallback) override;
 
     void ShowMarkers(bool immediately);
     void HideMarkers(bool immediately);

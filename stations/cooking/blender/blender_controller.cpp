@@ -7,7 +7,9 @@
 
 namespace kitchen {
 
-void BlenderController::Awake() { _cachedBlender = GetComponent<Blender>(); }
+void BlenderController::Awake() {
+    _cachedBlender = GetComponent<Blender>();
+}
 
 void BlenderController::OnDestroy() {
     _qteUpdateDisposable.Dispose();
@@ -47,7 +49,8 @@ void BlenderController::PointerDown(const engine::Vector3& /*position*/) {
     _fullLevel = liquid->MaxFillAmount().max;
     _correctBand = blender->CorrectSpaceFactor();
     _perfectBand = blender->PerfectSpaceFactor();
-    _qteUpdateDisposable.Set(engine::Rx::EveryUpdate().Subscribe([this](const int64_t&) { Step(); }).AddTo(this));
+    _qteUpdateDisposable.Set(
+        engine::Rx::EveryUpdate().Subscribe([this](const int64_t&) { Step(); }).AddTo(this));
 }
 
 void BlenderController::Step() {

@@ -48,14 +48,7 @@ private:
     engine::Ref<IngameProgressBar> _ingameProgressBar;
     engine::Ref<Blender> _cachedBlender;
     ReleaseInTimeEventDesc _desc;
-    // Run-time state: a clone starts it afresh.
-    struct Run {
-        std::shared_ptr<ReleaseInTimeEvent> event = std::make_shared<ReleaseInTimeEvent>();
-        Run() = default;
-        Run(const Run&) : event(std::make_shared<ReleaseInTimeEvent>()) {}
-        Run& operator=(const Run&) { return *this; }
-    };
-    Run run_;
+    ReleaseInTimeEventRun run_;
     engine::DisposableSlot _qteUpdateDisposable;
     engine::DisposableSlot _stateSubscription;
     // What the press captured.

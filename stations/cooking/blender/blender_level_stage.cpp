@@ -5,6 +5,7 @@
 #include "core/level/level.h"
 #include "core/level/level_stage_rating.h"
 #include "core/player/player_controller.h"
+#include "core/tableware/hand_over_path.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/rx.h"
 #include "engine/util/log.h"
@@ -29,7 +30,8 @@ void BlenderLevelStage::Awake() {
     LevelStage::Awake();
     if (kitchen::Blender* jug = blender.Get())
         if (engine::Transform* home = blenderTransform.Get())
-            home->SetPositionAndRotation(jug->GetTransform()->GetPosition(), jug->GetTransform()->GetRotation());
+            home->SetPositionAndRotation(jug->GetTransform()->GetPosition(),
+                                         jug->GetTransform()->GetRotation());
     if (IngameProgressBar* bar = ingameProgressBar.Get()) bar->Hide(true, true);
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::BlenderStage));
 }
@@ -40,30 +42,35 @@ void BlenderLevelStage::Start() {
 }
 
 void BlenderLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
-                                   std::shared_ptr<IRecipeStage> recipeStage, ILevelStage* prev, ILevelStage* next) {
+                                   std::shared_ptr<IRecipeStage> recipeStage, ILevelStage* prev,
+                                   ILevelStage* next) {
     LevelStage::Initialize(level, recipe, recipeStage, prev, next);
     _cachedBlenderRecipeStage = std::dynamic_pointer_cast<BlenderRecipeStage>(recipeStage);
     _isPlayable = false;
     if (!_cachedBlenderRecipeStage) {
-        engine::Log::Error("BlenderLevelStage: the recipe stage is not a blender's; the stage completes unscored");
+        engine::Log::Error(
+            "BlenderLevelStage: the recipe stage is not a blender's; the stage completes unscored");
         _cachedBlenderRecipeStage = std::make_shared<BlenderRecipeStage>();
         return;
     }
     const ReleaseInTimeEvents* presets = _cachedBlenderRecipeStage->releaseInTimeEvents.LoadTemplate();
     // Drawn whenever there are presets, so the draws after it stay as the seed gives them.
     const ReleaseInTimeEventDesc desc =
-        presets ? ArrayExtention::RandomObject(presets->releaseInTimeEventsPresets) : ReleaseInTimeEventDesc{};
+        presets ? ArrayExtention::RandomObject(presets->releaseInTimeEventsPresets)
+                : ReleaseInTimeEventDesc{};
     BlenderController* controller = Controller();
     if (!presets || presets->releaseInTimeEventsPresets.empty()) {
         engine::Log::Error("BlenderLevelStage: no hold presets; the stage completes unscored");
         return;
     }
     if (desc.generalDuration <= 0.0f) {
-        engine::Log::Error("BlenderLevelStage: the drawn hold preset has no duration; the stage completes unscored");
+        engine::Log::Error(
+            "BlenderLevelStage: the drawn hold preset has no duration; the stage completes unscored");
         return;
     }
     if (!controller || !blender->LiquidController()) {
-        engine::Log::Error("BlenderLevelStage: no jug with its controller and liquid; the stage completes unscored");
+        engine::Log::Error(
+            "BlenderLevelStage: no jug with its controller and liquid; the stage completes unscored");
         return;
     }
     controller->SetProgressBar(ingameProgressBar.Get());
@@ -99,13 +106,16 @@ void BlenderLevelStage::StartStateInternal(ILevelStage* prevStage, std::function
         stage->_updateProgressDisposable.Set(controller->GetReleaseInTimeEvent()
                                                  ->RelativeCurvedProgress()
                                                  .Subscribe([self](float p) {
-                                                     if (BlenderLevelStage* s = self.Get()) s->StageProgress().SetValue(p);
+                                                     if (BlenderLevelStage* s = self.Get())
+                                                         s->StageProgress().SetValue(p);
                                                  })
                                                  .AddTo(stage));
         controller->StartInteract();
-        controller->OnBlendComplete().AddListener([self] {
-            if (BlenderLevelStage* s = self.Get()) s->OnBlendComplete();
-        }, stage);
+        controller->OnBlendComplete().AddListener(
+            [self] {
+                if (BlenderLevelStage* s = self.Get()) s->OnBlendComplete();
+            },
+            stage);
     });
 }
 
@@ -117,13 +127,17 @@ void BlenderLevelStage::OnBlendComplete() {
     if (!level || !jug) return;
     const BlenderRecipeStage& recipe = *_cachedBlenderRecipeStage;
     switch (JudgeBlend(*jug)) {
-    case QteJudgement::Perfect: level->SetCoinsReward(level->CoinsReward() + recipe.perfectQteReward); break;
-    case QteJudgement::Correct: level->SetLevelResult(level->LevelResult() - recipe.nonPerfectQtePenalty); break;
-    case QteJudgement::Miss:
-        level->SetLevelResult(level->LevelResult() - recipe.MisconductPenalty());
-        if (LevelStageRating* rating = Rating())
-            rating->NegativeRatingTypes().push_back(LevelStageNegativeRatingType::BlenderQte);
-        break;
+        case QteJudgement::Perfect:
+            level->SetCoinsReward(level->CoinsReward() + recipe.perfectQteReward);
+            break;
+        case QteJudgement::Correct:
+            level->SetLevelResult(level->LevelResult() - recipe.nonPerfectQtePenalty);
+            break;
+        case QteJudgement::Miss:
+            level->SetLevelResult(level->LevelResult() - recipe.MisconductPenalty());
+            if (LevelStageRating* rating = Rating())
+                rating->NegativeRatingTypes().push_back(LevelStageNegativeRatingType::BlenderQte);
+            break;
     }
     if (level->CurrentLevelStage().Value() != this) return;
     if (BlenderController* controller = Controller()) controller->StopInteract();
@@ -163,9 +177,11 @@ void BlenderLevelStage::FinishStateInternal(ILevelStage* nextStage, std::functio
             kitchen::Blender* back = carried.Get();
             if (!s || !back) return;
             if (curved) {
-                back->TranslateTo(s->blenderTransform.Get(), TransformType::Default, s->translateSettings, [carried] {
-                    if (kitchen::Blender* hidden = carried.Get()) hidden->GetGameObject()->SetActive(false);
-                });
+                back->TranslateTo(s->blenderTransform.Get(), TransformType::Default, s->translateSettings,
+                                  [carried] {
+                                      if (kitchen::Blender* hidden = carried.Get())
+                                          hidden->GetGameObject()->SetActive(false);
+                                  });
                 return;
             }
             engine::Rx::Timer(2.0)
@@ -175,10 +191,9 @@ void BlenderLevelStage::FinishStateInternal(ILevelStage* nextStage, std::functio
                 .AddTo(s);
         });
     };
-    std::vector<engine::Transform*> path;
-    if (useBezier) path = {blenderTransform.Get(), additionalTranslateTransform.Get()};
-    path.push_back(receiver->UnloadContainerTransform());
-    std::erase(path, nullptr);
+    const std::vector<engine::Transform*> path =
+        HandOverPath(useBezier, {blenderTransform.Get(), additionalTranslateTransform.Get()},
+                     receiver->UnloadContainerTransform());
     jug->TranslateTo(path, TransformType::Unload, translateSettings, std::move(arrive));
 }
 

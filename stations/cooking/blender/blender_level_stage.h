@@ -31,7 +31,9 @@ public:
 
     LevelStageType StageType() const override { return LevelStageType::BlenderStage; }
     std::shared_ptr<IRecipeStage> RecipeStage() const override { return _cachedBlenderRecipeStage; }
-    const std::shared_ptr<BlenderRecipeStage>& CachedBlenderRecipeStage() const { return _cachedBlenderRecipeStage; }
+    const std::shared_ptr<BlenderRecipeStage>& CachedBlenderRecipeStage() const {
+        return _cachedBlenderRecipeStage;
+    }
     const char* InterstitialPlace() const override { return "ad_interstitial_blender_stage_completed"; }
     kitchen::Blender* Blender() const { return blender.Get(); }
     BlenderController* Controller() const;

@@ -32,7 +32,8 @@ engine::Routine BlenderStageDriver::Play(LevelStage& stageRef, AutoplayFinger& f
         const float target = jug->PerfectSpaceFactor().Lerp(0.5f);
         if (!finger.IsDown()) {
             if (liquid->FillAmount() < target) finger.Press(BarPoint(*stage));
-        } else if (liquid->FillAmount() >= target && event->RelativeProgress().Value() > event->Desc()->minThreshold) {
+        } else if (liquid->FillAmount() >= target &&
+                   event->RelativeProgress().Value() > event->Desc()->minThreshold) {
             finger.Release();
             judged = true;
         }
@@ -42,7 +43,8 @@ engine::Routine BlenderStageDriver::Play(LevelStage& stageRef, AutoplayFinger& f
 }
 
 void RegisterBlenderStageDriver() {
-    StageDrivers::Register(LevelStageType::BlenderStage, [] { return std::make_unique<BlenderStageDriver>(); });
+    StageDrivers::Register(LevelStageType::BlenderStage,
+                           [] { return std::make_unique<BlenderStageDriver>(); });
 }
 
 }  // namespace kitchen

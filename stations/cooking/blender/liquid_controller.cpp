@@ -60,13 +60,16 @@ void LiquidController::Activate() {
     state_.created = Cuttable::OnCreateEvent().Add([](Cuttable*) {}, this);
     state_.destroyed = Cuttable::OnDestroyEvent().Add(
         [this](Cuttable* gone) {
-            std::erase_if(state_.cuttables, [gone](const engine::Ref<Cuttable>& c) { return !c || c.Get() == gone; });
+            std::erase_if(state_.cuttables,
+                          [gone](const engine::Ref<Cuttable>& c) { return !c || c.Get() == gone; });
         },
         this);
     if (TriggerHandler* trigger = liquidTriggerHandler.Get()) {
         trigger->GetGameObject()->SetActive(true);
-        trigger->TriggerEnterEvent().AddListener([this](TriggerHandler*, engine::Collider* c) { OnEnter(c); }, this);
-        trigger->TriggerExitEvent().AddListener([this](TriggerHandler*, engine::Collider* c) { OnExit(c); }, this);
+        trigger->TriggerEnterEvent().AddListener([this](TriggerHandler*, engine::Collider* c) { OnEnter(c); },
+                                                 this);
+        trigger->TriggerExitEvent().AddListener([this](TriggerHandler*, engine::Collider* c) { OnExit(c); },
+                                                this);
     }
 }
 
@@ -117,7 +120,8 @@ void LiquidController::SetParticleColor(engine::ParticleSystem* particles, const
         auto* renderer = system->GetComponent<engine::ParticleSystemRenderer>();
         if (!renderer) continue;
         renderer->GetPropertyBlock(state_.currentMaterialPropertyBlock);
-        state_.currentMaterialPropertyBlock.SetColor(TintColorID(), engine::Color(color.r, color.g, color.b, 1.0f));
+        state_.currentMaterialPropertyBlock.SetColor(TintColorID(),
+                                                     engine::Color(color.r, color.g, color.b, 1.0f));
         state_.currentMaterialPropertyBlock.SetFloat(TransparencyID(), transparency);
         renderer->SetPropertyBlock(state_.currentMaterialPropertyBlock);
     }
@@ -136,7 +140,8 @@ engine::Color LiquidController::CalculateResultColor() const {
     if (state_.ingredientsVolume <= 0.0f) return state_.newColor;
     engine::Vector4 sum(0.0f);
     for (const LiquidColorInfo& info : state_.liquidColorInfos)
-        sum += engine::Vector4(info.color.r, info.color.g, info.color.b, info.color.a) * (info.volume * info.weight);
+        sum += engine::Vector4(info.color.r, info.color.g, info.color.b, info.color.a) *
+               (info.volume * info.weight);
     sum /= state_.ingredientsVolume;
     return engine::Color(sum.x, sum.y, sum.z, sum.w);
 }
@@ -144,7 +149,8 @@ engine::Color LiquidController::CalculateResultColor() const {
 float LiquidController::CalculateResultTransparency() const {
     if (state_.ingredientsVolume <= 0.0f) return state_.newTransparency;
     float sum = 0.0f;
-    for (const LiquidColorInfo& info : state_.liquidColorInfos) sum += info.transparency * info.volume * info.weight;
+    for (const LiquidColorInfo& info : state_.liquidColorInfos)
+        sum += info.transparency * info.volume * info.weight;
     return sum / state_.ingredientsVolume;
 }
 
@@ -171,7 +177,8 @@ void LiquidController::OnEnter(engine::Collider* other) {
     const float volume = cuttable->Volume();
     const float weight = cuttable->LiquidWeight();
     state_.ingredientsVolume += volume * weight;
-    state_.liquidColorInfos.push_back({volume, cuttable->LiquidColor(), cuttable->LiquidTransparency(), weight});
+    state_.liquidColorInfos.push_back(
+        {volume, cuttable->LiquidColor(), cuttable->LiquidTransparency(), weight});
     state_.newColor = CalculateResultColor();
     if (engine::ParticleSystem* flow = liquidFlowEffect.Get())
         SetParticleColor(flow, state_.newColor, state_.newTransparency);
@@ -181,7 +188,8 @@ void LiquidController::OnEnter(engine::Collider* other) {
 void LiquidController::OnExit(engine::Collider* other) {
     Cuttable* cuttable = EnteringCuttable(other);
     if (!cuttable) return;
-    std::erase_if(state_.cuttables, [cuttable](const engine::Ref<Cuttable>& c) { return c.Get() == cuttable; });
+    std::erase_if(state_.cuttables,
+                  [cuttable](const engine::Ref<Cuttable>& c) { return c.Get() == cuttable; });
 }
 
 void LiquidController::Update() {
@@ -200,7 +208,8 @@ void LiquidController::Smooth(float deltaTime) {
         engine::Color& c = state_.currentColor;
         c = engine::Color(c.r + (target.r - c.r) * colorStep, c.g + (target.g - c.g) * colorStep,
                           c.b + (target.b - c.b) * colorStep, c.a + (target.a - c.a) * colorStep);
-        state_.currentTransparency += (state_.newTransparency - state_.currentTransparency) * transparencyStep;
+        state_.currentTransparency +=
+            (state_.newTransparency - state_.currentTransparency) * transparencyStep;
         renderer->GetPropertyBlock(state_.materialPropertyBlock);
         state_.materialPropertyBlock.SetColor(TintColorID(), c);
         state_.materialPropertyBlock.SetFloat(TransparencyID(), state_.currentTransparency);
@@ -220,12 +229,13 @@ void LiquidController::PlaceSurface() {
     const engine::Vector3 axis = NormalOrZero(glm::cross(u, kWorldUp));
     const engine::Vector3 side = NormalOrZero(glm::cross(axis, kWorldUp));
     const engine::Vector3 un = NormalOrZero(u);
-    state_.rotateAngle =
-        glm::length(un) > 0.0f ? std::acos(std::clamp(glm::dot(un, kWorldUp), -1.0f, 1.0f)) * engine::math::Rad2Deg
-                               : 0.0f;
+    state_.rotateAngle = glm::length(un) > 0.0f ? std::acos(std::clamp(glm::dot(un, kWorldUp), -1.0f, 1.0f)) *
+                                                      engine::math::Rad2Deg
+                                                : 0.0f;
     const engine::Vector3 d =
-        glm::length(axis) > 0.0f ? engine::math::Rotate(engine::math::AngleAxis(-state_.rotateAngle, axis), -side)
-                                 : -side;
+        glm::length(axis) > 0.0f
+            ? engine::math::Rotate(engine::math::AngleAxis(-state_.rotateAngle, axis), -side)
+            : -side;
     const float lipY = p.y + u.y * h + d.y * r;
     const float levelY = p.y + u.y * f;
     if (lipY >= levelY) {

@@ -1,44 +1,39 @@
 #include "stations/cooking/blender/ui_blender_level_stage.h"
 
 #include "core/game_screen/game_screen.h"
-#include "core/game_screen/stage_ui_hint.h"
 
 namespace kitchen {
 
-void UIBlenderLevelStage::Awake() { stage_ui::EndState(tapToPlayHideAnimation.Get()); }
+void UIBlenderLevelStage::Awake() {
+    EndState(tapToPlayHideAnimation.Get());
+}
 
 void UIBlenderLevelStage::SetLevelStage(LevelStage* stage) {
-    stage_ui::BeginState(hideTitle.Get());
+    BeginState(hideTitle.Get());
     auto* blending = dynamic_cast<BlenderLevelStage*>(stage);
     BlenderController* controller = blending ? blending->Controller() : nullptr;
     if (!controller) return;
     engine::Ref<kitchen::Blender> jug(blending->Blender());
-    const int reward = blending->CachedBlenderRecipeStage() ? blending->CachedBlenderRecipeStage()->perfectQteReward : 0;
+    const int reward =
+        blending->CachedBlenderRecipeStage() ? blending->CachedBlenderRecipeStage()->perfectQteReward : 0;
     controller->OnBlendComplete().AddListener(
         [this, jug, reward] {
             auto* screen = dynamic_cast<GameScreen*>(CachedGameScreen());
             kitchen::Blender* b = jug.Get();
             if (!screen || !b) return;
             switch (JudgeBlend(*b)) {
-            case QteJudgement::Perfect: screen->ShowPerfectQteMessage(reward); break;
-            case QteJudgement::Correct: screen->ShowCorrectQteMessage(); break;
-            case QteJudgement::Miss: screen->ShowFailMessage(); break;
+                case QteJudgement::Perfect:
+                    screen->ShowPerfectQteMessage(reward);
+                    break;
+                case QteJudgement::Correct:
+                    screen->ShowCorrectQteMessage();
+                    break;
+                case QteJudgement::Miss:
+                    screen->ShowFailMessage();
+                    break;
             }
         },
         this);
-}
-
-void UIBlenderLevelStage::ShowInternal(bool /*immediately*/) {
-    stage_ui::EndState(tapToPlayHideAnimation.Get());
-    stage_ui::HideHintAtFirstPress(*this, tapToPlayShowAnimation.Get(), tapToPlayHideAnimation.Get(), _hintListener);
-    stage_ui::PlayFromStart(showTitle.Get());
-}
-
-void UIBlenderLevelStage::HideInternal(bool immediately) {
-    if (immediately)
-        stage_ui::EndState(hideTitle.Get());
-    else
-        stage_ui::PlayFromStart(hideTitle.Get());
 }
 
 }  // namespace kitchen

@@ -1,20 +1,18 @@
 #include "stations/cooking/frying_pan/frying_pan_level_stage.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "core/level/level.h"
+#include "core/tableware/hand_over_path.h"
 #include "core/level/level_stage_rating.h"
 #include "core/player/player_controller.h"
 #include "core/sdk/plovix_manager.h"
-#include "economy/items/knife_shop_item.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/reactive/rx.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
-#include "stations/ingredients/hands/hand.h"
 
 namespace kitchen {
 
@@ -85,14 +83,7 @@ void FryingPanLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> reci
 }
 
 void FryingPanLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
-    HandPlace* place = handPlace.Get();
-    if (!place) return;
-    for (engine::Object* item : contentItems)
-        if (item && typeid(*item) == typeid(KnifeShopItem)) {
-            engine::GameObject* handTemplate = static_cast<KnifeShopItem*>(item)->HandTemplate();
-            if (Hand* hand = handTemplate ? handTemplate->GetComponent<Hand>() : nullptr) place->CreateHand(hand);
-            return;
-        }
+    if (HandPlace* place = handPlace.Get()) place->CreateEquippedKnifeHand(contentItems);
 }
 
 PanControllerStrategyBase* FryingPanLevelStage::ChooseStrategy() {
@@ -300,10 +291,8 @@ void FryingPanLevelStage::FinishStateInternal(ILevelStage* nextStage, std::funct
                 .AddTo(s);
         });
     };
-    std::vector<engine::Transform*> path;
-    if (useBezier) path = {panTransform.Get(), additionalTranslateTransform.Get()};
-    path.push_back(receiver->UnloadContainerTransform());
-    std::erase(path, nullptr);
+    const std::vector<engine::Transform*> path =
+        HandOverPath(useBezier, {panTransform.Get(), additionalTranslateTransform.Get()}, receiver->UnloadContainerTransform());
     pan->TranslateTo(path, TransformType::Unload, translateSettings, std::move(arrive));
 }
 

@@ -1,12 +1,8 @@
 #include "stations/cooking/frying_pan/ui_frying_pan_level_stage.h"
 
 #include "core/game_screen/game_screen.h"
-#include "core/game_screen/stage_ui_hint.h"
 
 namespace kitchen {
-
-using stage_ui::EndState;
-using stage_ui::PlayFromStart;
 
 void UIFryingPanLevelStage::Awake() {
     EndState(hideTitle.Get());
@@ -35,19 +31,6 @@ void UIFryingPanLevelStage::SetLevelStage(LevelStage* stage) {
                                       if (state == CompleteState::PerfectComplete) screen->ShowPerfectQteMessage(reward);
                                   })
                                   .AddTo(this));
-}
-
-void UIFryingPanLevelStage::ShowInternal(bool /*immediately*/) {
-    EndState(tapToPlayHideAnimation.Get());
-    stage_ui::HideHintAtFirstPress(*this, tapToPlayShowAnimation.Get(), tapToPlayHideAnimation.Get(), _hintListener);
-    PlayFromStart(showTitle.Get());
-}
-
-void UIFryingPanLevelStage::HideInternal(bool immediately) {
-    if (immediately)
-        EndState(hideTitle.Get());
-    else
-        PlayFromStart(hideTitle.Get());
 }
 
 }  // namespace kitchen

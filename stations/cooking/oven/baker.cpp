@@ -15,7 +15,8 @@ void Baker::Awake() {
     if (MTweens::MTweenAnimation* open = openAnimation.Get()) open->SetEndState();
 }
 
-void Baker::Fade(float target, float seconds, const engine::AnimationCurve& curve, std::function<void()> onEnd) {
+void Baker::Fade(float target, float seconds, const engine::AnimationCurve& curve,
+                 std::function<void()> onEnd) {
     if (_fade) StopCoroutine(std::exchange(_fade, {}));
     engine::AudioSource* source = _workAudioObject ? _workAudioObject->AudioSource() : nullptr;
     if (!source) return;
@@ -37,13 +38,14 @@ void Baker::StartWork() {
     _workAudioDisposable.Set(engine::Rx::Timer(info.startDelay)
                                  .Subscribe([this, info] {
                                      std::shared_ptr<AudioObject> made;
-                                     if (!AudioManagerPro::Instance()->TryCreateAudio(AudioCategoryType::Effects,
-                                                                                      info.audioName, made))
+                                     if (!AudioManagerPro::Instance()->TryCreateAudio(
+                                             AudioCategoryType::Effects, info.audioName, made))
                                          return;
                                      engine::AudioSource* source = made->AudioSource();
                                      if (!source) return;
                                      // A sound still fading out gives way to the new one.
-                                     if (_workAudioObject && _workAudioObject != made) _workAudioObject->Dispose();
+                                     if (_workAudioObject && _workAudioObject != made)
+                                         _workAudioObject->Dispose();
                                      _workAudioObject = made;
                                      source->SetVolume(0.0f);
                                      source->loop = true;
@@ -65,7 +67,8 @@ void Baker::StopWork() {
                                      if (!_workAudioObject) return;
                                      if (_fade) StopCoroutine(std::exchange(_fade, {}));
                                      auto dispose = [this] {
-                                         if (auto sound = std::exchange(_workAudioObject, nullptr)) sound->Dispose();
+                                         if (auto sound = std::exchange(_workAudioObject, nullptr))
+                                             sound->Dispose();
                                      };
                                      if (info.stopDuration > 0.0f)
                                          Fade(0.0f, info.stopDuration, info.stopCurve, dispose);
@@ -80,7 +83,8 @@ void Baker::PutTablewareContainerInside(ITablewareContainer* vessel, std::functi
         if (onFinishCallback) onFinishCallback();
         return;
     }
-    vessel->TranslateTo(bakeTransform.Get(), TransformType::Current, bakeTranslateSettings, std::move(onFinishCallback));
+    vessel->TranslateTo(bakeTransform.Get(), TransformType::Current, bakeTranslateSettings,
+                        std::move(onFinishCallback));
 }
 
 void Baker::TakeTablewareContainerOut(ITablewareContainer* vessel, std::function<void()> onFinishCallback) {

@@ -27,9 +27,10 @@ void BakerControllerStrategy::SetReleaseInTimeEvent(const ReleaseInTimeEventDesc
 void BakerControllerStrategy::StartInteract() {
     if (IngameRoundProgressBar* bar = _ingameProgressBar.Get()) bar->Show(false);
     _isInteracted = true;
-    _qteUpdateDisposable.Set(engine::Rx::EveryUpdate()
-                                 .Subscribe([this](const int64_t&) { run_.event->Update(engine::Time::DeltaTime()); })
-                                 .AddTo(this));
+    _qteUpdateDisposable.Set(
+        engine::Rx::EveryUpdate()
+            .Subscribe([this](const int64_t&) { run_.event->Update(engine::Time::DeltaTime()); })
+            .AddTo(this));
 }
 
 void BakerControllerStrategy::StopInteract() {

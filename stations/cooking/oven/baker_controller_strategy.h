@@ -14,7 +14,9 @@ namespace kitchen {
 // One run of a timed window on the oven's dial: the bake completes once,
 // when the player taps past the preset's minimum share or when the window
 // runs out by itself. It scores nothing.
-class BakerControllerStrategy : public engine::Component, public IBakerControllerStrategy, public IInteractable {
+class BakerControllerStrategy : public engine::Component,
+                                public IBakerControllerStrategy,
+                                public IInteractable {
 public:
     engine::Event<> onQuickTimeEventsCompleted;
     engine::Ref<IngameRoundProgressBar> _ingameProgressBar;
@@ -41,14 +43,7 @@ private:
     void Complete();
 
     ReleaseInTimeEventDesc _cachedReleaseInTimeEventDesc;
-    // Run-time state: a clone starts it afresh.
-    struct Run {
-        std::shared_ptr<ReleaseInTimeEvent> event = std::make_shared<ReleaseInTimeEvent>();
-        Run() = default;
-        Run(const Run&) : event(std::make_shared<ReleaseInTimeEvent>()) {}
-        Run& operator=(const Run&) { return *this; }
-    };
-    Run run_;
+    ReleaseInTimeEventRun run_;
     engine::DisposableSlot _qteUpdateDisposable;
     engine::DisposableSlot _stateSubscription;
     bool _isInteracted = false;

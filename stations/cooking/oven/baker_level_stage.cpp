@@ -1,33 +1,34 @@
 #include "stations/cooking/oven/baker_level_stage.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "core/level/level.h"
 #include "core/level/level_stage_rating.h"
 #include "core/player/player_controller.h"
-#include "economy/items/knife_shop_item.h"
+#include "core/tableware/hand_over_path.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/rx.h"
 #include "engine/util/log.h"
 #include "foundation/utilities/array_extention.h"
 #include "stations/cooking/dough/dough_container.h"
-#include "stations/ingredients/hands/hand.h"
 
 namespace kitchen {
 
 QteJudgement JudgeBake(ReleaseInTimeEvent& event) {
     if (!event.Desc() || event.Desc()->generalDuration <= 0.0f) return QteJudgement::Miss;
     const float v = event.RelativeCurvedProgress().Value();
-    if (event.RelativePerfectTimeDelay() <= v && v <= event.RelativePerfectTimeDuration()) return QteJudgement::Perfect;
-    if (event.RelativeCorrectTimeDelay() <= v && v <= event.RelativeCorrectTimeDuration()) return QteJudgement::Correct;
+    if (event.RelativePerfectTimeDelay() <= v && v <= event.RelativePerfectTimeDuration())
+        return QteJudgement::Perfect;
+    if (event.RelativeCorrectTimeDelay() <= v && v <= event.RelativeCorrectTimeDuration())
+        return QteJudgement::Correct;
     return QteJudgement::Miss;
 }
 
 BakeLook BakeProgress(float progress, float perfectEnd) {
     BakeLook look;
     auto overfried = [&] {
-        return perfectEnd >= 1.0f ? 0.0f : std::clamp((progress - perfectEnd) / (1.0f - perfectEnd), 0.0f, 1.0f);
+        return perfectEnd >= 1.0f ? 0.0f
+                                  : std::clamp((progress - perfectEnd) / (1.0f - perfectEnd), 0.0f, 1.0f);
     };
     if (perfectEnd <= 0.0f) {
         look.doneness = 1.0f;
@@ -54,7 +55,8 @@ void BakerLevelStage::Awake() {
     LevelStage::Awake();
     if (kitchen::Baker* oven = baker.Get())
         if (engine::Transform* home = bakerTransform.Get())
-            home->SetPositionAndRotation(oven->GetTransform()->GetPosition(), oven->GetTransform()->GetRotation());
+            home->SetPositionAndRotation(oven->GetTransform()->GetPosition(),
+                                         oven->GetTransform()->GetRotation());
     if (IngameRoundProgressBar* bar = ingameProgressBar.Get()) bar->Hide(true, true);
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::Baker));
 }
@@ -64,35 +66,41 @@ void BakerLevelStage::Start() {
     if (engine::GameObject* bars = barsRoot.Get()) bars->SetActive(false);
 }
 
-void BakerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
-                                 ILevelStage* prev, ILevelStage* next) {
+void BakerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
+                                 std::shared_ptr<IRecipeStage> recipeStage, ILevelStage* prev,
+                                 ILevelStage* next) {
     LevelStage::Initialize(level, recipe, recipeStage, prev, next);
     _cachedBakerRecipeStage = std::dynamic_pointer_cast<BakerRecipeStage>(recipeStage);
     _isPlayable = false;
     // Only a pie pan goes into the oven; any other vessel keeps its content.
     if (!dynamic_cast<DoughContainer*>(prev ? prev->TablewareContainer() : nullptr)) {
-        engine::Log::Warning("BakerLevelStage: the stage before the oven hands over no pie pan; the oven bakes empty");
+        engine::Log::Warning(
+            "BakerLevelStage: the stage before the oven hands over no pie pan; the oven bakes empty");
         SetTablewareContainer(nullptr);
     }
     if (!_cachedBakerRecipeStage) {
-        engine::Log::Error("BakerLevelStage: the recipe stage is not an oven's; the stage completes unscored");
+        engine::Log::Error(
+            "BakerLevelStage: the recipe stage is not an oven's; the stage completes unscored");
         _cachedBakerRecipeStage = std::make_shared<BakerRecipeStage>();
         return;
     }
     const ReleaseInTimeEvents* presets = _cachedBakerRecipeStage->releaseInTimeEvents.LoadTemplate();
     const ReleaseInTimeEventDesc desc =
-        presets ? ArrayExtention::RandomObject(presets->releaseInTimeEventsPresets) : ReleaseInTimeEventDesc{};
+        presets ? ArrayExtention::RandomObject(presets->releaseInTimeEventsPresets)
+                : ReleaseInTimeEventDesc{};
     if (!presets || presets->releaseInTimeEventsPresets.empty()) {
         engine::Log::Error("BakerLevelStage: no oven presets; the stage completes unscored");
         return;
     }
     if (desc.generalDuration <= 0.0f) {
-        engine::Log::Error("BakerLevelStage: the drawn oven preset has no duration; the stage completes unscored");
+        engine::Log::Error(
+            "BakerLevelStage: the drawn oven preset has no duration; the stage completes unscored");
         return;
     }
     BakerControllerStrategy* strategy = Strategy();
     if (!strategy || !ingameProgressBar) {
-        engine::Log::Error("BakerLevelStage: no oven with its controller and dial; the stage completes unscored");
+        engine::Log::Error(
+            "BakerLevelStage: no oven with its controller and dial; the stage completes unscored");
         return;
     }
     // The dial first, so the bake can also complete by running out.
@@ -102,14 +110,7 @@ void BakerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe, 
 }
 
 void BakerLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
-    HandPlace* place = handPlace.Get();
-    if (!place) return;
-    for (engine::Object* item : contentItems)
-        if (item && typeid(*item) == typeid(KnifeShopItem)) {
-            engine::GameObject* handTemplate = static_cast<KnifeShopItem*>(item)->HandTemplate();
-            if (Hand* hand = handTemplate ? handTemplate->GetComponent<Hand>() : nullptr) place->CreateHand(hand);
-            return;
-        }
+    if (HandPlace* place = handPlace.Get()) place->CreateEquippedKnifeHand(contentItems);
 }
 
 void BakerLevelStage::HideStageComponents() {
@@ -134,7 +135,8 @@ void BakerLevelStage::StartStateInternal(ILevelStage* prevStage, std::function<v
             return;
         }
         if (engine::GameObject* bars = stage->barsRoot.Get()) bars->SetActive(true);
-        if (IngameRoundProgressBar* bar = stage->ingameProgressBar.Get()) bar->GetGameObject()->SetActive(true);
+        if (IngameRoundProgressBar* bar = stage->ingameProgressBar.Get())
+            bar->GetGameObject()->SetActive(true);
         if (PlayerController* player = stage->CachedPlayerController()) {
             IInteractable* pointer[] = {controller};
             player->AddListeners(std::span<IInteractable* const>(pointer));
@@ -149,12 +151,15 @@ void BakerLevelStage::StartStateInternal(ILevelStage* prevStage, std::function<v
         if (kitchen::Baker* oven = stage->baker.Get()) oven->StartWork();
         stage->_updateProgressDisposable.Set(event.RelativeCurvedProgress()
                                                  .Subscribe([self, perfectEnd](float p) {
-                                                     if (BakerLevelStage* s = self.Get()) s->OnProgress(p, perfectEnd);
+                                                     if (BakerLevelStage* s = self.Get())
+                                                         s->OnProgress(p, perfectEnd);
                                                  })
                                                  .AddTo(stage));
-        strategy->OnQuickTimeEventsCompleted().AddListener([self] {
-            if (BakerLevelStage* s = self.Get()) s->OnCompleted();
-        }, stage);
+        strategy->OnQuickTimeEventsCompleted().AddListener(
+            [self] {
+                if (BakerLevelStage* s = self.Get()) s->OnCompleted();
+            },
+            stage);
         done();
     });
 }
@@ -179,13 +184,17 @@ void BakerLevelStage::OnCompleted() {
     if (!level || !strategy || level->CurrentState().Value() != Level::State::GamePlay) return;
     const BakerRecipeStage& recipe = *_cachedBakerRecipeStage;
     switch (JudgeBake(*strategy->GetReleaseInTimeEvent())) {
-    case QteJudgement::Perfect: level->SetCoinsReward(level->CoinsReward() + recipe.perfectQteReward); break;
-    case QteJudgement::Correct: level->SetLevelResult(level->LevelResult() - recipe.nonPerfectQtePenalty); break;
-    case QteJudgement::Miss:
-        level->SetLevelResult(level->LevelResult() - recipe.MisconductPenalty());
-        if (LevelStageRating* rating = Rating())
-            rating->NegativeRatingTypes().push_back(LevelStageNegativeRatingType::OvenQte);
-        break;
+        case QteJudgement::Perfect:
+            level->SetCoinsReward(level->CoinsReward() + recipe.perfectQteReward);
+            break;
+        case QteJudgement::Correct:
+            level->SetLevelResult(level->LevelResult() - recipe.nonPerfectQtePenalty);
+            break;
+        case QteJudgement::Miss:
+            level->SetLevelResult(level->LevelResult() - recipe.MisconductPenalty());
+            if (LevelStageRating* rating = Rating())
+                rating->NegativeRatingTypes().push_back(LevelStageNegativeRatingType::OvenQte);
+            break;
     }
     if (level->CurrentLevelStage().Value() != this) return;
     if (BakerController* controller = Controller()) controller->StopInteract();
@@ -254,11 +263,9 @@ void BakerLevelStage::HandOver(ILevelStage* nextStage, std::function<void()> onF
                               });
         });
     };
-    std::vector<engine::Transform*> path;
-    if (useBezier)
-        path = {baker ? baker->UnloadTransform() : nullptr, additionalTranslateTransform.Get()};
-    path.push_back(receiver->UnloadContainerTransform());
-    std::erase(path, nullptr);
+    const std::vector<engine::Transform*> path = HandOverPath(
+        useBezier, {baker ? baker->UnloadTransform() : nullptr, additionalTranslateTransform.Get()},
+        receiver->UnloadContainerTransform());
     pan->TranslateTo(path, TransformType::Unload, translateSettings, std::move(arrive));
 }
 

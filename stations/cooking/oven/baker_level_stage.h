@@ -37,7 +37,9 @@ public:
 
     LevelStageType StageType() const override { return LevelStageType::Baker; }
     std::shared_ptr<IRecipeStage> RecipeStage() const override { return _cachedBakerRecipeStage; }
-    const std::shared_ptr<BakerRecipeStage>& CachedBakerRecipeStage() const { return _cachedBakerRecipeStage; }
+    const std::shared_ptr<BakerRecipeStage>& CachedBakerRecipeStage() const {
+        return _cachedBakerRecipeStage;
+    }
     const char* InterstitialPlace() const override { return "ad_interstitial_baker_stage_completed"; }
     BakerController* Controller() const;
     BakerControllerStrategy* Strategy() const;

@@ -28,7 +28,8 @@ engine::Routine BakerStageDriver::Play(LevelStage& stageRef, AutoplayFinger& fin
         if (event->CurrentState().Value() == ReleaseInTimeEvent::State::CompleteFilling) break;
         // The dial draws the zones at their plain bounds and turns its hand
         // by the curved progress: aim at the green zone's middle.
-        const float target = 0.5f * (event->RelativePerfectTimeDelay() + event->RelativePerfectTimeDuration());
+        const float target =
+            0.5f * (event->RelativePerfectTimeDelay() + event->RelativePerfectTimeDuration());
         if (strategy->IsInteracted() && event->RelativeCurvedProgress().Value() >= target &&
             event->RelativeProgress().Value() > event->Desc()->minThreshold) {
             co_await finger.Tap(DialPoint(*stage));

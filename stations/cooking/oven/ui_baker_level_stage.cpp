@@ -1,14 +1,13 @@
 #include "stations/cooking/oven/ui_baker_level_stage.h"
 
 #include "core/game_screen/game_screen.h"
-#include "core/game_screen/stage_ui_hint.h"
 
 namespace kitchen {
 
 void UIBakerLevelStage::Awake() {
-    stage_ui::EndState(hideTitle.Get());
-    stage_ui::BeginState(tapToPlayHideAnimation.Get());
-    stage_ui::BeginState(tapToPlayShowAnimation.Get());
+    EndState(hideTitle.Get());
+    BeginState(tapToPlayHideAnimation.Get());
+    BeginState(tapToPlayShowAnimation.Get());
 }
 
 void UIBakerLevelStage::SetLevelStage(LevelStage* stage) {
@@ -25,25 +24,19 @@ void UIBakerLevelStage::SetLevelStage(LevelStage* stage) {
             auto* screen = dynamic_cast<GameScreen*>(CachedGameScreen());
             BakerControllerStrategy* s = strategyRef.Get();
             if (screen && s) switch (JudgeBake(*s->GetReleaseInTimeEvent())) {
-                case QteJudgement::Perfect: screen->ShowPerfectQteMessage(reward); break;
-                case QteJudgement::Correct: screen->ShowCorrectQteMessage(); break;
-                case QteJudgement::Miss: screen->ShowFryingPanFailMessage(); break;
+                    case QteJudgement::Perfect:
+                        screen->ShowPerfectQteMessage(reward);
+                        break;
+                    case QteJudgement::Correct:
+                        screen->ShowCorrectQteMessage();
+                        break;
+                    case QteJudgement::Miss:
+                        screen->ShowFryingPanFailMessage();
+                        break;
                 }
-            stage_ui::PlayFromStart(tapToPlayHideAnimation.Get());
+            PlayFromStart(tapToPlayHideAnimation.Get());
         },
         this);
-}
-
-void UIBakerLevelStage::ShowInternal(bool /*immediately*/) {
-    stage_ui::HideHintAtFirstPress(*this, tapToPlayShowAnimation.Get(), tapToPlayHideAnimation.Get(), _hintListener);
-    stage_ui::PlayFromStart(showTitle.Get());
-}
-
-void UIBakerLevelStage::HideInternal(bool immediately) {
-    if (immediately)
-        stage_ui::EndState(hideTitle.Get());
-    else
-        stage_ui::PlayFromStart(hideTitle.Get());
 }
 
 }  // namespace kitchen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/reactive/reactive_property.h"
 #include "stations/cooking/kinds/release_in_time_event_desc.h"
@@ -54,6 +55,17 @@ private:
     engine::ReactiveProperty<float> _relativeProgress{0.0f};
     engine::ReactiveProperty<float> _relativeCurvedProgress{0.0f};
     engine::ReactiveProperty<State> _currentState{State::None};
+};
+
+// A station's run of the event, shared with the bar that shows it: made
+// with its holder and made afresh in a clone, since a run is never shared
+// between stations.
+struct ReleaseInTimeEventRun {
+    std::shared_ptr<ReleaseInTimeEvent> event = std::make_shared<ReleaseInTimeEvent>();
+
+    ReleaseInTimeEventRun() = default;
+    ReleaseInTimeEventRun(const ReleaseInTimeEventRun&) : ReleaseInTimeEventRun() {}
+    ReleaseInTimeEventRun& operator=(const ReleaseInTimeEventRun&) { return *this; }
 };
 
 }  // namespace kitchen

@@ -1,5 +1,9 @@
 #include "stations/ingredients/hands/hand_place.h"
 
+#include <typeinfo>
+
+#include "economy/items/knife_shop_item.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/util/math.h"
 
@@ -14,6 +18,16 @@ void HandPlace::CreateHand(const ::kitchen::Hand* handTemplate) {
     t->SetLocalScale(engine::Vector3(1.0f));
     made->SetPose(handPose);
     hand = made;
+}
+
+void HandPlace::CreateEquippedKnifeHand(const std::vector<engine::Object*>& contentItems) {
+    for (engine::Object* item : contentItems)
+        if (item && typeid(*item) == typeid(KnifeShopItem)) {
+            engine::GameObject* handTemplate = static_cast<KnifeShopItem*>(item)->HandTemplate();
+            if (::kitchen::Hand* made = handTemplate ? handTemplate->GetComponent<::kitchen::Hand>() : nullptr)
+                CreateHand(made);
+            return;
+        }
 }
 
 }  // namespace kitchen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "stations/ingredients/hands/hand.h"
 
@@ -17,6 +19,9 @@ public:
     // Makes the hand from its template at this place (zero pose, unit
     // scale) in the authored pose.
     void CreateHand(const ::kitchen::Hand* handTemplate);
+    // Makes the hand of the first equipped item whose class is exactly the
+    // knife item; with none, no hand.
+    void CreateEquippedKnifeHand(const std::vector<engine::Object*>& contentItems);
 
 private:
     engine::Ref<::kitchen::Hand> hand;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/player/player_controller.h"
+#include "core/tableware/hand_over_path.h"
 #include "engine/util/log.h"
 
 namespace kitchen {
@@ -68,10 +69,8 @@ void VesselLevelStage::FinishStateInternal(ILevelStage* nextStage, std::function
                 back->TranslateTo(home.Get(), TransformType::Default, settings, nullptr);
         });
     };
-    std::vector<engine::Transform*> path;
-    if (useBezier) path = {HomeTransform(), additionalTranslateTransform.Get()};
-    path.push_back(receiver->UnloadContainerTransform());
-    std::erase(path, nullptr);
+    const std::vector<engine::Transform*> path =
+        HandOverPath(useBezier, {HomeTransform(), additionalTranslateTransform.Get()}, receiver->UnloadContainerTransform());
     vessel->TranslateTo(path, TransformType::Unload, translateSettings, std::move(arrive));
 }
 

@@ -32,7 +32,8 @@ TEST_F(BlenderAutoplayTest, TheHoldIsReleasedInThePerfectBandAndTheGlassTakesThe
     engine::Color glassColor;
     int blenderCoins = -1;
     const auto started = Level::OnLevelStageStarted.Add([&](LevelStage* stage) {
-        if (stage->StageType() == LevelStageType::BlenderStage) blenderCoins = stage->CachedLevel()->CoinsReward();
+        if (stage->StageType() == LevelStageType::BlenderStage)
+            blenderCoins = stage->CachedLevel()->CoinsReward();
     });
     const auto finished = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
         if (auto* blending = dynamic_cast<BlenderLevelStage*>(stage)) {
@@ -55,7 +56,8 @@ TEST_F(BlenderAutoplayTest, TheHoldIsReleasedInThePerfectBandAndTheGlassTakesThe
     Level::OnLevelStageFinished.Remove(finished);
     ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
     const std::string& line = alive->Lines().at(0);
-    EXPECT_NE(line.find("stages Fridge, CuttingBoardStage, BlenderStage, Glass |"), std::string::npos) << line;
+    EXPECT_NE(line.find("stages Fridge, CuttingBoardStage, BlenderStage, Glass |"), std::string::npos)
+        << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
     EXPECT_EQ(judgement, QteJudgement::Perfect) << "fill " << jugFill << "; " << line;

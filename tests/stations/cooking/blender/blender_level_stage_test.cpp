@@ -1,10 +1,11 @@
+#include "stations/cooking/blender/blender_level_stage.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/recipes/recipe_new.h"
 #include "engine/core/assets.h"
-#include "stations/cooking/blender/blender_level_stage.h"
 #include "tests/stations/serving/vessels/vessel_fixture.h"
 
 namespace kitchen {
@@ -34,7 +35,8 @@ protected:
     Level* PlayBlender(bool withGlass = true) {
         auto recipe = std::make_shared<RecipeNew>();
         recipe->stages.push_back(blending);
-        if (withGlass) recipe->stages.push_back(std::make_shared<testing::KindRecipeStage>(LevelStageType::Glass));
+        if (withGlass)
+            recipe->stages.push_back(std::make_shared<testing::KindRecipeStage>(LevelStageType::Glass));
         Level* level = MakeLevel();
         level->InitializeLevel(recipe, camera, player);
         level->StartLevel();
@@ -76,8 +78,10 @@ TEST_F(BlenderStageTest, TheReleaseIsScoredByTheBandTheLiquidStandsIn) {
         EXPECT_EQ(level->CoinsReward(), c.coins);
         EXPECT_NEAR(level->LevelResult(), c.result, 1e-5f);
         const auto& negatives = stage->Rating()->NegativeRatingTypes();
-        EXPECT_EQ(!negatives.empty() && negatives.back() == LevelStageNegativeRatingType::BlenderQte, c.rated);
-        EXPECT_NEAR(stage->StageProgress().Value(), stage->Controller()->GetReleaseInTimeEvent()->RelativeCurvedProgress().Value(), 1e-6f);
+        EXPECT_EQ(!negatives.empty() && negatives.back() == LevelStageNegativeRatingType::BlenderQte,
+                  c.rated);
+        EXPECT_NEAR(stage->StageProgress().Value(),
+                    stage->Controller()->GetReleaseInTimeEvent()->RelativeCurvedProgress().Value(), 1e-6f);
         RunSeconds(blending->finishDelay + 0.1f);
         EXPECT_NE(stage->CurrentState().Value(), LevelBehaviourState::Started) << "judged, it moves on";
         EXPECT_FALSE(Jug()->IsActive());
@@ -90,7 +94,8 @@ TEST_F(BlenderStageTest, AStageWithoutPresetsOrAReceiverNeverHoldsTheLevel) {
     blending->releaseInTimeEvents.path = "test/blender/none";
     Level* level = PlayBlender();
     RunSeconds(1.5f + blending->finishDelay);
-    EXPECT_NE(stage->CurrentState().Value(), LevelBehaviourState::Started) << "unplayable, it moves on unscored";
+    EXPECT_NE(stage->CurrentState().Value(), LevelBehaviourState::Started)
+        << "unplayable, it moves on unscored";
     EXPECT_EQ(level->CoinsReward(), 0);
     EXPECT_FLOAT_EQ(level->LevelResult(), 1.0f);
     engine::Destroy(level->GetGameObject());
@@ -102,7 +107,8 @@ TEST_F(BlenderStageTest, AStageWithoutPresetsOrAReceiverNeverHoldsTheLevel) {
     const engine::Vector3 home = stage->Blender()->GetTransform()->GetPosition();
     HoldTo(0.55f);
     RunSeconds(blending->finishDelay + 0.5f);
-    EXPECT_EQ(stage->CurrentState().Value(), LevelBehaviourState::Finished) << "no receiver: it finishes at once";
+    EXPECT_EQ(stage->CurrentState().Value(), LevelBehaviourState::Finished)
+        << "no receiver: it finishes at once";
     EXPECT_NEAR(glm::length(stage->Blender()->GetTransform()->GetPosition() - home), 0.0f, 1e-4f)
         << "the jug stays where it is";
 }

@@ -37,7 +37,9 @@ protected:
         liquid->cylinderTransform = liquidObject->GetTransform();
         liquid->rotateTransform = GameObject::Create("Surface")->GetTransform();
         jug->liquidController = liquid;
-        auto marker = [root](const char* name) { return GameObject::Create(name, root->GetTransform())->GetTransform(); };
+        auto marker = [root](const char* name) {
+            return GameObject::Create(name, root->GetTransform())->GetTransform();
+        };
         jug->perfectSpace = marker("Perfect");
         jug->correctSpaceMin = marker("Min");
         jug->correctSpaceMax = marker("Max");
@@ -62,7 +64,9 @@ protected:
         target->maxFillAmount = MinMaxFloat(0.0f, 2.0f);
         return target;
     }
-    void Tilt(float degrees) { liquid->GetTransform()->SetRotation(engine::math::Euler(0.0f, 0.0f, -degrees)); }
+    void Tilt(float degrees) {
+        liquid->GetTransform()->SetRotation(engine::math::Euler(0.0f, 0.0f, -degrees));
+    }
 
     Blender* jug = nullptr;
     LiquidController* liquid = nullptr;
@@ -152,7 +156,9 @@ TEST_F(BlenderTest, WhatFallsInWhileTheMotorRunsShrinksAwayAndKeepsItsColour) {
         c->liquidColor = color;
         return engine::Ref<Cuttable>(c);
     };
-    auto enter = [trigger](Cuttable* c) { trigger->TriggerEnterEvent().Invoke(trigger, c->GetComponent<engine::Collider>()); };
+    auto enter = [trigger](Cuttable* c) {
+        trigger->TriggerEnterEvent().Invoke(trigger, c->GetComponent<engine::Collider>());
+    };
     engine::Ref<Cuttable> still = piece(engine::Color::Red);
     enter(still.Get());
     jug->StartBlend();

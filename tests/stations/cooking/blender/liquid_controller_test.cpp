@@ -64,7 +64,8 @@ protected:
     Cuttable* Piece(float depth, const Color& color, float transparency = 0.0f, float weight = 1.0f,
                     bool kinematic = false) {
         GameObject* go = GameObject::Create("Piece");
-        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshShapes::Box(Vector3(1.0f, 1.0f, depth)));
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+            engine::MeshShapes::Box(Vector3(1.0f, 1.0f, depth)));
         go->AddComponent<engine::BoxCollider>();
         auto* body = go->AddComponent<engine::Rigidbody>();
         body->SetUseGravity(false);
@@ -75,8 +76,12 @@ protected:
         c->liquidWeight = weight;
         return c;
     }
-    void Enter(Cuttable* c) { trigger->TriggerEnterEvent().Invoke(trigger, c->GetComponent<engine::Collider>()); }
-    void Leave(Cuttable* c) { trigger->TriggerExitEvent().Invoke(trigger, c->GetComponent<engine::Collider>()); }
+    void Enter(Cuttable* c) {
+        trigger->TriggerEnterEvent().Invoke(trigger, c->GetComponent<engine::Collider>());
+    }
+    void Leave(Cuttable* c) {
+        trigger->TriggerExitEvent().Invoke(trigger, c->GetComponent<engine::Collider>());
+    }
     Color ShownColor() const {
         engine::MaterialPropertyBlock block;
         renderer->GetPropertyBlock(block);
@@ -202,8 +207,8 @@ TEST_F(LiquidControllerTest, AnUprightJugPoursOnlyWhenFilledAboveItsRim) {
     EXPECT_EQ(starts, 0) << "a fill at the rim stays in";
     EXPECT_FLOAT_EQ(liquid->RotateAngle(), 0.0f);
     EXPECT_NEAR(glm::length(liquid->rotateTransform->GetPosition() - Vector3(0, 2, 0)), 0.0f, 1e-5f);
-    EXPECT_NEAR(engine::math::Angle(liquid->rotateTransform->GetRotation(), engine::Quaternion(1, 0, 0, 0)), 0.0f,
-                1e-3f);
+    EXPECT_NEAR(engine::math::Angle(liquid->rotateTransform->GetRotation(), engine::Quaternion(1, 0, 0, 0)),
+                0.0f, 1e-3f);
     liquid->SetFillAmount(2.1f);
     engine::Engine::Step();
     EXPECT_EQ(starts, 1) << "a fill above the rim pours even upright";

@@ -1,3 +1,5 @@
+#include "stations/cooking/oven/baker_level_stage.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "core/recipes/recipe_new.h"
 #include "engine/core/assets.h"
 #include "stations/cooking/dough/dough_container.h"
-#include "stations/cooking/oven/baker_level_stage.h"
 #include "tests/stations/serving/vessels/vessel_fixture.h"
 
 namespace kitchen {
@@ -53,8 +54,8 @@ protected:
             auto* stage = root.AddComponent<PanStage>();
             stage->kind = LevelStageType::Dough;
             content::DressStage(*stage);
-            engine::GameObject* pan =
-                engine::Instantiate(engine::Assets::Load<engine::GameObject>(content::kPiePanPath), root.GetTransform());
+            engine::GameObject* pan = engine::Instantiate(
+                engine::Assets::Load<engine::GameObject>(content::kPiePanPath), root.GetTransform());
             pan->GetTransform()->SetLocalPosition({5.0f, 0.0f, 0.0f});
             stage->tablewareContainer = pan->GetComponent<DoughContainer>();
         });
@@ -76,14 +77,16 @@ protected:
         level->StartNextStage();
         stage = dynamic_cast<BakerLevelStage*>(Stage(level, 1));
         pan = dynamic_cast<DoughContainer*>(Stage(level, 0)->TablewareContainer());
-        for (int i = 0; i < 60 * 6 && stage && stage->CurrentState().Value() != LevelBehaviourState::Started; ++i)
+        for (int i = 0; i < 60 * 6 && stage && stage->CurrentState().Value() != LevelBehaviourState::Started;
+             ++i)
             engine::Engine::Step();
         return level;
     }
     ReleaseInTimeEvent& Event() const { return *stage->Strategy()->GetReleaseInTimeEvent(); }
     // Taps once the dial's curved progress has reached the share.
     void TapAt(float share) {
-        for (int i = 0; i < 60 * 5 && Event().RelativeCurvedProgress().Value() < share; ++i) engine::Engine::Step();
+        for (int i = 0; i < 60 * 5 && Event().RelativeCurvedProgress().Value() < share; ++i)
+            engine::Engine::Step();
         stage->Controller()->PointerDown(engine::Vector3(0.0f));
         stage->Controller()->PointerUp(engine::Vector3(0.0f));
     }
@@ -111,7 +114,8 @@ TEST_F(BakerStageTest, ThePanIsShutInBakesWithTheDialAndTheStopIsScored) {
         ASSERT_EQ(stage->CurrentState().Value(), LevelBehaviourState::Started);
         EXPECT_LT(glm::length(pan->Position() - stage->baker->bakeTransform->GetPosition()), 1e-3f)
             << "the pan stands inside the oven";
-        EXPECT_EQ(stage->baker->closeAnimation->CurrentState(), MTweens::MTweenState::EndState) << "with the door shut";
+        EXPECT_EQ(stage->baker->closeAnimation->CurrentState(), MTweens::MTweenState::EndState)
+            << "with the door shut";
         Grillable* pie = pan->PieGrillable();
         RunSeconds(0.5f);
         const float p = Event().RelativeCurvedProgress().Value();
@@ -160,7 +164,8 @@ TEST_F(BakerStageTest, WithoutAPieBeforeItTheOvenBakesEmptyAndNeverHoldsTheLevel
     TapAt(0.55f);
     EXPECT_EQ(level->CoinsReward(), 10) << "the dial still plays";
     RunSeconds(baking->finishDelay + 1.0f);
-    EXPECT_EQ(stage->CurrentState().Value(), LevelBehaviourState::Finished) << "no pan to take out: it finishes at once";
+    EXPECT_EQ(stage->CurrentState().Value(), LevelBehaviourState::Finished)
+        << "no pan to take out: it finishes at once";
 }
 
 TEST(BakeProgressTest, DonenessThenOverFryFollowTheProgressForAnyWindow) {
@@ -168,8 +173,9 @@ TEST(BakeProgressTest, DonenessThenOverFryFollowTheProgressForAnyWindow) {
         float progress, perfectEnd;
         std::optional<float> doneness, overfried;
     };
-    const Case cases[] = {{0.25f, 0.5f, 0.5f, {}},  {0.5f, 0.5f, {}, 0.0f},     {0.75f, 0.5f, {}, 0.5f},
-                          {1.0f, 1.0f, {}, 0.0f},   {1.0f, 1.5f, 1.0f / 1.5f, {}}, {0.5f, 0.0f, 1.0f, 0.5f},
+    const Case cases[] = {{0.25f, 0.5f, 0.5f, {}},         {0.5f, 0.5f, {}, 0.0f},
+                          {0.75f, 0.5f, {}, 0.5f},         {1.0f, 1.0f, {}, 0.0f},
+                          {1.0f, 1.5f, 1.0f / 1.5f, {}},   {0.5f, 0.0f, 1.0f, 0.5f},
                           {0.3f, -0.5f, 1.0f, 0.8f / 1.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.progress << " of " << c.perfectEnd);

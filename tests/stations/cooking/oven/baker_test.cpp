@@ -1,5 +1,3 @@
-#include "stations/cooking/oven/baker_controller.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
@@ -7,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "foundation/audio/audio_manager_pro.h"
 #include "foundation/pools/pool_manager.h"
+#include "stations/cooking/oven/baker_controller.h"
 #include "tests/support/engine_fixture.h"
 
 namespace kitchen {
