@@ -168,6 +168,17 @@ TEST_F(BakerStageTest, WithoutAPieBeforeItTheOvenBakesEmptyAndNeverHoldsTheLevel
         << "no pan to take out: it finishes at once";
 }
 
+TEST_F(BakerStageTest, AnOvenWithoutPresetsMovesOnUnscored) {
+    baking->releaseInTimeEvents.path = "test/oven/none";
+    Level* level = PlayOven();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(stage->IsPlayable());
+    RunSeconds(baking->finishDelay + 0.5f);
+    EXPECT_NE(stage->CurrentState().Value(), LevelBehaviourState::Started) << "it never waits for a tap";
+    EXPECT_EQ(level->CoinsReward(), 0);
+    EXPECT_FLOAT_EQ(level->LevelResult(), 1.0f);
+}
+
 TEST(BakeProgressTest, DonenessThenOverFryFollowTheProgressForAnyWindow) {
     struct Case {
         float progress, perfectEnd;
