@@ -65,7 +65,8 @@ void BuildLevel(GameObject& root) {
                                 LevelStageType::Wafflemaker,
                                 LevelStageType::PlateStage, LevelStageType::Bowl,
                                 LevelStageType::PiePlate, LevelStageType::WafflePlate, LevelStageType::Glass,
-                                LevelStageType::Clean, LevelStageType::RotatingBall, LevelStageType::IceCream}) {
+                                LevelStageType::Clean, LevelStageType::RotatingBall, LevelStageType::IceCream,
+                                LevelStageType::Drink}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);

@@ -4,6 +4,7 @@
 #include "content/customer_art.h"
 #include "content/cutting_stage_templates.h"
 #include "content/dough_templates.h"
+#include "content/drink_templates.h"
 #include "content/fridge_templates.h"
 #include "content/ice_cream_templates.h"
 #include "content/frying_pan_templates.h"
@@ -41,6 +42,7 @@ void RegisterAll() {
     RegisterBlenderTemplates();
     RegisterOvenTemplates();
     RegisterIceCreamTemplates();
+    RegisterDrinkTemplates();
 }
 
 }  // namespace kitchen::content

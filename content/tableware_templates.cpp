@@ -4,6 +4,7 @@
 
 #include "core/tableware/glass.h"
 #include "core/tableware/plate.h"
+#include "stations/serving/drink/drink_machine_glass.h"
 #include <algorithm>
 
 #include "engine/core/assets.h"
@@ -117,11 +118,13 @@ void Common(GameObject& root, TablewareContainer& vessel, float height) {
     vessel.removeTranslateSettings.duration = 0.5f;
 }
 
-void BuildGlass(GameObject& root) {
+// A glass of the vessel class G, full when its liquid reaches fullShare of its height.
+template <class G>
+void BuildGlassOf(GameObject& root, float fullShare) {
     const Vector3 inner(0.8f, 1.0f, 0.8f);
     // Thick enough that a wall turning at full speed does not pass through a piece in one physics step.
     const float wall = 0.1f;
-    auto* glass = root.AddComponent<Glass>();
+    auto* glass = root.AddComponent<G>();
     GameObject* body = Body(root, inner, wall);
     glass->detectObjectsTriggerHandler = DetectVolume(*body, inner, wall);
     // Pours over the right rim.
@@ -133,7 +136,7 @@ void BuildGlass(GameObject& root) {
     GameObject* look = AddLiquidLook(*liquidObject, inner.x / 2 - 0.01f);
     auto* liquid = liquidObject->AddComponent<LiquidController>();
     liquid->maxFillAmount = MinMaxFloat(0.0f, inner.y * 0.85f);
-    liquid->cylinderHeight = inner.y;
+    liquid->cylinderHeight = inner.y * fullShare;
     liquid->cylinderRadius = inner.x / 2;
     liquid->cylinderTransform = liquidObject->GetTransform();
     liquid->wobbles = {look->GetComponent<Wobble>()};
@@ -202,7 +205,10 @@ void BuildDefaultPlate(GameObject& root) {
 }  // namespace
 
 void RegisterTablewareTemplates() {
-    engine::Assets::RegisterTemplate(kGlassPath, BuildGlass);
+    // The drink's glass holds a little below its rim; the machine's glass is full there.
+    engine::Assets::RegisterTemplate(kGlassPath, [](GameObject& root) { BuildGlassOf<Glass>(root, 1.0f); });
+    engine::Assets::RegisterTemplate(kDrinkMachineGlassPath,
+                                     [](GameObject& root) { BuildGlassOf<DrinkMachineGlass>(root, 0.85f); });
     engine::Assets::RegisterTemplate(kPlatePath, BuildDefaultPlate);
 }
 

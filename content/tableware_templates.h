@@ -12,6 +12,8 @@ namespace kitchen::content {
 // with its detect volume switched off until a capture or a hand-over opens it.
 inline const std::string kGlassPath = "Tableware/Glass";
 inline const std::string kPlatePath = "Tableware/Plate";
+// The drink machine's glass: a glass that fills up to its rim and says so.
+inline const std::string kDrinkMachineGlassPath = "Tableware/DrinkMachineGlass";
 
 void RegisterTablewareTemplates();
 

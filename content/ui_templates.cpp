@@ -4,6 +4,7 @@
 #include "content/cutting_stage_templates.h"
 #include "content/fridge_ui_templates.h"
 #include "content/dough_templates.h"
+#include "content/drink_templates.h"
 #include "content/ice_cream_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/oven_templates.h"
@@ -351,6 +352,7 @@ void RegisterUiTemplates() {
         AddBlenderStageUI(*screen);
         AddOvenStageUI(*screen);
         AddIceCreamStageUIs(*screen);
+        AddDrinkStageUI(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.
         engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),
                                            Vector2(260.0f, 140.0f), "Next");
