@@ -74,11 +74,7 @@ GameObject* Baked(GameObject& parent, const std::string& name, engine::Mesh* mes
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     go->GetTransform()->SetLocalPosition(position);
     go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    engine::Material* material = engine::Material::Create(engine::kRoastingShader, "pie_" + name);
-    material->SetColor(color);
-    material->SetFloat("_GrillPower", 0.0f);
-    material->SetFloat("_OverfriedPower", 0.0f);
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(RoastingMaterial("pie_" + name, color));
     return go;
 }
 
@@ -146,15 +142,7 @@ void BuildPiePan(GameObject& root) {
         checker->levelTriggerHandlers.emplace_back(Zone(*coverage, "Zone", centre, {0.8f, 0.35f, 0.8f}, true));
     pan->doughLevelProgressChecker = checker;
 
-    GameObject* eye = GameObject::Create("DoughCamera", root.GetTransform());
-    eye->GetTransform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
-    eye->GetTransform()->SetLocalRotation(engine::math::Euler(90.0f, 0.0f, 0.0f));
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = kPanRadius;
-    camera->targetTexture = engine::RenderTexture::New(256, 256);
-    camera->SetEnabled(false);
-    pan->_renderTextureCamera = camera;
+    pan->_renderTextureCamera = AddDoughCamera(root, kPanRadius);
 
     pan->defaultTransform = StagePoint(root, "Default", Vector3(0.0f));
     pan->unloadTransform = StagePoint(root, "Unload", Vector3(0.0f));
@@ -210,6 +198,18 @@ void BuildStage(GameObject& root) {
 }
 
 }  // namespace
+
+engine::Camera* AddDoughCamera(GameObject& parent, float halfSize) {
+    GameObject* eye = GameObject::Create("DoughCamera", parent.GetTransform());
+    eye->GetTransform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
+    eye->GetTransform()->SetLocalRotation(engine::math::Euler(90.0f, 0.0f, 0.0f));
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = halfSize;
+    camera->targetTexture = engine::RenderTexture::New(256, 256);
+    camera->SetEnabled(false);
+    return camera;
+}
 
 DoughBag* BuildDoughBag(GameObject& parent, const Vector3& start, float side, const std::string& dropTemplatePath) {
     GameObject* go = GameObject::Create("DoughBag", parent.GetTransform());

@@ -5,6 +5,7 @@
 #include "engine/util/math.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 }
 
@@ -26,6 +27,9 @@ void RegisterDoughTemplates();
 // Adds the dough stage's overlay (title, tap hint and the bag's bar) to the game screen being built.
 void AddDoughStageUI(GameScreen& screen);
 
+// The switched-off camera over parent that renders the piped dough into a
+// texture, seeing a square of twice the half size.
+engine::Camera* AddDoughCamera(engine::GameObject& parent, float halfSize);
 // A piping bag under parent: a cone with its nozzle at its tip, dragged by a
 // mover over a square of the side around its working point, which lies at
 // the local origin, and starting at start. Drops of the template.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/kitchen_art.h"
 #include "engine/core/assets.h"
 #include "engine/mesh/mesh_combiner.h"
 #include "engine/mesh/mesh_shapes.h"
@@ -218,11 +219,7 @@ void BuildIngredient(GameObject& root, const Look& look) {
     Mesh* mesh = BuildMesh(look);
     root.AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     // Drawn with the roasting shader, raw and not over-fried, so a grill browns it.
-    engine::Material* material = engine::Material::Create(engine::kRoastingShader, root.GetName());
-    material->SetColor(look.color);
-    material->SetFloat("_GrillPower", 0.0f);
-    material->SetFloat("_OverfriedPower", 0.0f);
-    root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(RoastingMaterial(root.GetName(), look.color));
     auto* collider = root.AddComponent<engine::MeshCollider>();
     collider->SetConvex(true);
     collider->SetMesh(*mesh);

@@ -6,7 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/mesh/mesh_shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -70,6 +72,14 @@ GameObject* AddShape(GameObject& parent, const std::string& name, engine::Mesh* 
     material->SetColor(color);
     go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     return go;
+}
+
+engine::Material* RoastingMaterial(const std::string& name, const engine::Color& color) {
+    engine::Material* material = engine::Material::Create(engine::kRoastingShader, name);
+    material->SetColor(color);
+    material->SetFloat("_GrillPower", 0.0f);
+    material->SetFloat("_OverfriedPower", 0.0f);
+    return material;
 }
 
 engine::Mesh* VesselMesh(float radius, float height, float wall, int slices, const std::string& name) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Material;
 class Mesh;
 }  // namespace engine
 
@@ -31,6 +32,9 @@ inline constexpr engine::Color kWall{0.62f, 0.85f, 0.95f, 1.0f};
 engine::GameObject* AddShape(engine::GameObject& parent, const std::string& name, engine::Mesh* mesh,
                              const engine::Color& color, const engine::Vector3& position,
                              const engine::Vector3& eulerDegrees = engine::Vector3(0.0f));
+// A material of the roasting shader in the colour, raw and not over-fried,
+// so a grill or an oven browns what it draws.
+engine::Material* RoastingMaterial(const std::string& name, const engine::Color& color);
 // A bowl's wall turned about y, open at the top: outside up to the rim,
 // inside back down to a floor of thickness wall.
 engine::Mesh* VesselMesh(float radius, float height, float wall, int slices, const std::string& name);

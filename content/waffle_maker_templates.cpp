@@ -94,11 +94,7 @@ void BuildWaffle(GameObject& root, WaffleType type) {
     Mesh* mesh = FlatMesh(type, kWaffleThickness, "waffle_" + EnumToString(type));
     look->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     // The roasting shader, so a grill or the eye sees it baked golden.
-    engine::Material* material = engine::Material::Create(engine::kRoastingShader, root.GetName());
-    material->SetColor(kWaffleGold);
-    material->SetFloat("_GrillPower", 0.0f);
-    material->SetFloat("_OverfriedPower", 0.0f);
-    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(RoastingMaterial(root.GetName(), kWaffleGold));
     auto* collider = root.AddComponent<engine::BoxCollider>();
     collider->SetSize({kWaffleSide * 0.95f, kWaffleThickness, kWaffleSide * 0.95f});
     collider->SetCenter({0.0f, kWaffleThickness * 0.5f, 0.0f});
@@ -178,15 +174,7 @@ void BuildWafflemaker(GameObject& root) {
     grid->CreateGrid();
     machine->_gridGenerator = grid;
 
-    GameObject* eye = GameObject::Create("DoughCamera", root.GetTransform());
-    eye->GetTransform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
-    eye->GetTransform()->SetLocalRotation(engine::math::Euler(90.0f, 0.0f, 0.0f));
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = kWaffleSide * 0.5f;
-    camera->targetTexture = engine::RenderTexture::New(256, 256);
-    camera->SetEnabled(false);
-    machine->_renderTextureCamera = camera;
+    machine->_renderTextureCamera = AddDoughCamera(root, kWaffleSide * 0.5f);
 
     GameObject* smash = GameObject::Create("Smash", root.GetTransform());
     smash->GetTransform()->SetLocalPosition({0.0f, kBaseHeight + 0.3f, 0.0f});

@@ -10,6 +10,21 @@ void UILevelStage::Initialize(GameScreen* gameScreen) { _cachedGameScreen = game
 
 GameScreen* UILevelStage::CachedGameScreen() const { return static_cast<GameScreen*>(_cachedGameScreen.Get()); }
 
+void UILevelStage::PlayOnFirstPress(MTweens::MTweenAnimation* animation) {
+    GameScreen* screen = CachedGameScreen();
+    Joystick* stick = screen ? screen->GetJoystick() : nullptr;
+    if (!stick) return;
+    stick->OnPointerDownEvent().RemoveListener(_firstPressListener);
+    engine::Ref<Joystick> stickRef(stick);
+    engine::Ref<MTweens::MTweenAnimation> played(animation);
+    _firstPressListener = stick->OnPointerDownEvent().AddListener(
+        [this, stickRef, played](engine::Vector3) {
+            if (Joystick* s = stickRef.Get()) s->OnPointerDownEvent().RemoveListener(_firstPressListener);
+            PlayAnimationFromStart(played.Get());
+        },
+        this);
+}
+
 void UILevelStage::Show(bool immediately, Callback onFinishCallback) {
     Play(showAnimation.Get(), immediately, std::move(onFinishCallback));
     ShowInternal(immediately);

@@ -41,10 +41,21 @@ protected:
     virtual void ShowInternal(bool /*immediately*/) {}
     virtual void HideInternal(bool /*immediately*/) {}
 
+    // Plays the animation from its start at the next press on the game
+    // screen's joystick, once; a second call replaces a pending one.
+    void PlayOnFirstPress(MTweens::MTweenAnimation* animation);
+    static void SetAnimationEndState(MTweens::MTweenAnimation* animation) {
+        if (animation) animation->SetEndState();
+    }
+    static void PlayAnimationFromStart(MTweens::MTweenAnimation* animation) {
+        if (animation) animation->PlayForwardFromStart();
+    }
+
 private:
     void Play(MTweens::MTweenAnimation* animation, bool immediately, Callback onFinishCallback);
 
     engine::Ref<CustomUI::Screen> _cachedGameScreen;
+    engine::ListenerId _firstPressListener;
 };
 
 }  // namespace kitchen

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/game_screen/ui_level_stage.h"
-#include "engine/core/event.h"
 #include "foundation/tweens/mtween_animation.h"
 
 namespace kitchen {
@@ -29,9 +28,6 @@ protected:
     static void PlayFromStart(MTweens::MTweenAnimation* a) {
         if (a) a->PlayForwardFromStart();
     }
-
-private:
-    engine::ListenerId _hintListener;
 };
 
 }  // namespace kitchen

@@ -2,21 +2,13 @@
 // the dough piling on the pie, and the bar of the bag's use over the picture.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 
-#include "core/boot/game_links.h"
 #include "engine/core/find_objects.h"
-#include "core/game/game_manager.h"
-#include "core/game/i_restaurant.h"
-#include "core/level/level.h"
-#include "core/restaurant/autoplayer.h"
-#include "economy/statistics/statistics_manager.h"
 #include "engine/render/camera.h"
 #include "stations/cooking/dough/dough_level_stage.h"
 #include "stations/cooking/dough/ui_dough_level_stage.h"
-#include "tests/support/game_boot.h"
-#include "tests/window/window_fixture.h"
+#include "tests/window/station_window.h"
 
 namespace kitchen {
 namespace {
@@ -28,44 +20,14 @@ using engine::Vector3;
 // The pie is the first order of a new player's fourth day.
 constexpr int kPieLevel = 10;
 
-class DoughWindowTest : public testing::WindowTest {
-protected:
-    DoughWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-    static Rect PixelsOf(const engine::RectTransform& rect) {
-        std::array<Vector3, 4> corners;
-        rect.GetWorldCorners(corners);
-        return Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-    }
-    static DoughLevelStage* RunningDoughStage() {
-        GameManager* game = GameManager::InstanceIfExist();
-        IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;
-        auto* current = restaurant ? restaurant->CurrentLevel() : nullptr;
-        Level* level = current ? current->Value() : nullptr;
-        LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
-        auto* dough = dynamic_cast<DoughLevelStage*>(stage);
-        return dough && dough->CurrentState().Value() == LevelBehaviourState::Started ? dough : nullptr;
-    }
-};
+using DoughWindowTest = testing::StationWindowTest;
 
 TEST_F(DoughWindowTest, TheBagPipesDoughOntoThePieUnderTheBagsBar) {
-    InstallGameLinks();
-    StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kPieLevel);
-    testing::BootGame();
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-
-    DoughLevelStage* stage = nullptr;
-    for (int frame = 0; frame < 60 * 180 && !stage; ++frame) {
-        engine::Engine::Step();
-        stage = RunningDoughStage();
-    }
+    DoughLevelStage* stage = PlayUntil<DoughLevelStage>(kPieLevel);
     ASSERT_NE(stage, nullptr) << "the dough stage never started";
     // Half the bag piped.
     Frame(300);
-    ASSERT_NE(RunningDoughStage(), nullptr);
+    ASSERT_NE(RunningStage<DoughLevelStage>(), nullptr);
     if (const char* shot = std::getenv("KITCHEN_SCREENSHOT")) window->SaveScreenshot(shot);
 
     // The bar of the bag's use is about half filled with its orange.

@@ -2,22 +2,14 @@
 // bag piping batter over its iron, the batter bar and then the next button.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 
-#include "core/boot/game_links.h"
-#include "core/game/game_manager.h"
-#include "core/game/i_restaurant.h"
-#include "core/level/level.h"
-#include "core/restaurant/autoplayer.h"
-#include "economy/statistics/statistics_manager.h"
 #include "engine/core/find_objects.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "stations/cooking/waffle_maker/ui_wafflemaker_level_stage.h"
 #include "stations/cooking/waffle_maker/wafflemaker_level_stage.h"
-#include "tests/support/game_boot.h"
-#include "tests/window/window_fixture.h"
+#include "tests/window/station_window.h"
 
 namespace kitchen {
 namespace {
@@ -29,40 +21,10 @@ using engine::Vector3;
 // The waffle is the first order of a new player's fifth day.
 constexpr int kWaffleLevel = 14;
 
-class WaffleMakerWindowTest : public testing::WindowTest {
-protected:
-    WaffleMakerWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-    static Rect PixelsOf(const engine::RectTransform& rect) {
-        std::array<Vector3, 4> corners;
-        rect.GetWorldCorners(corners);
-        return Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-    }
-    static WafflemakerLevelStage* RunningWaffleStage() {
-        GameManager* game = GameManager::InstanceIfExist();
-        IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;
-        auto* current = restaurant ? restaurant->CurrentLevel() : nullptr;
-        Level* level = current ? current->Value() : nullptr;
-        LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
-        auto* waffle = dynamic_cast<WafflemakerLevelStage*>(stage);
-        return waffle && waffle->CurrentState().Value() == LevelBehaviourState::Started ? waffle : nullptr;
-    }
-};
+using WaffleMakerWindowTest = testing::StationWindowTest;
 
 TEST_F(WaffleMakerWindowTest, TheBagPipesBatterOverTheOpenIronAndTheNextButtonComes) {
-    InstallGameLinks();
-    StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kWaffleLevel);
-    testing::BootGame();
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-
-    WafflemakerLevelStage* stage = nullptr;
-    for (int frame = 0; frame < 60 * 180 && !stage; ++frame) {
-        engine::Engine::Step();
-        stage = RunningWaffleStage();
-    }
+    WafflemakerLevelStage* stage = PlayUntil<WafflemakerLevelStage>(kWaffleLevel);
     ASSERT_NE(stage, nullptr) << "the waffle stage never started";
     auto* ui = engine::FindObjectOfType<UIWafflemakerLevelStage>();
     ASSERT_NE(ui, nullptr);

@@ -1,19 +1,16 @@
 #include "stations/cooking/dough/dough_level_stage.h"
 
 #include <span>
-#include <typeinfo>
 #include <utility>
 
 #include "core/level/level.h"
 #include "core/level/level_stage_rating.h"
 #include "core/player/player_controller.h"
 #include "core/tableware/drag_change.h"
-#include "economy/items/knife_shop_item.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "stations/ingredients/cuttables/cuttable.h"
 #include "stations/ingredients/cuttables/cuttables_controller.h"
-#include "stations/ingredients/hands/hand.h"
 
 namespace kitchen {
 
@@ -38,14 +35,7 @@ void DoughLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
 }
 
 void DoughLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
-    HandPlace* place = handPlace.Get();
-    if (!place) return;
-    for (engine::Object* item : contentItems)
-        if (item && typeid(*item) == typeid(KnifeShopItem)) {
-            engine::GameObject* handTemplate = static_cast<KnifeShopItem*>(item)->HandTemplate();
-            if (Hand* hand = handTemplate ? handTemplate->GetComponent<Hand>() : nullptr) place->CreateHand(hand);
-            return;
-        }
+    if (HandPlace* place = handPlace.Get()) place->CreateEquippedKnifeHand(contentItems);
 }
 
 void DoughLevelStage::HideStageComponents() {

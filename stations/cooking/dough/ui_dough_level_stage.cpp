@@ -5,18 +5,6 @@
 
 namespace kitchen {
 
-namespace {
-
-void EndState(MTweens::MTweenAnimation* a) {
-    if (a) a->SetEndState();
-}
-
-void PlayFromStart(MTweens::MTweenAnimation* a) {
-    if (a) a->PlayForwardFromStart();
-}
-
-}  // namespace
-
 void UIDoughLevelStage::Awake() {
     EndState(hideProgressBar.Get());
     EndState(hideTitle.Get());
@@ -42,30 +30,11 @@ void UIDoughLevelStage::SetLevelStage(LevelStage* stage) {
                                   .AddTo(this));
 }
 
-void UIDoughLevelStage::ShowInternal(bool /*immediately*/) {
-    _showBarTimer.Set(
-        engine::Rx::Timer(showProgressBarDelay).Subscribe([this] { PlayFromStart(showProgressBar.Get()); }).AddTo(this));
-    EndState(tapToPlayHideAnimation.Get());
-    PlayFromStart(tapToPlayShowAnimation.Get());
-    auto* screen = dynamic_cast<GameScreen*>(CachedGameScreen());
-    if (Joystick* stick = screen ? screen->GetJoystick() : nullptr) {
-        stick->OnPointerDownEvent().RemoveListener(_hintListener);
-        engine::Ref<Joystick> stickRef(stick);
-        _hintListener = stick->OnPointerDownEvent().AddListener(
-            [this, stickRef](engine::Vector3) {
-                if (Joystick* s = stickRef.Get()) s->OnPointerDownEvent().RemoveListener(_hintListener);
-                PlayFromStart(tapToPlayHideAnimation.Get());
-            },
-            this);
-    }
-    PlayFromStart(showTitle.Get());
-}
-
-void UIDoughLevelStage::HideInternal(bool immediately) {
-    if (immediately)
-        EndState(hideTitle.Get());
-    else
-        PlayFromStart(hideTitle.Get());
+void UIDoughLevelStage::ShowInternal(bool immediately) {
+    _showBarTimer.Set(engine::Rx::Timer(showProgressBarDelay)
+                          .Subscribe([this] { PlayFromStart(showProgressBar.Get()); })
+                          .AddTo(this));
+    UITitleHintLevelStage::ShowInternal(immediately);
 }
 
 }  // namespace kitchen

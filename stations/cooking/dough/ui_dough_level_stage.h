@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_screen/ui_level_stage.h"
+#include "core/game_screen/ui_title_hint_level_stage.h"
 #include "engine/reactive/disposable.h"
 #include "foundation/ui/widgets/ui_progress_bar.h"
 #include "stations/cooking/dough/dough_level_stage.h"
@@ -10,16 +10,12 @@ namespace kitchen {
 // The dough stage's overlay: its title, a tap-to-play hint that goes at the
 // first touch, and a bar of the bag's use that hides with a success
 // announcement when the bag is empty.
-class UIDoughLevelStage : public UILevelStage {
+class UIDoughLevelStage : public UITitleHintLevelStage {
 public:
     engine::Ref<UIProgressBar> progressBar;
     float showProgressBarDelay = 0.0f;
     engine::Ref<MTweens::MTweenAnimation> showProgressBar;
     engine::Ref<MTweens::MTweenAnimation> hideProgressBar;
-    engine::Ref<MTweens::MTweenAnimation> showTitle;
-    engine::Ref<MTweens::MTweenAnimation> hideTitle;
-    engine::Ref<MTweens::MTweenAnimation> tapToPlayShowAnimation;
-    engine::Ref<MTweens::MTweenAnimation> tapToPlayHideAnimation;
 
     LevelStageType StageType() const override { return LevelStageType::Dough; }
     void SetLevelStage(LevelStage* stage) override;
@@ -28,13 +24,11 @@ public:
 protected:
     void Awake() override;
     void ShowInternal(bool immediately) override;
-    void HideInternal(bool immediately) override;
 
 private:
     engine::Ref<DoughLevelStage> _cachedDoughLevelStage;
     engine::DisposableSlot _progressSubscription;
     engine::DisposableSlot _showBarTimer;
-    engine::ListenerId _hintListener;
 };
 
 }  // namespace kitchen

@@ -6,24 +6,12 @@
 
 namespace kitchen {
 
-namespace {
-
-void EndState(MTweens::MTweenAnimation* a) {
-    if (a) a->SetEndState();
-}
-
-void PlayFromStart(MTweens::MTweenAnimation* a) {
-    if (a) a->PlayForwardFromStart();
-}
-
-}  // namespace
-
 void UIWafflemakerLevelStage::Awake() {
-    EndState(hideProgressBar.Get());
-    EndState(doughHideTitle.Get());
-    EndState(doughTapToPlayHideAnimation.Get());
-    EndState(bakeHideTitle.Get());
-    EndState(bakeTapToPlayHideAnimation.Get());
+    SetAnimationEndState(hideProgressBar.Get());
+    SetAnimationEndState(doughHideTitle.Get());
+    SetAnimationEndState(doughTapToPlayHideAnimation.Get());
+    SetAnimationEndState(bakeHideTitle.Get());
+    SetAnimationEndState(bakeTapToPlayHideAnimation.Get());
     if (UIAnimatedButtonWrapper* next = nextStageButton.Get()) next->Hide(true);
 }
 
@@ -46,7 +34,7 @@ void UIWafflemakerLevelStage::SetLevelStage(LevelStage* stage) {
         bag->OnBecomeEmpty().AddListener(
             [this] {
                 if (auto* screen = dynamic_cast<GameScreen*>(CachedGameScreen())) screen->ShowSuccessMessage();
-                PlayFromStart(hideProgressBar.Get());
+                PlayAnimationFromStart(hideProgressBar.Get());
                 HideNextButton(false);
             },
             this);
@@ -74,26 +62,16 @@ void UIWafflemakerLevelStage::OnState(WafflemakerLevelStage::WafflemakerLevelSta
     using State = WafflemakerLevelStage::WafflemakerLevelStageState;
     switch (state) {
     case State::DoughBag: {
-        engine::Rx::Timer(showProgressBarDelay).Subscribe([this] { PlayFromStart(showProgressBar.Get()); }).AddTo(this);
-        EndState(doughTapToPlayHideAnimation.Get());
-        PlayFromStart(doughTapToPlayShowAnimation.Get());
-        auto* screen = dynamic_cast<GameScreen*>(CachedGameScreen());
-        if (Joystick* stick = screen ? screen->GetJoystick() : nullptr) {
-            stick->OnPointerDownEvent().RemoveListener(_hintListener);
-            engine::Ref<Joystick> stickRef(stick);
-            _hintListener = stick->OnPointerDownEvent().AddListener(
-                [this, stickRef](engine::Vector3) {
-                    if (Joystick* s = stickRef.Get()) s->OnPointerDownEvent().RemoveListener(_hintListener);
-                    PlayFromStart(doughTapToPlayHideAnimation.Get());
-                },
-                this);
-        }
-        PlayFromStart(doughShowTitle.Get());
+        engine::Rx::Timer(showProgressBarDelay).Subscribe([this] { PlayAnimationFromStart(showProgressBar.Get()); }).AddTo(this);
+        SetAnimationEndState(doughTapToPlayHideAnimation.Get());
+        PlayAnimationFromStart(doughTapToPlayShowAnimation.Get());
+        PlayOnFirstPress(doughTapToPlayHideAnimation.Get());
+        PlayAnimationFromStart(doughShowTitle.Get());
         break;
     }
-    case State::DoughBagFinished: PlayFromStart(doughHideTitle.Get()); break;
-    case State::BakeWaffle: PlayFromStart(bakeShowTitle.Get()); break;
-    case State::BakeWaffleFinished: PlayFromStart(bakeHideTitle.Get()); break;
+    case State::DoughBagFinished: PlayAnimationFromStart(doughHideTitle.Get()); break;
+    case State::BakeWaffle: PlayAnimationFromStart(bakeShowTitle.Get()); break;
+    case State::BakeWaffleFinished: PlayAnimationFromStart(bakeHideTitle.Get()); break;
     default: break;
     }
 }

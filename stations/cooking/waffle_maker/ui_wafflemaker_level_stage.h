@@ -43,7 +43,6 @@ private:
     engine::Ref<WafflemakerLevelStage> _cachedStage;
     engine::DisposableSlot _progressSubscription;
     engine::DisposableSlot _stateSubscription;
-    engine::ListenerId _hintListener;
 };
 
 }  // namespace kitchen

@@ -2,17 +2,14 @@
 
 #include <cmath>
 #include <span>
-#include <typeinfo>
 #include <utility>
 
 #include "core/level/level.h"
 #include "core/level/level_stage_rating.h"
 #include "core/player/player_controller.h"
-#include "economy/items/knife_shop_item.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/rx.h"
 #include "engine/util/log.h"
-#include "stations/ingredients/hands/hand.h"
 
 namespace kitchen {
 
@@ -48,14 +45,7 @@ void WafflemakerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> re
 }
 
 void WafflemakerLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
-    HandPlace* place = handPlace.Get();
-    if (!place) return;
-    for (engine::Object* item : contentItems)
-        if (item && typeid(*item) == typeid(KnifeShopItem)) {
-            engine::GameObject* handTemplate = static_cast<KnifeShopItem*>(item)->HandTemplate();
-            if (Hand* hand = handTemplate ? handTemplate->GetComponent<Hand>() : nullptr) place->CreateHand(hand);
-            return;
-        }
+    if (HandPlace* place = handPlace.Get()) place->CreateEquippedKnifeHand(contentItems);
 }
 
 void WafflemakerLevelStage::HideStageComponents() {

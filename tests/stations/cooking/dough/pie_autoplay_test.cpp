@@ -4,6 +4,7 @@
 
 #include "core/level/level.h"
 #include "core/restaurant/autoplayer.h"
+#include "core/settings/game_settings.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -25,11 +26,14 @@ struct Seen {
     bool pieOnPlate = false;
 };
 
-class PieAutoplayTest : public testing::EngineTest {};
+// Either drag the remote configuration may give the bag: following the
+// finger's motion or chasing its point.
+class PieAutoplayTest : public testing::EngineTest, public ::testing::WithParamInterface<MoverType> {};
 
-TEST_F(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanWhosePieIsBakedAndServed) {
+TEST_P(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanWhosePieIsBakedAndServed) {
     StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kPieLevel);
     testing::BootGame();
+    GameSettings::Instance()->doughBagMoveType = GetParam();
     Seen seen;
     engine::Ref<DoughContainer> pan;
     const auto finished = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
@@ -82,6 +86,9 @@ TEST_F(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanWhosePieIsBakedAn
     EXPECT_FLOAT_EQ(seen.progressAtFinish, 1.0f) << "the stage moved on once the bag was empty";
     EXPECT_TRUE(seen.pieOnPlate) << "the pan carried the pie through the oven onto the pie plate";
 }
+
+INSTANTIATE_TEST_SUITE_P(BagDrags, PieAutoplayTest, ::testing::Values(MoverType::Default, MoverType::New),
+                         [](const auto& info) { return EnumToString(info.param); });
 
 }  // namespace
 }  // namespace kitchen
