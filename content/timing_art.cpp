@@ -1,5 +1,6 @@
 #include "content/timing_art.h"
 
+#include "core/game_screen/announcer_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -72,6 +73,57 @@ IngameProgressBar* StraightTimingBar(GameObject& canvas, const std::string& name
     bar->beforeCorrectSpace = Layer(go, "BeforeCorrect", timing_colors::kCold);
     bar->cursor = Cursor(go, {16.0f, 100.0f});
     return bar;
+}
+
+namespace {
+
+AnnouncerController* Announcer(GameScreen& screen, const std::string& name, const std::string& key,
+                               const engine::Color& color, engine::Text** reward) {
+    engine::Image* panel =
+        AddPanel(*screen.GetGameObject(), name, {0.5f, 0.5f}, {0.0f, 380.0f}, {620.0f, 150.0f});
+    panel->raycastTarget = false;
+    panel->SetColor(color);
+    GameObject& go = *panel->GetGameObject();
+    auto* announcer = go.AddComponent<AnnouncerController>();
+    announcer->progressAnnouncers = {key};
+    announcer->announcerText = AddLabel(go, "Label", key, 72.0f);
+    if (reward) {
+        engine::Image* badge = AddPanel(go, "Reward", {0.5f, 0.0f}, {0.0f, -60.0f}, {220.0f, 90.0f});
+        badge->raycastTarget = false;
+        *reward = AddLabel(*badge->GetGameObject(), "Label", "", 56.0f);
+    }
+    auto* group = go.AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    auto* animation = go.AddComponent<MTweens::MTweenAnimation>();
+    auto* in = go.AddComponent<MTweens::MTweenCanvasGroup>();
+    in->target = group;
+    in->startAlpha = 0.0f;
+    in->endAlpha = 1.0f;
+    in->duration = 0.2f;
+    auto* out = go.AddComponent<MTweens::MTweenCanvasGroup>();
+    out->target = group;
+    out->startAlpha = 1.0f;
+    out->endAlpha = 0.0f;
+    out->duration = 0.3f;
+    animation->tweensInfos = {{0.0f, in}, {0.9f, out}};
+    animation->RecalculateDuration();
+    announcer->announcerTween = animation;
+    return announcer;
+}
+
+}  // namespace
+
+void AddQteAnnouncers(GameScreen& screen) {
+    engine::Text* reward = nullptr;
+    screen.perfectQteAnnouncerController =
+        Announcer(screen, "PerfectAnnouncer", "qte_perfect", timing_colors::kPerfect, &reward);
+    screen.perfectQteRewardLabel = reward;
+    screen.correctQteAnnouncerController =
+        Announcer(screen, "CorrectAnnouncer", "qte_correct", timing_colors::kCorrect, nullptr);
+    screen.failAnnouncerController =
+        Announcer(screen, "FailAnnouncer", "qte_fail", timing_colors::kHot, nullptr);
+    screen.fryingPanFailAnnouncerController =
+        Announcer(screen, "BurntAnnouncer", "qte_burnt", timing_colors::kHot, nullptr);
 }
 
 FadingPanel AddFadingPanel(GameObject& parent, const std::string& name, const std::string& text,

@@ -61,6 +61,11 @@ FadingPanel AddFadingPanel(engine::GameObject& parent, const std::string& name, 
                            const engine::Vector2& anchor, const engine::Vector2& position,
                            const engine::Vector2& size, float fontSize);
 
+// The game screen's judgement messages of the timing stations (perfect with
+// its reward, correct, missed, burnt): each fades in at the middle of the
+// screen, stays a moment and fades out.
+void AddQteAnnouncers(GameScreen& screen);
+
 // A stage UI plug-in over the whole game screen, with its title at the top
 // and its tap hint near the bottom; listed on the screen.
 template <class UI>

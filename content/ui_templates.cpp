@@ -8,6 +8,7 @@
 #include "content/ice_cream_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/oven_templates.h"
+#include "content/timing_art.h"
 #include "content/waffle_maker_templates.h"
 #include "content/ui_art.h"
 #include "content/vessel_stage_templates.h"
@@ -353,6 +354,7 @@ void RegisterUiTemplates() {
         AddOvenStageUI(*screen);
         AddIceCreamStageUIs(*screen);
         AddDrinkStageUI(*screen);
+        AddQteAnnouncers(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.
         engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),
                                            Vector2(260.0f, 140.0f), "Next");
