@@ -3,23 +3,14 @@
 // pie shut in under its round dial, while the autoplayer plays them.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
-#include "core/boot/game_links.h"
-#include "core/game/game_manager.h"
-#include "core/game/i_restaurant.h"
-#include "core/level/level.h"
-#include "core/restaurant/autoplayer.h"
-#include "economy/statistics/statistics_manager.h"
 #include "engine/render/camera.h"
 #include "stations/cooking/blender/blender_level_stage.h"
 #include "stations/cooking/oven/baker_level_stage.h"
-#include "tests/support/game_boot.h"
-#include "tests/window/window_fixture.h"
+#include "tests/window/station_window.h"
 
 namespace kitchen {
 namespace {
@@ -32,40 +23,8 @@ using engine::Vector3;
 constexpr int kSmoothieLevel = 7;
 constexpr int kPieLevel = 10;
 
-class CookingStationsWindowTest : public testing::WindowTest {
+class CookingStationsWindowTest : public testing::StationWindowTest {
 protected:
-    CookingStationsWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-    static Rect PixelsOf(const engine::RectTransform& rect) {
-        std::array<Vector3, 4> corners;
-        rect.GetWorldCorners(corners);
-        return Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-    }
-    template <class Stage>
-    static Stage* RunningStage() {
-        GameManager* game = GameManager::InstanceIfExist();
-        IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;
-        auto* current = restaurant ? restaurant->CurrentLevel() : nullptr;
-        Level* level = current ? current->Value() : nullptr;
-        auto* stage = dynamic_cast<Stage*>(level ? level->CurrentLevelStage().Value() : nullptr);
-        return stage && stage->CurrentState().Value() == LevelBehaviourState::Started ? stage : nullptr;
-    }
-    // Boots at the level and autoplays until the stage plays and the condition holds.
-    template <class Stage>
-    Stage* PlayUntil(int levelNumber, const std::function<bool(Stage&)>& ready) {
-        InstallGameLinks();
-        StatisticsManager::Instance()->CurrentLevelNumber().SetValue(levelNumber);
-        testing::BootGame();
-        auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-        engine::DontDestroyOnLoad(player->GetGameObject());
-        for (int frame = 0; frame < 60 * 180; ++frame) {
-            engine::Engine::Step();
-            if (Stage* stage = RunningStage<Stage>(); stage && ready(*stage)) return stage;
-        }
-        return nullptr;
-    }
     void Shot(const char* name) {
         if (const char* folder = std::getenv("KITCHEN_SCREENSHOT_DIR"))
             window->SaveScreenshot(std::string(folder) + "/" + name + ".png");

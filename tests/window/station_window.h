@@ -4,6 +4,7 @@
 // stage has started.
 
 #include <array>
+#include <functional>
 
 #include "core/boot/game_links.h"
 #include "core/game/game_manager.h"
@@ -39,20 +40,20 @@ protected:
         return stage && stage->CurrentState().Value() == LevelBehaviourState::Started ? stage : nullptr;
     }
     // Boots at the level (counted from 0) and plays, headless, until the
-    // stage has started; none when it never does within three minutes.
+    // stage has started and the condition holds; none when that does not
+    // come within three minutes.
     template <class Stage>
-    static Stage* PlayUntil(int levelNumber) {
+    static Stage* PlayUntil(int levelNumber, const std::function<bool(Stage&)>& ready = nullptr) {
         InstallGameLinks();
         StatisticsManager::Instance()->CurrentLevelNumber().SetValue(levelNumber);
         BootGame();
         auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
         engine::DontDestroyOnLoad(player->GetGameObject());
-        Stage* stage = nullptr;
-        for (int frame = 0; frame < 60 * 180 && !stage; ++frame) {
+        for (int frame = 0; frame < 60 * 180; ++frame) {
             engine::Engine::Step();
-            stage = RunningStage<Stage>();
+            if (Stage* stage = RunningStage<Stage>(); stage && (!ready || ready(*stage))) return stage;
         }
-        return stage;
+        return nullptr;
     }
 };
 
