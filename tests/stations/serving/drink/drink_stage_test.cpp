@@ -172,12 +172,15 @@ TEST_F(DrinkTest, AFullGlassStopsEveryTapAndMovesTheLevelOnOnceToParkItAtTheClea
                               clean->PrevTablewareContainerTransform()->GetPosition(), 1e-3f));
 }
 
-TEST_F(DrinkTest, TheGlassStaysWhenTheDrinkIsLastOrTheNextStageHasNoContainerOfItsOwn) {
-    for (bool last : {true, false}) {
-        SCOPED_TRACE(last ? "last" : "before a stage without a container");
-        Level* level = Build(last ? std::vector<T>{T::Drink} : std::vector<T>{T::Drink, T::Fridge});
-        if (!last) Stage(level, 1)->tablewareContainer = nullptr;
+TEST_F(DrinkTest, TheGlassStaysWhenTheDrinkIsLastOrTheNextStageHasNoContainerOrWorksOnTheGlassItself) {
+    enum class Next { None, NoContainer, TheGlass };
+    for (Next next : {Next::None, Next::NoContainer, Next::TheGlass}) {
+        SCOPED_TRACE(static_cast<int>(next));
+        Level* level = Build(next == Next::None ? std::vector<T>{T::Drink} : std::vector<T>{T::Drink, T::Fridge});
         DrinkLevelStage* stage = Drink(level);
+        // A stage after it that took the glass over, as its decoration does.
+        if (next != Next::None)
+            Stage(level, 1)->tablewareContainer = next == Next::TheGlass ? stage->Glass() : nullptr;
         RunSeconds(3.0f);
         stage->DrinkMachine()->OnPressPartEvent().Invoke(Tap(stage, 1));
         RunSeconds(2.0f);
