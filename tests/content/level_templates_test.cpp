@@ -27,13 +27,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::RegisterAll();
+        previousLinks = LevelLinks::Current();
         LevelLinks::Set(&links);
     }
     void TearDown() override {
-        LevelLinks::Set(nullptr);
+        // The program's boot links stay for the tests that follow.
+        LevelLinks::Set(previousLinks);
         EngineTest::TearDown();
     }
     DinerLinks links;
+    ILevelLinks* previousLinks = nullptr;
 };
 
 TEST_F(AuthoredLevelsTest, TheLevelManagersTemplatesBuildALevelOnTheKitchensTables) {

@@ -116,6 +116,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TestStage::journal = &journal;
+        previousLinks = LevelLinks::Current();
         LevelLinks::Set(&links);
         RegisterStage("test/stages/fridge", LevelStageType::Fridge, 10.0f);
         RegisterStage("test/stages/pan", LevelStageType::FryingPanStage, 15.0f);
@@ -127,7 +128,8 @@ protected:
         ratings->negativeRatingInfos = {{LevelStageNegativeRatingType::UnsuitableFryingIngredient, 1.0f}};
     }
     void TearDown() override {
-        LevelLinks::Set(nullptr);
+        // The program's boot links stay for the tests that follow.
+        LevelLinks::Set(previousLinks);
         TestStage::journal = nullptr;
         EngineTest::TearDown();
     }
@@ -173,6 +175,7 @@ protected:
 
     std::vector<std::string> journal;
     TestLevelLinks links;
+    ILevelLinks* previousLinks = nullptr;
     std::unique_ptr<LevelStageRatingController> ratings;
 };
 

@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::RegisterAll();
+        previousTimeScale = TimeScaleLink::Current();
         TimeScaleLink::Set(&timeScale);
         stage = engine::Instantiate(engine::Assets::Load<engine::GameObject>(
                                         content::StagePath(LevelStageType::FryingPanStage)))
@@ -39,7 +40,7 @@ protected:
         controller = stage->PanController();
     }
     void TearDown() override {
-        TimeScaleLink::Set(nullptr);
+        TimeScaleLink::Set(previousTimeScale);
         EngineTest::TearDown();
     }
     static float Now() { return static_cast<float>(engine::Time::TimeSinceStart()); }
@@ -56,6 +57,7 @@ protected:
     }
 
     TimeScaleRecorder timeScale;
+    ITimeScale* previousTimeScale = nullptr;
     FryingPanLevelStage* stage = nullptr;
     PanController* controller = nullptr;
 };

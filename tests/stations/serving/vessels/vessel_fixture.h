@@ -37,12 +37,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::RegisterAll();
+        previousLinks = LevelLinks::Current();
         LevelLinks::Set(&links);
         camera = engine::GameObject::Create("Camera")->AddComponent<CameraController>();
         player = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
     }
     void TearDown() override {
-        LevelLinks::Set(nullptr);
+        // The program's boot links stay for the tests that follow.
+        LevelLinks::Set(previousLinks);
         EngineTest::TearDown();
     }
 
@@ -107,6 +109,7 @@ protected:
     }
 
     DinerLinks links;
+    ILevelLinks* previousLinks = nullptr;
     CameraController* camera = nullptr;
     PlayerController* player = nullptr;
     std::unique_ptr<TablewarePackShopItem> pack;
