@@ -6,6 +6,8 @@
 #include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+#include "foundation/ui/widgets/ui_shared_objects.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
 
 namespace kitchen {
@@ -19,8 +21,11 @@ void PlainCustomerScreen::OnDestroy() {
 }
 
 void PlainCustomerScreen::ShowStart() {
-    // The balance stays in sight while the player decides.
-    if (UIValueCounter* coins = GUIManager::CoinsCounter()) coins->Show(false, true);
+    // The balance stays in sight while the player decides, as it stands now.
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
+    if (UISharedObjects* shared = screens ? screens->UiSharedObjects() : nullptr) shared->UpdateCurrencyCounters();
+    if (UIValueCounter* coins = GUIManager::CoinsCounter()) coins->Show(true, true);
     _started = false;
     if (engine::Button* button = startButton.Get()) button->interactable = true;
     if (engine::Text* label = orderLabel.Get())

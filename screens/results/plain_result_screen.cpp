@@ -10,6 +10,8 @@
 #include "world/customers/customer_controller.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+#include "foundation/ui/widgets/ui_collect_effect.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
 
 namespace kitchen {
@@ -37,25 +39,48 @@ void PlainResultScreen::ShowStart() {
     _left = false;
     IRestaurant* restaurant = Restaurant();
     const LevelOutcome* outcome = restaurant ? restaurant->LastOutcome() : nullptr;
-    // The next customer waits until this one has eaten and reacted.
+    const bool played = outcome && outcome->played;
+    // The next customer waits until this one has eaten and reacted and the
+    // pay has landed in the top bar.
+    _pending = 2;
     if (engine::Button* button = nextButton.Get()) button->interactable = false;
-    PlayMeal(restaurant, outcome && outcome->played ? outcome->reaction : CustomerReactionType::None);
-    engine::Text* label = resultLabel.Get();
-    if (!label) return;
-    if (!outcome || !outcome->played) {
-        label->SetText("Nothing was cooked");
+    if (engine::Text* label = resultLabel.Get()) {
+        label->SetText(!played ? std::string("Nothing was cooked")
+                               : EnumToString(outcome->reaction) + "  " +
+                                     std::to_string(static_cast<int>(std::lround(outcome->result * 100.0f))) +
+                                     "%  +" + std::to_string(outcome->coins) + " coins");
+    }
+    PlayMeal(restaurant, played ? outcome->reaction : CustomerReactionType::None);
+    CollectCoins(played ? outcome->coins : 0);
+}
+
+void PlainResultScreen::CollectCoins(int coins) {
+    // The coins were credited before the screen opened; they fly from the
+    // line into the counter, which counts them in as they land.
+    engine::Ref<PlainResultScreen> self(this);
+    auto landed = [self] {
+        if (self) self->Ready();
+    };
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
+    UICollectEffect* effect = screens ? screens->CoinsCollectEffect() : nullptr;
+    const engine::Text* label = resultLabel.Get();
+    if (!effect || coins <= 0) {
+        landed();
         return;
     }
-    label->SetText(EnumToString(outcome->reaction) + "  " +
-                   std::to_string(static_cast<int>(std::lround(outcome->result * 100.0f))) + "%  +" +
-                   std::to_string(outcome->coins) + " coins");
+    effect->Collect(coins, coins, label ? label->GetTransform()->GetPosition() : effect->EffectPosition(), landed);
+}
+
+void PlainResultScreen::Ready() {
+    if (--_pending > 0) return;
+    if (engine::Button* button = nextButton.Get()) button->interactable = true;
 }
 
 void PlainResultScreen::PlayMeal(IRestaurant* restaurant, CustomerReactionType reaction) {
     engine::Ref<PlainResultScreen> self(this);
     auto ready = [self] {
-        if (!self) return;
-        if (engine::Button* button = self->nextButton.Get()) button->interactable = true;
+        if (self) self->Ready();
     };
     auto* customers = engine::FindObjectOfType<CustomerController>();
     Customer* customer = customers ? customers->CurrentCustomer() : nullptr;

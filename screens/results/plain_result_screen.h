@@ -10,8 +10,9 @@ namespace kitchen {
 
 // The level result until the result screens bring theirs: the customer
 // eats the last stage's dish and reacts, the dish's result and the coins
-// show, and a next button, once the meal is over, sends the customer away
-// and brings the next one once.
+// show and the coins fly into the top bar, and a next button, once the meal
+// is over and the coins have landed, sends the customer away and brings the
+// next one once.
 class PlainResultScreen : public ResultScreen {
 public:
     engine::Ref<engine::Button> nextButton;
@@ -27,8 +28,12 @@ protected:
 
 private:
     void PlayMeal(IRestaurant* restaurant, CustomerReactionType reaction);
+    void CollectCoins(int coins);
+    // One of the meal and the coins' flight is over.
+    void Ready();
 
     bool _left = false;
+    int _pending = 0;
 };
 
 }  // namespace kitchen

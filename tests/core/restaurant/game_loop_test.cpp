@@ -41,6 +41,7 @@
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
+#include "foundation/ui/widgets/ui_value_counter.h"
 #include "tests/support/engine_fixture.h"
 
 namespace kitchen {
@@ -218,11 +219,16 @@ TEST_F(GameLoopTest, ALevelIsOrderedPlayedThroughTouchesPaidAndTheNextOrderFollo
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "the boot is clean";
     const std::vector<std::shared_ptr<IRecipeStage>> stages = director->CurrentRecipe()->Stages();
 
+    UIValueCounter* counter = GUIManager::CoinsCounter();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->prevValue, 77) << "the top bar shows the balance";
     Autoplayer* player = Autoplay(1);
     bool resultShown = false;
+    int shownOnResult = 0;
     ASSERT_TRUE(Engine::RunUntil(
         [&] {
             resultShown = resultShown || Showing(ScreenType::DefaultResultScreen);
+            if (Showing(ScreenType::DefaultResultScreen)) shownOnResult = counter->prevValue;
             return player->IsDone();
         },
         20000));
@@ -243,9 +249,12 @@ TEST_F(GameLoopTest, ALevelIsOrderedPlayedThroughTouchesPaidAndTheNextOrderFollo
     EXPECT_NE(player->Lines()[0].find("level 1 | customer "), std::string::npos) << player->Lines()[0];
     EXPECT_NE(player->Lines()[0].find(" | coins +" + std::to_string(played->CoinsReward())), std::string::npos);
 
+    EXPECT_EQ(shownOnResult, 77 + played->CoinsReward()) << "the pay flies into the top bar on the result";
+
     // The result's next button brings the next order.
     ASSERT_TRUE(WaitForOrder());
     EXPECT_EQ(LevelNumber(), 1);
+    EXPECT_EQ(counter->prevValue, StatisticsManager::Instance()->CoinsCount().Value());
     EXPECT_EQ(director->Current(), played) << "the level just played stays until cooking starts";
 }
 
