@@ -360,6 +360,10 @@ void RegisterUiTemplates() {
                                            Vector2(260.0f, 140.0f), "Next");
         auto* wrapper = next->GetGameObject()->AddComponent<UIAnimatedButtonWrapper>();
         wrapper->button = next;
+        // Hidden, it is out of sight as well as out of reach.
+        wrapper->showTween = AddScaleAnimation(*next->GetGameObject(), "ShowAnimation",
+                                               next->GetGameObject()->GetComponent<engine::RectTransform>(), 0.0f,
+                                               1.0f, 0.2f);
         screen->nextButton = wrapper;
     });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::DefaultResultScreen), [](GameObject& root) {

@@ -92,11 +92,13 @@ void GameScreen::ShowUIStage(LevelStage* stage, bool immediately) {
     plugin->GetGameObject()->SetActive(true);
     plugin->SetLevelStage(stage);
     plugin->Show(immediately, nullptr);
+    _shownUIStage = plugin;
 }
 
 void GameScreen::HideUIStage(LevelStage* stage, bool immediately) {
     UILevelStage* plugin = FindUIStage(stage);
     if (!plugin) return;
+    if (_shownUIStage == plugin) _shownUIStage = nullptr;
     engine::Ref<UILevelStage> ref(plugin);
     plugin->Hide(immediately, [ref] {
         if (UILevelStage* p = ref.Get()) p->GetGameObject()->SetActive(false);
@@ -105,11 +107,31 @@ void GameScreen::HideUIStage(LevelStage* stage, bool immediately) {
 
 void GameScreen::ShowStartAnnouncer(std::function<void()> onShowFinishCallback) {
     if (onShowFinishCallback) onShowFinishCallback();
-    if (UIAnimatedButtonWrapper* next = nextButton.Get()) next->Show(false);
+    _nextButtonShown = true;
+    UpdateNextButton();
+}
+
+void GameScreen::LateUpdate() {
+    const bool givingWay = _shownUIStage && _shownUIStage->IsOwnNextButtonShown();
+    if (givingWay == _givingWay) return;
+    _givingWay = givingWay;
+    UpdateNextButton();
+}
+
+void GameScreen::UpdateNextButton() {
+    UIAnimatedButtonWrapper* next = nextButton.Get();
+    if (!next) return;
+    if (_nextButtonShown && !_givingWay)
+        next->Show(false);
+    else
+        next->Hide(false);
 }
 
 void GameScreen::ShowStart() {
     PlovixManager::Instance()->TrackScreen("game_screen");
+    _nextButtonShown = false;
+    _givingWay = false;
+    _shownUIStage = nullptr;
     if (UIAnimatedButtonWrapper* next = nextButton.Get()) next->Hide(true);
     for (const auto& plugin : uiLevelStages) {
         UILevelStage* p = plugin.Get();

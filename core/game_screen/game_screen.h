@@ -61,16 +61,24 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     void ShowStart() override;
 
 private:
     UILevelStage* FindUIStage(const LevelStage* stage) const;
     void OnLevel(Level* level);
+    // The next button shows while the level is in play, unless the shown
+    // overlay shows its own.
+    void UpdateNextButton();
 
     engine::CompositeDisposable _levelCompositeDisposable;
     engine::CompositeDisposable _levelStageCompositeDisposable;
     engine::Ref<Level> _level;
+    // The overlay shown now, and whether the next button gives way to its own.
+    engine::Ref<UILevelStage> _shownUIStage;
+    bool _givingWay = false;
+    bool _nextButtonShown = false;
     bool _following = false;
 };
 

@@ -24,6 +24,9 @@ public:
     engine::Ref<MTweens::MTweenAnimation> hideAnimation;
 
     virtual LevelStageType StageType() const = 0;
+    // True while the overlay shows a button of its own that ends the stage:
+    // the game screen's next button gives way meanwhile.
+    virtual bool IsOwnNextButtonShown() const { return false; }
     // Each plug-in reads its station from the running stage.
     virtual void SetLevelStage(LevelStage* stage) = 0;
 

@@ -351,7 +351,8 @@ void Autoplayer::Write(const LevelRecord& record) {
     }
     const Restaurant* director = Director();
     const LevelOutcome* outcome = director ? director->LastOutcome() : nullptr;
-    const bool paid = outcome && outcome->played && record.playable && record.level;
+    // A level given up was never paid: the last outcome is an earlier one's.
+    const bool paid = outcome && outcome->played && record.playable && record.level && record.failure.empty();
     std::string line = "level " + std::to_string(record.levelNumber) + " | customer " + record.customer +
                        " | recipe " + record.recipe + " | stages " +
                        (record.playable ? Join(record.stages, "none") : std::string("none (not playable)")) +

@@ -97,8 +97,34 @@ std::vector<IngredientType> WantedIngredients(FridgeLevelStage& stage) {
     return wanted;
 }
 
-engine::Vector3 TrayPoint(const BaseFridgeContainer& container) {
-    return container.GetTransform()->GetPosition() + engine::Vector3(0.0f, 0.1f, 0.0f);
+bool OnScreen(const engine::Vector2& p) {
+    // Off the very edge, where a finger can still land.
+    constexpr float kMargin = 8.0f;
+    return p.x >= kMargin && p.y >= kMargin && p.x <= float(engine::Screen::Width()) - kMargin &&
+           p.y <= float(engine::Screen::Height()) - kMargin;
+}
+
+// Where a finger takes from the compartment: its tray, or, when the
+// camera shows only part of it, one of its ingredients in sight.
+bool TapPoint(const BaseFridgeContainer& container, engine::Vector2& point) {
+    point = AutoplayFinger::ScreenPointOfWorld(container.GetTransform()->GetPosition() + engine::Vector3(0.0f, 0.1f, 0.0f));
+    if (OnScreen(point)) return true;
+    for (const auto& ingredient : container.Ingredients()) {
+        const BaseFridgeContainer::CuttableData* data = ingredient ? container.GetCuttableData(ingredient.Get()) : nullptr;
+        if (!data || !data->isAvailable) continue;
+        point = AutoplayFinger::ScreenPointOfWorld(ingredient->GetTransform()->GetPosition());
+        if (OnScreen(point)) return true;
+    }
+    return false;
+}
+
+int AvailableCount(const BaseFridgeContainer& container) {
+    int n = 0;
+    for (const auto& ingredient : container.Ingredients())
+        if (const BaseFridgeContainer::CuttableData* data = ingredient ? container.GetCuttableData(ingredient.Get()) : nullptr;
+            data && data->isAvailable)
+            ++n;
+    return n;
 }
 
 bool Sending(const engine::Ref<FridgeLevelStage>& stage) {
@@ -155,22 +181,35 @@ engine::Routine FridgeStageDriver::Play(LevelStage& levelStage, AutoplayFinger& 
         BaseIngredientsSpawnController* spawner = s ? s->SpawnController() : nullptr;
         return spawner && stopAt < 1.0f && spawner->MassFactor().Value() >= stopAt;
     };
-    // Round after round, one of each wanted ingredient, while any is left.
+    // Round after round, one of each wanted ingredient, while any is left
+    // that a tap can take.
+    std::vector<IngredientType> unreachable;
     bool sentAny = true;
     while (Sending(stage) && !shareReached() && sentAny) {
         sentAny = false;
         for (IngredientType type : wanted) {
             if (!Sending(stage) || shareReached()) break;
+            if (std::find(unreachable.begin(), unreachable.end(), type) != unreachable.end()) continue;
             int page = 0;
             BaseFridgeContainer* compartment = FindCompartment(*stage, type, page);
             if (!compartment) continue;
-                    for (int turns = 0; CurrentPage(ui) >= 0 && CurrentPage(ui) != page && turns < 8; ++turns)
+            for (int turns = 0; CurrentPage(ui) >= 0 && CurrentPage(ui) != page && turns < 8; ++turns)
                 co_await TurnPage(ui, page, finger);
             if (!stage) co_return;
             compartment = FindCompartment(*stage, type, page);
-            if (!compartment) continue;
-            co_await finger.Tap(AutoplayFinger::ScreenPointOfWorld(TrayPoint(*compartment)));
+            engine::Vector2 point;
+            if (!compartment || !TapPoint(*compartment, point)) {
+                if (compartment) unreachable.push_back(type);
+                continue;
+            }
+            engine::Ref<BaseFridgeContainer> tapped(compartment);
+            const int before = AvailableCount(*compartment);
+            co_await finger.Tap(point);
             for (int i = 0; i < kFramesBetweenTaps; ++i) co_await engine::NextFrame{};
+            if (tapped && AvailableCount(*tapped) == before) {
+                unreachable.push_back(type);
+                continue;
+            }
             sentAny = true;
         }
     }

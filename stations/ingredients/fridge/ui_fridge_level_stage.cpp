@@ -7,6 +7,12 @@
 
 namespace kitchen {
 
+bool UIFridgeLevelStage::IsOwnNextButtonShown() const {
+    const UIAnimatedButtonWrapper* next = nextStageButton.Get();
+    const engine::Button* button = next ? next->Button() : nullptr;
+    return button && button->IsInteractable();
+}
+
 void UIFridgeLevelStage::Awake() {
     for (MTweens::MTweenAnimation* hand : {tutorialHandShowAnimation.Get(), tutorialHandHideAnimation.Get()})
         if (hand) hand->SetBeginState();

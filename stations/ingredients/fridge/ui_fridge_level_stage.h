@@ -29,6 +29,7 @@ public:
     engine::Ref<UIFridgeAdditional> fridgeAdditional;
 
     LevelStageType StageType() const override { return LevelStageType::Fridge; }
+    bool IsOwnNextButtonShown() const override;
     void SetLevelStage(LevelStage* stage) override;
     UIFridgeAdditional* FridgeAdditional() const { return fridgeAdditional.Get(); }
     FridgeLevelStage* CachedLevelStage() const { return _cachedLevelStage.Get(); }

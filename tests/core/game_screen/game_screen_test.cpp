@@ -22,8 +22,10 @@ using T = LevelStageType;
 class RecordingPlugin : public UILevelStage {
 public:
     T kind = T::Fridge;
+    bool ownNextButtonShown = false;
     std::vector<LevelStage*> given;
     T StageType() const override { return kind; }
+    bool IsOwnNextButtonShown() const override { return ownNextButtonShown; }
     void SetLevelStage(LevelStage* stage) override { given.push_back(stage); }
 };
 
@@ -116,6 +118,33 @@ TEST_F(GameScreenTest, EachStagesPluginShowsFromStartingToFinishingAndTheNextBut
     screen->OnNextButtonClick();
     Engine::Step(3);
     EXPECT_EQ(level->CurrentState().Value(), Level::State::Finish);
+}
+
+TEST_F(GameScreenTest, TheNextButtonGivesWayWhileAStagesOverlayShowsItsOwn) {
+    Level* level = PlayableLevel();
+    engine::Button* next = screen->nextButton->Button();
+    level->StartLevel();
+    Engine::Step(3);
+    LevelStage* fridge = level->CurrentLevelStage().Value();
+    ASSERT_TRUE(fridgeUi->GetGameObject()->ActiveSelf());
+    static_cast<testing::TestStage*>(fridge)->CompleteStart();
+    Engine::Step(3);
+    EXPECT_TRUE(next->IsInteractable()) << "the way out while the overlay's own button is hidden";
+    fridgeUi->ownNextButtonShown = true;
+    Engine::Step(3);
+    EXPECT_FALSE(next->IsInteractable()) << "never beside the overlay's own button";
+    fridgeUi->ownNextButtonShown = false;
+    Engine::Step(3);
+    EXPECT_TRUE(next->IsInteractable());
+
+    fridgeUi->ownNextButtonShown = true;
+    Engine::Step(3);
+    level->StartNextStage();
+    Engine::Step(3);
+    ASSERT_NE(level->CurrentLevelStage().Value(), fridge);
+    static_cast<testing::TestStage*>(level->CurrentLevelStage().Value())->CompleteStart();
+    Engine::Step(3);
+    EXPECT_TRUE(next->IsInteractable()) << "the next stage's overlay shows none, so the next button is back";
 }
 
 TEST_F(GameScreenTest, ShowingHidesTheNextButtonAndEveryPlugin) {

@@ -308,6 +308,34 @@ TEST_F(ShopDaysTest, RemoteShopTextsApplyAndADamagedOneWarnsOnceAndKeepsTheAutho
     }
 }
 
+// A remote ingredient table that keeps only two ingredients open: the
+// fridges hold little, some of it at the edge of the view, and every level
+// of the first days still plays its fridge to the end.
+TEST_F(ShopDaysTest, WithMostIngredientsLockedEveryFridgeStillPlays) {
+    const fs::path path = folder / "remote.json";
+    nlohmann::json data;
+    data["data"]["100"] = R"({"isDefault": true})";
+    data["data"]["101"] = R"({"isDefault": true, "defaultOrder": 1})";
+    std::ofstream(path) << nlohmann::json{{"ingredientsSerializedString", data.dump()}}.dump();
+    Boot(path);
+    int open = 0;
+    for (IngredientShopItem* item : ShopManager::Instance()->IngredientsShopItems())
+        if (item && item->IsOpen()) ++open;
+    EXPECT_EQ(open, 2);
+    engine::GameObject* go = engine::GameObject::Create("Autoplayer");
+    auto* player = go->AddComponent<Autoplayer>();
+    player->levels = 6;
+    ASSERT_TRUE(Engine::RunUntil([&] { return player->IsDone(); }, 60000));
+    EXPECT_EQ(player->Failures(), 0);
+    int fridges = 0;
+    for (const std::string& line : player->Lines()) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.find("Fridge (timed out)"), std::string::npos);
+        if (line.find("stages Fridge,") != std::string::npos) ++fridges;
+    }
+    EXPECT_GE(fridges, 4) << "the days hold fridge levels of more than one dish";
+}
+
 }  // namespace
 }  // namespace kitchen
 
