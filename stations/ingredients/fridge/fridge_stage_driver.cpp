@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_screen/game_screen.h"
+#include "core/game_screen/next_button_stage_driver.h"
 #include "core/level/autoplay/autoplay_finger.h"
 #include "core/level/autoplay/stage_drivers.h"
 #include "core/level/level.h"
@@ -213,8 +214,14 @@ engine::Routine FridgeStageDriver::Play(LevelStage& levelStage, AutoplayFinger& 
             sentAny = true;
         }
     }
-    // A full amount ends the stage by itself; otherwise leave through the button.
-    if (Sending(stage)) co_await PressNextButton(ui, finger);
+    // A full amount ends the stage by itself; otherwise leave through the
+    // overlay's button, or, when the scales can't reach its share with what
+    // the fridge gives, skip the stage as a player would.
+    if (!Sending(stage)) co_return;
+    if (stage->IsMinProgressReached().Value())
+        co_await PressNextButton(ui, finger);
+    else
+        co_await NextButtonStageDriver::TapNextButton(finger);
 }
 
 void RegisterFridgeStageDriver() {

@@ -21,6 +21,7 @@
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/sdk/plovix.h"
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
@@ -189,6 +190,27 @@ TEST_F(FridgeAutoplayTest, StoppingAtTheSmallestTierTheDriverLeavesByTheNextButt
     EXPECT_EQ(mostSent, smallest);
     EXPECT_EQ(fullCounts, 0) << "the stage ended by its next button, not by the full count";
     EXPECT_EQ(fridge->CurrentState().Value(), LevelBehaviourState::Finished);
+}
+
+TEST_F(FridgeAutoplayTest, AFridgeThatCantFillTheScalesIsSkippedAtOnceByTheGameScreensNextButton) {
+    SpecialFridgeSettings::Instance()->isFridgeAvailable = false;
+    ASSERT_TRUE(WaitForOrder());
+    const int levelNumber = FindFridgeLevel();
+    ASSERT_GE(levelNumber, 0);
+    StatisticsManager::Instance()->CurrentLevelNumber() = levelNumber;
+    // A page of empty compartments: nothing to take.
+    SerializedIngredientsQueue empty;
+    empty.queue.push_back({IngredientType::None, 0});
+    SerializedIngredientsQueue::Serialize(empty);
+    Director()->ShowNewCustomer();
+    ASSERT_TRUE(WaitForOrder());
+    const double begun = engine::Time::UnscaledTime();
+    PlayOneLevel();
+    ASSERT_TRUE(fridge);
+    EXPECT_EQ(mostSent, 0);
+    EXPECT_EQ(fridge->CurrentState().Value(), LevelBehaviourState::Finished);
+    EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
+    EXPECT_LT(engine::Time::UnscaledTime() - begun, 120.0) << "no wait for a share the fridge can't give";
 }
 
 }  // namespace
