@@ -98,25 +98,8 @@ std::vector<IngredientType> WantedIngredients(FridgeLevelStage& stage) {
     return wanted;
 }
 
-bool OnScreen(const engine::Vector2& p) {
-    // Off the very edge, where a finger can still land.
-    constexpr float kMargin = 8.0f;
-    return p.x >= kMargin && p.y >= kMargin && p.x <= float(engine::Screen::Width()) - kMargin &&
-           p.y <= float(engine::Screen::Height()) - kMargin;
-}
-
-// Where a finger takes from the compartment: its tray, or, when the
-// camera shows only part of it, one of its ingredients in sight.
-bool TapPoint(const BaseFridgeContainer& container, engine::Vector2& point) {
-    point = AutoplayFinger::ScreenPointOfWorld(container.GetTransform()->GetPosition() + engine::Vector3(0.0f, 0.1f, 0.0f));
-    if (OnScreen(point)) return true;
-    for (const auto& ingredient : container.Ingredients()) {
-        const BaseFridgeContainer::CuttableData* data = ingredient ? container.GetCuttableData(ingredient.Get()) : nullptr;
-        if (!data || !data->isAvailable) continue;
-        point = AutoplayFinger::ScreenPointOfWorld(ingredient->GetTransform()->GetPosition());
-        if (OnScreen(point)) return true;
-    }
-    return false;
+engine::Vector3 TrayPoint(const BaseFridgeContainer& container) {
+    return container.GetTransform()->GetPosition() + engine::Vector3(0.0f, 0.1f, 0.0f);
 }
 
 int AvailableCount(const BaseFridgeContainer& container) {
@@ -182,15 +165,14 @@ engine::Routine FridgeStageDriver::Play(LevelStage& levelStage, AutoplayFinger& 
         BaseIngredientsSpawnController* spawner = s ? s->SpawnController() : nullptr;
         return spawner && stopAt < 1.0f && spawner->MassFactor().Value() >= stopAt;
     };
-    // Round after round, one of each wanted ingredient, while any is left
-    // that a tap can take.
-    std::vector<IngredientType> unreachable;
+    // Round after round, one of each wanted ingredient, while a round still
+    // takes something: some layouts put a column of trays at the very edge of
+    // the view, where a tap takes nothing.
     bool sentAny = true;
     while (Sending(stage) && !shareReached() && sentAny) {
         sentAny = false;
         for (IngredientType type : wanted) {
             if (!Sending(stage) || shareReached()) break;
-            if (std::find(unreachable.begin(), unreachable.end(), type) != unreachable.end()) continue;
             int page = 0;
             BaseFridgeContainer* compartment = FindCompartment(*stage, type, page);
             if (!compartment) continue;
@@ -198,20 +180,12 @@ engine::Routine FridgeStageDriver::Play(LevelStage& levelStage, AutoplayFinger& 
                 co_await TurnPage(ui, page, finger);
             if (!stage) co_return;
             compartment = FindCompartment(*stage, type, page);
-            engine::Vector2 point;
-            if (!compartment || !TapPoint(*compartment, point)) {
-                if (compartment) unreachable.push_back(type);
-                continue;
-            }
+            if (!compartment) continue;
             engine::Ref<BaseFridgeContainer> tapped(compartment);
             const int before = AvailableCount(*compartment);
-            co_await finger.Tap(point);
+            co_await finger.Tap(AutoplayFinger::ScreenPointOfWorld(TrayPoint(*compartment)));
             for (int i = 0; i < kFramesBetweenTaps; ++i) co_await engine::NextFrame{};
-            if (tapped && AvailableCount(*tapped) == before) {
-                unreachable.push_back(type);
-                continue;
-            }
-            sentAny = true;
+            if (!tapped || AvailableCount(*tapped) < before) sentAny = true;
         }
     }
     // A full amount ends the stage by itself; otherwise leave through the
