@@ -66,7 +66,9 @@ void BuildLevel(GameObject& root) {
                                 LevelStageType::PlateStage, LevelStageType::Bowl,
                                 LevelStageType::PiePlate, LevelStageType::WafflePlate, LevelStageType::Glass,
                                 LevelStageType::Clean, LevelStageType::RotatingBall, LevelStageType::IceCream,
-                                LevelStageType::Drink}) {
+                                LevelStageType::Drink, LevelStageType::Skewer, LevelStageType::SkewerBreading,
+                                LevelStageType::SkewerRoasting, LevelStageType::SkewerPlate,
+                                LevelStageType::PopcornCooking, LevelStageType::PopcornServing}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);

@@ -19,6 +19,8 @@
 #include "content/ui_templates.h"
 #include "content/vessel_stage_templates.h"
 #include "content/waffle_maker_templates.h"
+#include "content/popcorn_templates.h"
+#include "content/skewer_templates.h"
 
 namespace kitchen::content {
 
@@ -36,6 +38,8 @@ void RegisterAll() {
     RegisterShowdownTemplates();
     RegisterFryingPanTemplates();
     RegisterCuttingStageTemplates();
+    RegisterSkewerStageTemplates();
+    RegisterPopcornStageTemplates();
     RegisterDoughTemplates();
     RegisterWaffleMakerTemplates();
     RegisterHubArt();

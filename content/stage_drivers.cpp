@@ -10,6 +10,8 @@
 #include "stations/serving/drink/drink_stage_driver.h"
 #include "stations/serving/ice_cream/rotating_ball_stage_driver.h"
 #include "stations/serving/vessels/vessel_stage_driver.h"
+#include "stations/serving/popcorn/popcorn_stage_driver.h"
+#include "stations/serving/skewer/skewer_stage_driver.h"
 
 namespace kitchen {
 
@@ -25,6 +27,8 @@ void RegisterAllStageDrivers() {
     RegisterIceCreamStageDriver();
     RegisterDrinkStageDriver();
     RegisterVesselStageDriver();
+    RegisterSkewerStageDriver();
+    RegisterPopcornStageDriver();
     RegisterWafflemakerStageDriver();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/blender_templates.h"
 
+#include "core/tableware/popcorn_box.h"
 #include "core/tableware/glass.h"
 #include "core/tableware/plate.h"
 #include "stations/serving/drink/drink_machine_glass.h"
@@ -194,6 +195,26 @@ void BuildPlate(GameObject& root, const Vector3& inner, const engine::Color& col
     Common(root, *plate, inner.y);
     TipAnimation(root, *plate, body->GetTransform(), -110.0f, 1.2f);
     Settle(*plate);
+}
+
+void BuildPopcornBox(GameObject& root, const engine::Color& color) {
+    const Vector3 inner(0.9f, 0.9f, 0.9f);
+    const float wall = 0.05f;
+    auto* box = root.AddComponent<PopcornBox>();
+    GameObject* body = Body(root, inner, wall);
+    GameObject* look = GameObject::Create("Look", body->GetTransform());
+    look->GetTransform()->SetLocalPosition({0, (inner.y + wall) / 2, 0});
+    look->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        engine::MeshShapes::Lathe({{0.0f, -0.5f}, {0.5f, -0.5f}, {0.62f, 0.5f}, {0.56f, 0.5f}, {0.45f, -0.42f}, {0.0f, -0.42f}},
+                                  16, "popcorn_box"));
+    auto* material = engine::Material::Create("Standard", "popcorn_box");
+    material->SetColor(color);
+    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    box->detectObjectsTriggerHandler = DetectVolume(*body, inner, wall);
+    box->unloadTransform = Point(*body, "Unload", {inner.x / 2 + wall, inner.y + wall, 0});
+    Common(root, *box, inner.y);
+    TipAnimation(root, *box, body->GetTransform(), -150.0f, 1.5f);
+    Settle(*box);
 }
 
 namespace {

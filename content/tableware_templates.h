@@ -19,5 +19,7 @@ void RegisterTablewareTemplates();
 
 // A plate (also a bowl, pie or waffle plate) of the inner size, drawn in the colour.
 void BuildPlate(engine::GameObject& root, const engine::Vector3& inner, const engine::Color& color);
+// The popcorn box the customer eats from, drawn in the colour.
+void BuildPopcornBox(engine::GameObject& root, const engine::Color& color);
 
 }  // namespace kitchen::content

@@ -38,6 +38,8 @@
 #include "foundation/ui/widgets/ui_value_counter.h"
 #include "screens/menu/plain_customer_screen.h"
 #include "screens/results/plain_result_screen.h"
+#include "content/popcorn_templates.h"
+#include "content/skewer_templates.h"
 
 namespace kitchen::content {
 
@@ -350,6 +352,8 @@ void RegisterUiTemplates() {
         AddDoughStageUI(*screen);
         AddWafflemakerStageUI(*screen);
         AddCuttingStageUI(*screen);
+        AddSkewerStageUIs(*screen);
+        AddPopcornStageUI(*screen);
         AddBlenderStageUI(*screen);
         AddOvenStageUI(*screen);
         AddIceCreamStageUIs(*screen);

@@ -5,6 +5,13 @@
 namespace kitchen {
 
 // The popcorn box: the customer eats from it with its own meal.
-class PopcornBox : public ServingVessel {};
+class PopcornBox : public ServingVessel {
+public:
+    // The box is served as it is: it calls back at once.
+    void UnloadCookedObjects(ITablewareContainer* /*tablewareContainer*/,
+                             std::function<void()> onFinishCallback) override {
+        if (onFinishCallback) onFinishCallback();
+    }
+};
 
 }  // namespace kitchen

@@ -62,7 +62,7 @@ void main() {
     vec4 base = vColor * texture(uTexture, vUv);
     if (uPainted != 0) {
         vec4 paint = texture(uSplat, vUv);
-        base.rgb = mix(base.rgb, paint.rgb * vColor.rgb, paint.a);
+        base.rgb = mix(base.rgb, paint.rgb, paint.a);
     }
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, normalize(uLightDir)), 0.0);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/level/level.h"
+#include "core/level/level_stage.h"
+#include "core/recipes/recipe_manager.h"
+#include "core/settings/game_settings.h"
+#include "core/restaurant/autoplayer.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/game_boot.h"
+
+namespace kitchen {
+namespace {
+
+// The first level number whose recipe pops corn.
+int PopcornLevel() {
+    auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
+    for (int n = 0; n < 80; ++n) {
+        number = n;
+        const IRecipeDaySet* set = nullptr;
+        int day = 0;
+        auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
+        if (!recipe) continue;
+        for (const auto& stage : recipe->Stages())
+            if (stage && stage->CurrentLevelStageType() == LevelStageType::PopcornCooking) return n;
+    }
+    return -1;
+}
+
+class PopcornAutoplayTest : public testing::EngineTest, public ::testing::WithParamInterface<CornPeelerControlType> {};
+
+// Either peeler control: the driver strokes down the cob until the stage
+// ends by itself, the kernels pop in the pan and the box is served.
+TEST_P(PopcornAutoplayTest, APopcornLevelIsPeeledPoppedAndServedByTheAutoplayer) {
+    testing::BootGame();
+    GameSettings::Instance()->cornPeelerControlType = GetParam();
+    const int level = PopcornLevel();
+    ASSERT_GE(level, 0) << "no level makes popcorn";
+    StatisticsManager::Instance()->CurrentLevelNumber().SetValue(level);
+    float progress = 0.0f;
+    const auto listener = Level::OnLevelStageFinished.Add([&progress](LevelStage* stage) {
+        if (stage->StageType() == LevelStageType::PopcornCooking) progress = stage->StageProgress().Value();
+    });
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    engine::DontDestroyOnLoad(player->GetGameObject());
+    player->levels = 1;
+    engine::Ref<Autoplayer> alive(player);
+    int popped = 0;
+    for (int frame = 0; frame < 60 * 900 && alive && !alive->IsDone(); ++frame) {
+        engine::Engine::Step();
+        if (!popped)
+            for (const auto& go : engine::Engine::AllObjects())
+                if (go && !go->IsTemplate() && go->GetName().rfind("Popcorn", 0) == 0 && go->GetName() != "PopcornBox")
+                    ++popped;
+    }
+    Level::OnLevelStageFinished.Remove(listener);
+    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
+    ASSERT_EQ(alive->Lines().size(), 1u);
+    const std::string& line = alive->Lines()[0];
+    EXPECT_NE(line.find("PopcornCooking, PopcornServing"), std::string::npos) << line;
+    EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
+    EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
+    EXPECT_FLOAT_EQ(progress, 1.0f) << "the stage ended by its own progress";
+    EXPECT_GT(popped, 0) << "a kernel popped in the pan";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PopcornAutoplayTest,
+                         ::testing::Values(CornPeelerControlType::Default, CornPeelerControlType::New));
+
+}  // namespace
+}  // namespace kitchen

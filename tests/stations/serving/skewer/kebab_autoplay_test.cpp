@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/level/level.h"
+#include "core/level/level_stage.h"
+#include "core/recipes/recipe_manager.h"
+#include "core/restaurant/autoplayer.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/paint/particle_painter.h"
+#include "stations/serving/skewer/skewer_roasting_level_stage.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/game_boot.h"
+
+namespace kitchen {
+namespace {
+
+// The first level number whose recipe threads a skewer.
+int KebabLevel() {
+    auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
+    for (int n = 0; n < 80; ++n) {
+        number = n;
+        const IRecipeDaySet* set = nullptr;
+        int day = 0;
+        auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
+        if (!recipe) continue;
+        for (const auto& stage : recipe->Stages())
+            if (stage && stage->CurrentLevelStageType() == LevelStageType::Skewer) return n;
+    }
+    return -1;
+}
+
+using KebabAutoplayTest = testing::EngineTest;
+
+TEST_F(KebabAutoplayTest, AKebabLevelIsThreadedCoatedAndServedByTheAutoplayer) {
+    testing::BootGame();
+    const int level = KebabLevel();
+    ASSERT_GE(level, 0) << "no level makes a kebab";
+    StatisticsManager::Instance()->CurrentLevelNumber().SetValue(level);
+    int coatedTexels = 0;
+    bool installed = false;
+    const auto listener = Level::OnLevelStageFinished.Add([&coatedTexels, &installed](LevelStage* stage) {
+        installed = installed || stage->StageType() == LevelStageType::Skewer;
+        auto* coating = dynamic_cast<SkewerThrowerLevelStage*>(stage);
+        SkewerParticlesThrower* thrower = coating ? coating->Thrower() : nullptr;
+        engine::ParticleSystem* coat = thrower ? thrower->particleSystem.Get() : nullptr;
+        if (auto* painter = coat ? coat->GetComponent<engine::ParticlePainter>() : nullptr)
+            coatedTexels += static_cast<int>(painter->PaintedTexels());
+    });
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    engine::DontDestroyOnLoad(player->GetGameObject());
+    player->levels = 1;
+    engine::Ref<Autoplayer> alive(player);
+    for (int frame = 0; frame < 60 * 900 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+    Level::OnLevelStageFinished.Remove(listener);
+    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
+    ASSERT_EQ(alive->Lines().size(), 1u);
+    const std::string& line = alive->Lines()[0];
+    // The install stage asks for the next one in the frame it starts: the
+    // runner never sees it playing.
+    EXPECT_NE(line.find("stages Fridge, SkewerBreading, SkewerRoasting, SkewerPlate"), std::string::npos) << line;
+    EXPECT_TRUE(installed);
+    EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
+    EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
+    EXPECT_GT(coatedTexels, 0) << "the thrower painted real texels";
+}
+
+}  // namespace
+}  // namespace kitchen

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/boot/game_links.h"
+#include "core/level/autoplay/autoplay_finger.h"
+#include "core/level/level.h"
+#include "core/recipes/recipe_manager.h"
+#include "core/restaurant/autoplayer.h"
+#include "core/restaurant/restaurant.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/find_objects.h"
+#include "engine/paint/channel_counter.h"
+#include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
+#include "stations/serving/skewer/skewer_roasting_level_stage.h"
+#include "tests/support/game_boot.h"
+#include "tests/window/window_fixture.h"
+
+namespace kitchen {
+namespace {
+
+using engine::Color;
+using engine::Engine;
+using engine::Vector2;
+
+// The game in a phone-shaped window, autoplayed into the first level whose
+// recipe has a stage of the kind.
+class SkewerPopcornWindowTest : public testing::WindowTest {
+protected:
+    SkewerPopcornWindowTest() {
+        windowWidth = 540;
+        windowHeight = 960;
+    }
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        InstallGameLinks();
+        testing::BootGame();
+    }
+
+    static Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
+    template <class Stage>
+    static Stage* Running() {
+        Restaurant* director = Director();
+        Level* level = director ? director->Current() : nullptr;
+        LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+        auto* s = dynamic_cast<Stage*>(stage);
+        return s && s->CurrentState().Value() == LevelBehaviourState::Started ? s : nullptr;
+    }
+    void PlayLevelWith(LevelStageType kind) {
+        ASSERT_TRUE(Engine::RunUntil([] { return Director() && Director()->Current(); }, 600));
+        auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
+        bool found = false;
+        for (int n = 0; n < 80 && !found; ++n) {
+            number = n;
+            const IRecipeDaySet* set = nullptr;
+            int day = 0;
+            auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
+            if (recipe)
+                for (const auto& stage : recipe->Stages()) found = found || (stage && stage->CurrentLevelStageType() == kind);
+        }
+        ASSERT_TRUE(found);
+        Director()->ShowNewCustomer();
+        Engine::Step(30);
+        auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+        player->levels = 1;
+    }
+    // Pixels near the colour in a square round a screen point.
+    int Around(const Vector2& p, int half, const Color& colour, float tolerance) const {
+        return PixelsNear(engine::Rect(p.x - half, p.y - half, 2.0f * half, 2.0f * half), colour, tolerance);
+    }
+};
+
+TEST_F(SkewerPopcornWindowTest, ThePlayerSeesTheRoastCoatOnTheSpinningSkewer) {
+    PlayLevelWith(LevelStageType::SkewerRoasting);
+    ASSERT_TRUE(Engine::RunUntil(
+        [] { return Running<SkewerRoastingLevelStage>() && Running<SkewerRoastingLevelStage>()->StageProgress().Value() > 0.5f; },
+        60 * 240))
+        << "the driver coats the skewer";
+    SkewerRoastingLevelStage* stage = Running<SkewerRoastingLevelStage>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->SkewerStand()->IsRotating());
+    Frame();
+    // The most coated piece shows the roast's brown somewhere round its middle.
+    const Cuttable* piece = nullptr;
+    int most = 0;
+    for (const auto& info : stage->Skewer()->IngredientInfos())
+        if (info.ingredientPaintWrapper && info.ingredientPaintWrapper->ChannelCounter())
+            if (const int n = info.ingredientPaintWrapper->ChannelCounter()->PaintedTexels(); n > most) {
+                most = n;
+                piece = info.ingredient.Get();
+            }
+    ASSERT_NE(piece, nullptr);
+    const Vector2 at = AutoplayFinger::ScreenPointOfWorld(const_cast<Cuttable*>(piece)->Center());
+    const Color roast(0.45f, 0.24f, 0.1f, 1.0f);
+    EXPECT_GT(Around(at, 14, roast, 0.2f), 0) << "seen " << testing::Describe(At(at));
+}
+
+TEST_F(SkewerPopcornWindowTest, ThePlayerSeesPopcornInThePan) {
+    PlayLevelWith(LevelStageType::PopcornCooking);
+    engine::GameObject* popped = nullptr;
+    ASSERT_TRUE(Engine::RunUntil(
+        [&popped] {
+            if (!Running<PopcornCookingLevelStage>()) return false;
+            for (const auto& go : engine::Engine::AllObjects())
+                if (go->GetName().rfind("Popcorn", 0) == 0 && !go->IsTemplate() && go->ActiveInHierarchy() &&
+                    go->GetComponent<engine::MeshRenderer>()) {
+                    popped = go.get();
+                    return true;
+                }
+            return false;
+        },
+        60 * 240))
+        << "a kernel pops in the pan";
+    Frame();
+    const Vector2 at = AutoplayFinger::ScreenPointOfWorld(popped->GetTransform()->GetPosition());
+    EXPECT_GT(Around(at, 10, Color(1.0f, 0.96f, 0.82f, 1.0f), 0.25f), 0) << "seen " << testing::Describe(At(at));
+}
+
+}  // namespace
+}  // namespace kitchen
