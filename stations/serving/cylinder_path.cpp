@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/time.h"
 
 namespace kitchen {
 
@@ -35,6 +38,33 @@ engine::Vector3 CylinderPath::ForwardDirection(const engine::Vector3& p, const e
     const engine::Vector3 v = aim - p;
     const float length = glm::length(v);
     return length < 0.00001f ? engine::Vector3(0.0f) : v / length;
+}
+
+void CylinderPath::Place(engine::Transform* tool, const engine::Vector3& position, const engine::Vector3& forward) {
+    if (!tool) return;
+    tool->SetPosition(position);
+    if (glm::length(forward) > 1e-6f)
+        tool->SetRotation(glm::quatLookAtLH(glm::normalize(forward), engine::Vector3(0.0f, 1.0f, 0.0f)));
+}
+
+engine::Routine CylinderPath::Install(engine::Transform* tool, engine::Vector3 end, engine::Vector3 endForward,
+                                      float duration, engine::AnimationCurve curve, std::function<void()> done) {
+    engine::Ref<engine::Transform> ref(tool);
+    const engine::Vector3 start = tool ? tool->GetPosition() : end;
+    const engine::Vector3 startForward = tool ? tool->Forward() : endForward;
+    const auto at = [&](float t) {
+        const float a = std::clamp(curve.Evaluate(t), 0.0f, 1.0f);
+        Place(ref.Get(), glm::mix(start, end, a), glm::mix(startForward, endForward, a));
+    };
+    float elapsed = 0.0f;
+    while (true) {
+        elapsed += engine::Time::DeltaTime();
+        if (elapsed >= duration) break;
+        at(elapsed / duration);
+        co_await engine::NextFrame{};
+    }
+    at(1.0f);
+    if (done) done();
 }
 
 }  // namespace kitchen

@@ -14,6 +14,7 @@
 #include "engine/paint/channel_counter.h"
 #include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
 #include "stations/serving/skewer/skewer_roasting_level_stage.h"
+#include "tests/support/first_level_with_stage.h"
 #include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 
@@ -50,16 +51,7 @@ protected:
     }
     void PlayLevelWith(LevelStageType kind) {
         ASSERT_TRUE(Engine::RunUntil([] { return Director() && Director()->Current(); }, 600));
-        auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
-        bool found = false;
-        for (int n = 0; n < 80 && !found; ++n) {
-            number = n;
-            const IRecipeDaySet* set = nullptr;
-            int day = 0;
-            auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
-            if (recipe)
-                for (const auto& stage : recipe->Stages()) found = found || (stage && stage->CurrentLevelStageType() == kind);
-        }
+        const bool found = testing::FirstLevelWithStage(kind) >= 0;
         ASSERT_TRUE(found);
         Director()->ShowNewCustomer();
         Engine::Step(30);

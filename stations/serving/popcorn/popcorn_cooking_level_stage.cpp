@@ -1,14 +1,13 @@
 #include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/level/level.h"
 #include "core/player/player_controller.h"
-#include "economy/items/knife_shop_item.h"
+#include "stations/ingredients/hands/knife_hand.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/reactive/rx.h"
@@ -36,14 +35,7 @@ void PopcornCookingLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe>
 
 void PopcornCookingLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
     CornPeeler* peeler = cornPeeler.Get();
-    kitchen::HandPlace* place = peeler ? peeler->HandPlace() : nullptr;
-    if (!place) return;
-    for (engine::Object* item : contentItems)
-        if (item && typeid(*item) == typeid(KnifeShopItem)) {
-            engine::GameObject* handTemplate = static_cast<KnifeShopItem*>(item)->HandTemplate();
-            if (Hand* hand = handTemplate ? handTemplate->GetComponent<Hand>() : nullptr) place->CreateHand(hand);
-            return;
-        }
+    CreateKnifeHand(peeler ? peeler->HandPlace() : nullptr, contentItems);
 }
 
 Vector3 PopcornCookingLevelStage::Centre() const {
@@ -63,35 +55,6 @@ float PopcornCookingLevelStage::SpeedFactor(float angle) const {
     return k < 0.0f ? -1.0f : (std::min(k, 1.0f) - 0.5f) * 2.0f;
 }
 
-void PopcornCookingLevelStage::PlacePeeler(const Vector3& position, const Vector3& forward) {
-    CornPeeler* peeler = cornPeeler.Get();
-    if (!peeler) return;
-    peeler->GetTransform()->SetPosition(position);
-    if (glm::length(forward) > 1e-6f)
-        peeler->GetTransform()->SetRotation(glm::quatLookAtLH(glm::normalize(forward), Vector3(0.0f, 1.0f, 0.0f)));
-}
-
-engine::Routine PopcornCookingLevelStage::InstallationRoutine(std::function<void()> onInstalled) {
-    CornPeeler* peeler = cornPeeler.Get();
-    const Vector3 start = peeler ? peeler->GetTransform()->GetPosition() : Vector3(0.0f);
-    const Vector3 startForward = peeler ? peeler->GetTransform()->Forward() : Vector3(0.0f, 0.0f, 1.0f);
-    const Vector3 end =
-        Centre() + CylinderPath::PositionAtCylinder(peelerInstallationAngle, peelerInstallationHeight, movementRadius);
-    const Vector3 endForward = AimFrom(end);
-    const AnimationInfo& info = peelerInstallationAnimationInfo;
-    float elapsed = 0.0f;
-    while (true) {
-        elapsed += engine::Time::DeltaTime();
-        if (elapsed >= info.duration) break;
-        const float a = std::clamp(info.curve.Evaluate(elapsed / info.duration), 0.0f, 1.0f);
-        PlacePeeler(glm::mix(start, end, a), glm::mix(startForward, endForward, a));
-        co_await engine::NextFrame{};
-    }
-    const float a = std::clamp(info.curve.Evaluate(1.0f), 0.0f, 1.0f);
-    PlacePeeler(glm::mix(start, end, a), glm::mix(startForward, endForward, a));
-    if (onInstalled) onInstalled();
-}
-
 void PopcornCookingLevelStage::StartStateInternal(ILevelStage* /*prevStage*/, std::function<void()> onFinishCallback) {
     // The stage before may have left the camera elsewhere.
     TranslateCamera(false, nullptr);
@@ -109,7 +72,12 @@ void PopcornCookingLevelStage::StartStateInternal(ILevelStage* /*prevStage*/, st
                                         if (Level* level = CachedLevel()) level->StartNextStage();
                                     })
                                     .AddTo(GetGameObject()));
-    StartCoroutine(InstallationRoutine([this, onFinishCallback] {
+    CornPeeler* tool = cornPeeler.Get();
+    const Vector3 end =
+        Centre() + CylinderPath::PositionAtCylinder(peelerInstallationAngle, peelerInstallationHeight, movementRadius);
+    const AnimationInfo& info = peelerInstallationAnimationInfo;
+    StartCoroutine(CylinderPath::Install(tool ? tool->GetTransform() : nullptr, end, AimFrom(end), info.duration,
+                                         info.curve, [this, onFinishCallback] {
         if (PlayerController* player = CachedPlayerController()) {
             IInteractable* self = this;
             player->AddListeners(std::span<IInteractable* const>(&self, 1));
@@ -139,7 +107,7 @@ void PopcornCookingLevelStage::Drag(const Vector3& position) {
     const float v = delta.y * verticalSpeed * dt;
     const float height = std::clamp(at.y - c.y + v, 0.0f, movementHeight);
     const Vector3 place = c + CylinderPath::PositionAtCylinder(angle, height, movementRadius);
-    PlacePeeler(place, AimFrom(place));
+    CylinderPath::Place(peeler->GetTransform(), place, AimFrom(place));
     if (kitchen::Corn* cob = corn.Get()) {
         StageProgress().SetValue(std::clamp(cob->PillProgress().Value() / requiredFillProgress, 0.0f, 1.0f));
         cob->UpdateRotationSpeed(SpeedFactor(a0));

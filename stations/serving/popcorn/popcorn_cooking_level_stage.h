@@ -75,8 +75,6 @@ protected:
     void ClearStateInternal(std::function<void()> onFinishCallback) override;
 
 private:
-    engine::Routine InstallationRoutine(std::function<void()> onInstalled);
-    void PlacePeeler(const engine::Vector3& position, const engine::Vector3& forward);
     void HandOver(std::function<void()> onFinishCallback);
 
     std::shared_ptr<PopcornCookingRecipeStage> _cachedRecipeStage;

@@ -1,7 +1,6 @@
 #include "stations/serving/skewer/skewer_level_stage.h"
 
 #include <stdexcept>
-#include <typeinfo>
 
 #include <algorithm>
 
@@ -9,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/level/level.h"
-#include "economy/items/knife_shop_item.h"
+#include "stations/ingredients/hands/knife_hand.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/reactive/rx.h"
@@ -26,14 +25,7 @@ void SkewerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
 
 void SkewerLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
     kitchen::Skewer* s = skewer.Get();
-    kitchen::HandPlace* place = s ? s->HandPlace() : nullptr;
-    if (!place) return;
-    for (engine::Object* item : contentItems)
-        if (item && typeid(*item) == typeid(KnifeShopItem)) {
-            engine::GameObject* handTemplate = static_cast<KnifeShopItem*>(item)->HandTemplate();
-            if (Hand* hand = handTemplate ? handTemplate->GetComponent<Hand>() : nullptr) place->CreateHand(hand);
-            return;
-        }
+    CreateKnifeHand(s ? s->HandPlace() : nullptr, contentItems);
 }
 
 engine::Vector3 SkewerLevelStage::GetPosition(const std::vector<engine::Vector3>& p, float f) {

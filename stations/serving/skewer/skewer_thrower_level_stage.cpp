@@ -1,14 +1,13 @@
 #include "stations/serving/skewer/skewer_thrower_level_stage.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/level/level.h"
 #include "core/player/player_controller.h"
-#include "economy/items/knife_shop_item.h"
+#include "stations/ingredients/hands/knife_hand.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/reactive/rx.h"
@@ -48,14 +47,7 @@ void SkewerThrowerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> 
 
 void SkewerThrowerLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
     SkewerParticlesThrower* t = thrower.Get();
-    kitchen::HandPlace* place = t ? t->HandPlace() : nullptr;
-    if (!place) return;
-    for (engine::Object* item : contentItems)
-        if (item && typeid(*item) == typeid(KnifeShopItem)) {
-            engine::GameObject* handTemplate = static_cast<KnifeShopItem*>(item)->HandTemplate();
-            if (Hand* hand = handTemplate ? handTemplate->GetComponent<Hand>() : nullptr) place->CreateHand(hand);
-            return;
-        }
+    CreateKnifeHand(t ? t->HandPlace() : nullptr, contentItems);
 }
 
 Vector3 SkewerThrowerLevelStage::GetAngleVector(float angle) {
@@ -80,34 +72,6 @@ Vector3 SkewerThrowerLevelStage::GetThrowerForwardDirection(const Vector3& p) co
     return CylinderPath::ForwardDirection(p, b, t);
 }
 
-void SkewerThrowerLevelStage::PlaceThrower(const Vector3& position, const Vector3& forward) {
-    SkewerParticlesThrower* t = thrower.Get();
-    if (!t) return;
-    t->GetTransform()->SetPosition(position);
-    if (glm::length(forward) > 1e-6f)
-        t->GetTransform()->SetRotation(glm::quatLookAtLH(glm::normalize(forward), Vector3(0.0f, 1.0f, 0.0f)));
-}
-
-engine::Routine SkewerThrowerLevelStage::InstallationRoutine(std::function<void()> onInstalled) {
-    SkewerParticlesThrower* t = thrower.Get();
-    const Vector3 start = t ? t->GetTransform()->GetPosition() : Vector3(0.0f);
-    const Vector3 startForward = t ? t->GetTransform()->Forward() : Vector3(0.0f, 0.0f, 1.0f);
-    const Vector3 end = Centre() + GetPositionAtCylinder(throwerInstallationAngle, throwerInstallationHeight);
-    const Vector3 endForward = GetThrowerForwardDirection(end);
-    const AnimationInfo& info = throwerInstallationAnimationInfo;
-    float elapsed = 0.0f;
-    while (true) {
-        elapsed += engine::Time::DeltaTime();
-        if (elapsed >= info.duration) break;
-        const float a = std::clamp(info.curve.Evaluate(elapsed / info.duration), 0.0f, 1.0f);
-        PlaceThrower(glm::mix(start, end, a), glm::mix(startForward, endForward, a));
-        co_await engine::NextFrame{};
-    }
-    const float a = std::clamp(info.curve.Evaluate(1.0f), 0.0f, 1.0f);
-    PlaceThrower(glm::mix(start, end, a), glm::mix(startForward, endForward, a));
-    if (onInstalled) onInstalled();
-}
-
 void SkewerThrowerLevelStage::StartStateInternal(ILevelStage* /*prevStage*/, std::function<void()> onFinishCallback) {
     if (!_skewerStand || !Skewer()) {
         // Nothing to coat: the stage reports its start and moves on.
@@ -129,7 +93,11 @@ void SkewerThrowerLevelStage::StartStateInternal(ILevelStage* /*prevStage*/, std
                                         }
                                     })
                                     .AddTo(GetGameObject()));
-    StartCoroutine(InstallationRoutine([this, onFinishCallback] {
+    SkewerParticlesThrower* t = thrower.Get();
+    const Vector3 end = Centre() + GetPositionAtCylinder(throwerInstallationAngle, throwerInstallationHeight);
+    const AnimationInfo& info = throwerInstallationAnimationInfo;
+    StartCoroutine(CylinderPath::Install(t ? t->GetTransform() : nullptr, end, GetThrowerForwardDirection(end),
+                                         info.duration, info.curve, [this, onFinishCallback] {
         if (PlayerController* player = CachedPlayerController()) {
             IInteractable* self = this;
             player->AddListeners(std::span<IInteractable* const>(&self, 1));
@@ -158,7 +126,7 @@ void SkewerThrowerLevelStage::Drag(const Vector3& position) {
     const float angle = movementAngle.Clamp(GetPositionAngle(at - c) + delta.x * horizontalSpeed * dt);
     const float height = std::clamp(at.y - c.y + delta.y * verticalSpeed * dt, 0.0f, movementHeight);
     const Vector3 place = c + GetPositionAtCylinder(angle, height);
-    PlaceThrower(place, GetThrowerForwardDirection(place));
+    CylinderPath::Place(t->GetTransform(), place, GetThrowerForwardDirection(place));
     if (kitchen::Skewer* skewer = Skewer())
         StageProgress().SetValue(std::clamp(skewer->GetPaintProgress() / requiredFillProgress, 0.0f, 1.0f));
 }

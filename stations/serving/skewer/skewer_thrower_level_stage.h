@@ -81,9 +81,6 @@ protected:
     void ClearStateInternal(std::function<void()> onFinishCallback) override;
 
 private:
-    engine::Routine InstallationRoutine(std::function<void()> onInstalled);
-    void PlaceThrower(const engine::Vector3& position, const engine::Vector3& forward);
-
     bool _isPointerDown = false;
     engine::Vector3 _previousPosition{0.0f};
     engine::DisposableSlot _fillProgressDisposable;

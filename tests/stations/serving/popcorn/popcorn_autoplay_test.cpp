@@ -13,25 +13,11 @@
 #include "engine/core/time.h"
 #include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/first_level_with_stage.h"
 #include "tests/support/game_boot.h"
 
 namespace kitchen {
 namespace {
-
-// The first level number whose recipe pops corn.
-int PopcornLevel() {
-    auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
-    for (int n = 0; n < 80; ++n) {
-        number = n;
-        const IRecipeDaySet* set = nullptr;
-        int day = 0;
-        auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
-        if (!recipe) continue;
-        for (const auto& stage : recipe->Stages())
-            if (stage && stage->CurrentLevelStageType() == LevelStageType::PopcornCooking) return n;
-    }
-    return -1;
-}
 
 class PopcornAutoplayTest : public testing::EngineTest, public ::testing::WithParamInterface<CornPeelerControlType> {};
 
@@ -40,7 +26,7 @@ class PopcornAutoplayTest : public testing::EngineTest, public ::testing::WithPa
 TEST_P(PopcornAutoplayTest, APopcornLevelIsPeeledPoppedAndServedByTheAutoplayer) {
     testing::BootGame();
     GameSettings::Instance()->cornPeelerControlType = GetParam();
-    const int level = PopcornLevel();
+    const int level = testing::FirstLevelWithStage(LevelStageType::PopcornCooking);
     ASSERT_GE(level, 0) << "no level makes popcorn";
     StatisticsManager::Instance()->CurrentLevelNumber().SetValue(level);
     float progress = 0.0f;

@@ -13,31 +13,17 @@
 #include "engine/paint/particle_painter.h"
 #include "stations/serving/skewer/skewer_roasting_level_stage.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/first_level_with_stage.h"
 #include "tests/support/game_boot.h"
 
 namespace kitchen {
 namespace {
 
-// The first level number whose recipe threads a skewer.
-int KebabLevel() {
-    auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
-    for (int n = 0; n < 80; ++n) {
-        number = n;
-        const IRecipeDaySet* set = nullptr;
-        int day = 0;
-        auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
-        if (!recipe) continue;
-        for (const auto& stage : recipe->Stages())
-            if (stage && stage->CurrentLevelStageType() == LevelStageType::Skewer) return n;
-    }
-    return -1;
-}
-
 using KebabAutoplayTest = testing::EngineTest;
 
 TEST_F(KebabAutoplayTest, AKebabLevelIsThreadedCoatedAndServedByTheAutoplayer) {
     testing::BootGame();
-    const int level = KebabLevel();
+    const int level = testing::FirstLevelWithStage(LevelStageType::Skewer);
     ASSERT_GE(level, 0) << "no level makes a kebab";
     StatisticsManager::Instance()->CurrentLevelNumber().SetValue(level);
     int coatedTexels = 0;
