@@ -5,8 +5,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/tweens/mtween_canvas_group.h"
-#include "foundation/tweens/mtween_ui_scale.h"
 
 namespace kitchen::content {
 
@@ -14,31 +12,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-using engine::Vector3;
-
-MTweens::MTweenAnimation* Fade(GameObject& on, engine::CanvasGroup* group, float from, float to, float seconds) {
-    GameObject* go = GameObject::Create(from < to ? "Show" : "Hide", on.GetTransform());
-    auto* fade = go->AddComponent<MTweens::MTweenCanvasGroup>();
-    fade->target = group;
-    fade->startAlpha = from;
-    fade->endAlpha = to;
-    fade->duration = seconds;
-    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
-    animation->tweensInfos.push_back({0.0f, fade});
-    animation->RecalculateDuration();
-    return animation;
-}
-
-engine::CanvasGroup* Faded(GameObject& parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name, parent.GetTransform());
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect->SetOffsetMin(Vector2(0.0f));
-    rect->SetOffsetMax(Vector2(0.0f));
-    auto* group = go->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    return group;
-}
 
 }  // namespace
 
@@ -82,21 +55,7 @@ OverlayParts AddOverlayParts(GameObject& root, const std::string& title, const s
 }
 
 UIAnimatedButtonWrapper* AddOverlayButton(GameObject& root, const std::string& name, const std::string& text) {
-    engine::Button* button = AddButton(root, name, text, {0.5f, 0.0f}, {0.0f, 220.0f}, {320.0f, 130.0f});
-    GameObject* go = button->GetGameObject();
-    auto* wrapper = go->AddComponent<UIAnimatedButtonWrapper>();
-    wrapper->button = button;
-    auto* grow = go->AddComponent<MTweens::MTweenUIScale>();
-    grow->target = engine::GetRectTransform(go);
-    grow->startScale = Vector3(0.0f);
-    grow->endScale = Vector3(1.0f);
-    grow->duration = 0.2f;
-    auto* show = go->AddComponent<MTweens::MTweenAnimation>();
-    show->tweensInfos.push_back({0.0f, grow});
-    show->RecalculateDuration();
-    wrapper->showTween = show;
-    go->GetTransform()->SetLocalScale(Vector3(0.0f));
-    return wrapper;
+    return Wrapped(AddButton(root, name, text, {0.5f, 0.0f}, {0.0f, 220.0f}, {320.0f, 130.0f}));
 }
 
 }  // namespace kitchen::content

@@ -10,14 +10,10 @@
 namespace kitchen::stage_overlay {
 
 // What the progress overlays of the serving stations share.
-void EndState(MTweens::MTweenAnimation* animation);
 // Plays from the start, or jumps to the end when immediately.
 void Play(MTweens::MTweenAnimation* animation, bool immediately);
 // The bar follows the stage's progress, animated; ends with owner.
 engine::Disposable FollowProgress(LevelStage& stage, const engine::Ref<UIProgressBar>& bar, engine::GameObject* owner);
-// At the joystick's first press the hint hides (the listener removes itself).
-void HideHintAtFirstPress(UILevelStage& ui, const engine::Ref<MTweens::MTweenAnimation>& hide,
-                          engine::ListenerId& listener);
 void ShowSuccessAnnouncer(UILevelStage& ui);
 
 }  // namespace kitchen::stage_overlay

@@ -34,9 +34,8 @@ engine::Routine SkewerIngredientsSpawnController::Flight(engine::Ref<Cuttable> i
     Cuttable* c = ingredient.Get();
     if (!skewer || !c) co_return;
     engine::Transform* t = c->GetTransform();
-    // The container's object parent, or the skewer itself when it is not a container.
-    auto* container = dynamic_cast<TablewareContainer*>(skewer);
-    engine::Transform* parent = container ? container->ObjectParentTransform() : skewer->GetTransform();
+    // The skewer's parent of threaded pieces, or the skewer itself without one.
+    engine::Transform* parent = skewer->ObjectParentTransform() ? skewer->ObjectParentTransform() : skewer->GetTransform();
     if (parent) t->SetParent(parent, true);
     c->SetIsPhysical(false);
     if (engine::Collider* collider = c->CachedCollider()) collider->SetEnabled(false);

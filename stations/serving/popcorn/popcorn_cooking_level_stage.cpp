@@ -7,7 +7,7 @@
 
 #include "core/level/level.h"
 #include "core/player/player_controller.h"
-#include "stations/ingredients/hands/knife_hand.h"
+#include "stations/ingredients/hands/hand_place.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/reactive/rx.h"
@@ -35,7 +35,7 @@ void PopcornCookingLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe>
 
 void PopcornCookingLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
     CornPeeler* peeler = cornPeeler.Get();
-    CreateKnifeHand(peeler ? peeler->HandPlace() : nullptr, contentItems);
+    if (HandPlace* place = peeler ? peeler->HandPlace() : nullptr) place->CreateEquippedKnifeHand(contentItems);
 }
 
 Vector3 PopcornCookingLevelStage::Centre() const {

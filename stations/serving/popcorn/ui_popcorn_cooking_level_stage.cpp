@@ -9,9 +9,9 @@
 namespace kitchen {
 
 void UIPopcornCookingLevelStage::Awake() {
-    stage_overlay::EndState(titleHideAnimation.Get());
-    stage_overlay::EndState(hideProgressBar.Get());
-    stage_overlay::EndState(tutorialHideAnimation.Get());
+    SetAnimationEndState(titleHideAnimation.Get());
+    SetAnimationEndState(hideProgressBar.Get());
+    SetAnimationEndState(tutorialHideAnimation.Get());
 }
 
 void UIPopcornCookingLevelStage::SetLevelStage(LevelStage* stage) {
@@ -20,17 +20,17 @@ void UIPopcornCookingLevelStage::SetLevelStage(LevelStage* stage) {
 }
 
 void UIPopcornCookingLevelStage::ShowInternal(bool immediately) {
-    stage_overlay::EndState(tutorialHideAnimation.Get());
+    SetAnimationEndState(tutorialHideAnimation.Get());
     stage_overlay::Play(titleShowAnimation.Get(), immediately);
     stage_overlay::Play(showProgressBar.Get(), immediately);
     stage_overlay::Play(tutorialShowAnimation.Get(), immediately);
-    stage_overlay::HideHintAtFirstPress(*this, tutorialHideAnimation, _hintListener);
+    PlayOnFirstPress(tutorialHideAnimation.Get());
 }
 
 void UIPopcornCookingLevelStage::HideInternal(bool immediately) {
     if (immediately) {
-        stage_overlay::EndState(titleHideAnimation.Get());
-        stage_overlay::EndState(hideProgressBar.Get());
+        SetAnimationEndState(titleHideAnimation.Get());
+        SetAnimationEndState(hideProgressBar.Get());
         return;
     }
     stage_overlay::Play(titleHideAnimation.Get(), false);

@@ -30,7 +30,6 @@ protected:
 
 private:
     engine::DisposableSlot _progress;
-    engine::ListenerId _hintListener{};
 };
 
 }  // namespace kitchen

@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/level/level.h"
-#include "stations/ingredients/hands/knife_hand.h"
+#include "stations/ingredients/hands/hand_place.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/reactive/rx.h"
@@ -25,7 +25,7 @@ void SkewerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
 
 void SkewerLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
     kitchen::Skewer* s = skewer.Get();
-    CreateKnifeHand(s ? s->HandPlace() : nullptr, contentItems);
+    if (HandPlace* place = s ? s->HandPlace() : nullptr) place->CreateEquippedKnifeHand(contentItems);
 }
 
 engine::Vector3 SkewerLevelStage::GetPosition(const std::vector<engine::Vector3>& p, float f) {

@@ -7,7 +7,7 @@
 
 #include "core/level/level.h"
 #include "core/player/player_controller.h"
-#include "stations/ingredients/hands/knife_hand.h"
+#include "stations/ingredients/hands/hand_place.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/reactive/rx.h"
@@ -47,7 +47,7 @@ void SkewerThrowerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> 
 
 void SkewerThrowerLevelStage::Customize(const std::vector<engine::Object*>& contentItems) {
     SkewerParticlesThrower* t = thrower.Get();
-    CreateKnifeHand(t ? t->HandPlace() : nullptr, contentItems);
+    if (HandPlace* place = t ? t->HandPlace() : nullptr) place->CreateEquippedKnifeHand(contentItems);
 }
 
 Vector3 SkewerThrowerLevelStage::GetAngleVector(float angle) {

@@ -10,9 +10,9 @@ namespace kitchen {
 
 
 void UISkewerThrowerLevelStage::Awake() {
-    stage_overlay::EndState(titleHideAnimation.Get());
-    stage_overlay::EndState(hideProgressBar.Get());
-    stage_overlay::EndState(tutorialHideAnimation.Get());
+    SetAnimationEndState(titleHideAnimation.Get());
+    SetAnimationEndState(hideProgressBar.Get());
+    SetAnimationEndState(tutorialHideAnimation.Get());
 }
 
 void UISkewerThrowerLevelStage::SetLevelStage(LevelStage* stage) {
@@ -34,11 +34,11 @@ void UISkewerThrowerLevelStage::ShowInternal(bool immediately) {
         next->OnClick().RemoveAllListeners();
         next->OnClick().AddListener([this] { Skip(); }, this);
     }
-    stage_overlay::EndState(tutorialHideAnimation.Get());
+    SetAnimationEndState(tutorialHideAnimation.Get());
     stage_overlay::Play(titleShowAnimation.Get(), immediately);
     stage_overlay::Play(showProgressBar.Get(), immediately);
     stage_overlay::Play(tutorialShowAnimation.Get(), immediately);
-    stage_overlay::HideHintAtFirstPress(*this, tutorialHideAnimation, _hintListener);
+    PlayOnFirstPress(tutorialHideAnimation.Get());
 }
 
 void UISkewerThrowerLevelStage::Skip() {
@@ -59,8 +59,8 @@ void UISkewerThrowerLevelStage::HideInternal(bool immediately) {
         next->OnClick().RemoveAllListeners();
     }
     if (immediately) {
-        stage_overlay::EndState(titleHideAnimation.Get());
-        stage_overlay::EndState(hideProgressBar.Get());
+        SetAnimationEndState(titleHideAnimation.Get());
+        SetAnimationEndState(hideProgressBar.Get());
         return;
     }
     stage_overlay::Play(titleHideAnimation.Get(), false);

@@ -36,7 +36,6 @@ private:
 
     engine::Ref<SkewerThrowerLevelStage> _stage;
     engine::DisposableSlot _progress;
-    engine::ListenerId _hintListener{};
 };
 
 class UISkewerBreadingLevelStage : public UISkewerThrowerLevelStage {
