@@ -68,7 +68,8 @@ void BuildLevel(GameObject& root) {
                                 LevelStageType::Clean, LevelStageType::RotatingBall, LevelStageType::IceCream,
                                 LevelStageType::Drink, LevelStageType::Skewer, LevelStageType::SkewerBreading,
                                 LevelStageType::SkewerRoasting, LevelStageType::SkewerPlate,
-                                LevelStageType::PopcornCooking, LevelStageType::PopcornServing}) {
+                                LevelStageType::PopcornCooking, LevelStageType::PopcornServing,
+                                LevelStageType::BeadSort}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);

@@ -1,5 +1,6 @@
 #include "content/register_all.h"
 
+#include "content/bead_sort_templates.h"
 #include "content/blender_templates.h"
 #include "content/customer_art.h"
 #include "content/cutting_stage_templates.h"
@@ -47,6 +48,7 @@ void RegisterAll() {
     RegisterOvenTemplates();
     RegisterIceCreamTemplates();
     RegisterDrinkTemplates();
+    RegisterBeadSortTemplates();
 }
 
 }  // namespace kitchen::content

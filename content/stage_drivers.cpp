@@ -7,6 +7,7 @@
 #include "stations/cooking/waffle_maker/wafflemaker_stage_driver.h"
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
+#include "stations/serving/bead_sort/bead_sort_stage_driver.h"
 #include "stations/serving/drink/drink_stage_driver.h"
 #include "stations/serving/ice_cream/rotating_ball_stage_driver.h"
 #include "stations/serving/vessels/vessel_stage_driver.h"
@@ -30,6 +31,7 @@ void RegisterAllStageDrivers() {
     RegisterSkewerStageDriver();
     RegisterPopcornStageDriver();
     RegisterWafflemakerStageDriver();
+    RegisterBeadSortStageDriver();
 }
 
 }  // namespace kitchen

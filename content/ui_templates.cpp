@@ -1,5 +1,6 @@
 #include "content/ui_templates.h"
 
+#include "content/bead_sort_templates.h"
 #include "content/blender_templates.h"
 #include "content/cutting_stage_templates.h"
 #include "content/fridge_ui_templates.h"
@@ -358,6 +359,7 @@ void RegisterUiTemplates() {
         AddOvenStageUI(*screen);
         AddIceCreamStageUIs(*screen);
         AddDrinkStageUI(*screen);
+        AddBeadSortStageUI(*screen);
         AddQteAnnouncers(*screen);
         // Over the joystick, so a tap on it is the button's and not the stage's.
         engine::Button* next = PlainButton(root, "NextButton", Vector2(1.0f, 0.0f), Vector2(-180.0f, 140.0f),

@@ -25,6 +25,7 @@
 #include "foundation/ui/widgets/ui_value_counter.h"
 #include "screens/menu/customer_screen.h"
 #include "screens/results/result_screen.h"
+#include "stations/serving/bead_sort/bead_sort_level_stage.h"
 #include "world/customers/customer.h"
 #include "world/hubs/boss_hub_scene.h"
 #include "world/hubs/hub_manager.h"
@@ -376,8 +377,10 @@ void Restaurant::FinishLevel(Level* level) {
         level->SetLevelResult(1.0f);
     }
     if (OnBossHub()) return;
-    // No station hands over a bead-sort set yet: the dish is always the last stage's vessel.
-    ITablewareContainer* dish = last ? last->TablewareContainer() : nullptr;
+    // A bead-sort level ends on its closed box, any other on the last stage's vessel.
+    auto* beadSort = dynamic_cast<BeadSortLevelStage*>(last);
+    BeadSortContainersSet* box = beadSort ? beadSort->ContainersSet() : nullptr;
+    ITablewareContainer* dish = box ? box : (last ? last->TablewareContainer() : nullptr);
     engine::Transform* place = resultTablewareContainerTransform.Get();
     if (dish && place) {
         const engine::Vector3 rest = place->GetPosition();
@@ -385,7 +388,16 @@ void Restaurant::FinishLevel(Level* level) {
         if (engine::Transform* dishTransform = dish->CurrentTransform()) target.y = dishTransform->GetPosition().y;
         place->SetPosition(target + dish->ResultTransformPositionOffset());
         engine::Ref<engine::Transform> placeRef(place);
-        dish->TranslateTo(place, TransformType::Current, resultTranslateSettings, [placeRef, rest] {
+        engine::Ref<BeadSortContainersSet> boxRef(box);
+        engine::Ref<CustomerController> customers(customerController.Get());
+        dish->TranslateTo(place, TransformType::Current, resultTranslateSettings, [placeRef, rest, boxRef, customers] {
+            if (BeadSortContainersSet* b = boxRef.Get()) {
+                // The customer takes the box along.
+                Customer* customer = customers ? customers->CurrentCustomer() : nullptr;
+                if (engine::Transform* body = customer ? customer->BodyPartsTransform() : nullptr)
+                    b->GetTransform()->SetParent(body, true);
+                return;
+            }
             if (engine::Transform* p = placeRef.Get()) p->SetPosition(rest);
         });
     }

@@ -91,6 +91,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     virtual void SetAnchorTransform(TransformType type);
+    // Lets a kind anchor its moves at a transform of its own.
+    void SetAnchor(engine::Transform* anchor) { state_.anchorTransform = anchor; }
     virtual engine::Transform* GetAnchorUnloadTransform() const { return unloadTransform.Get(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/internal/physics_world.h"
@@ -50,6 +52,43 @@ Bounds Collider::GetBounds() const {
     const detail::ScaledShape shape = scale == rec->scale ? rec->scaled : detail::ScaleShape(rec->desc, scale);
     const Vector3 center = rec->desc.center == Vector3(0.0f) ? t->GetPosition() : t->TransformPoint(rec->desc.center);
     return detail::ShapeBounds(shape, center, t->GetRotation());
+}
+
+Vector3 Collider::ClosestPoint(const Vector3& position) const {
+    const Transform* t = GetTransform();
+    const detail::ShapeDesc desc = DescribeShape();
+    const Vector3 scale = t->GetLossyScale();
+    const detail::ScaledShape shape = detail::ScaleShape(desc, scale);
+    const Quaternion rotation = t->GetRotation();
+    const Vector3 origin = t->GetPosition();
+    // In the object's turned but unscaled frame, about its pivot.
+    const Vector3 p = glm::inverse(rotation) * (position - origin);
+    const Vector3 centre = desc.center * scale;
+    auto toWorld = [&](const Vector3& local) { return origin + rotation * local; };
+    auto nearestOnBall = [&](const Vector3& ballCentre, float radius) {
+        const Vector3 d = p - ballCentre;
+        const float length = glm::length(d);
+        return length <= radius ? position : toWorld(ballCentre + d * (radius / length));
+    };
+    switch (shape.kind) {
+        case detail::ShapeDesc::Kind::Box:
+            return toWorld(glm::clamp(p, centre - shape.halfExtents, centre + shape.halfExtents));
+        case detail::ShapeDesc::Kind::Sphere: return nearestOnBall(centre, shape.radius);
+        case detail::ShapeDesc::Kind::Capsule: {
+            Vector3 axis(0.0f);
+            axis[shape.direction] = shape.halfHeight;
+            const Vector3 a = centre - axis, b = centre + axis;
+            const Vector3 ab = b - a;
+            const float lengthSquared = glm::dot(ab, ab);
+            const float u = lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+            return nearestOnBall(a + ab * u, shape.radius);
+        }
+        case detail::ShapeDesc::Kind::ConvexMesh:
+        case detail::ShapeDesc::Kind::TriangleMesh:
+            return toWorld(glm::clamp(p, shape.boundsCenter - shape.halfExtents, shape.boundsCenter + shape.halfExtents));
+        case detail::ShapeDesc::Kind::None: break;
+    }
+    return position;
 }
 
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     // The nearest hit of the ray on this collider alone, whatever its layer
     // or trigger flag; false when the ray misses it or it is not in the world.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    // The point of the shape nearest to a world point: the point itself when
+    // it lies inside. Meshes count as the box of their bounds.
+    Vector3 ClosestPoint(const Vector3& position) const;
 
     // The shape in its object's local units; read by the physics world.
     virtual detail::ShapeDesc DescribeShape() const = 0;

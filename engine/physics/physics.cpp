@@ -22,6 +22,16 @@ void Physics::SetDefaultSolverIterations(int iterations) { World().SetSolverIter
 int Physics::GetDefaultSolverVelocityIterations() { return World().GetSolverVelocityIterations(); }
 void Physics::SetDefaultSolverVelocityIterations(int iterations) { World().SetSolverVelocityIterations(iterations); }
 
+Physics::Settings Physics::GetSettings() {
+    return Settings{GetGravity(), GetDefaultSolverIterations(), GetDefaultSolverVelocityIterations()};
+}
+
+void Physics::SetSettings(const Settings& settings) {
+    SetGravity(settings.gravity);
+    SetDefaultSolverIterations(settings.defaultSolverIterations);
+    SetDefaultSolverVelocityIterations(settings.defaultSolverVelocityIterations);
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     World().IgnoreLayerCollision(layer1, layer2, ignore);
 }

@@ -45,6 +45,17 @@ public:
     static int GetDefaultSolverVelocityIterations();
     static void SetDefaultSolverVelocityIterations(int iterations);
 
+    // Gravity and both solver counts as one record, so a scene can save the
+    // world's settings, run on its own and put them back.
+    struct Settings {
+        Vector3 gravity{0.0f, -9.81f, 0.0f};
+        int defaultSolverIterations = 6;
+        int defaultSolverVelocityIterations = 1;
+    };
+    static Settings GetSettings();
+    // Each count through its setter, so counts below 1 are raised to 1.
+    static void SetSettings(const Settings& settings);
+
     // The layer collision table, both ways; layers 0..31. Reset with the engine.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);

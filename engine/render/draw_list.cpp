@@ -151,6 +151,7 @@ void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
     MaterialPropertyBlock block;
     if (r.HasPropertyBlock()) r.GetPropertyBlock(block);
     static const int color = Shader::PropertyToID("_Color");
+    static const int tint = Shader::PropertyToID("_TintColor");
     static const int mainTex = Shader::PropertyToID("_MainTex");
     static const int splatMap = Shader::PropertyToID("_SplatMap");
     const Vector3 centre = Vector3(e.model[3]);
@@ -163,7 +164,12 @@ void AddMeshDraws(DrawList::CameraPass& pass, const RendererEntry& e) {
         d.subMesh = s;
         d.model = e.model;
         d.distance = distance;
-        if (block.HasColor(color))
+        const bool tinted = m && m->GetShaderName() == kTintShader;
+        if (tinted && block.HasColor(tint))
+            d.color = block.GetColor(tint);
+        else if (tinted && m->HasProperty(tint))
+            d.color = m->GetColor(tint);
+        else if (block.HasColor(color))
             d.color = block.GetColor(color);
         else if (m && m->HasProperty(color))
             d.color = m->GetColor(color);

@@ -19,6 +19,9 @@ inline constexpr const char* kRoastingShader = "Kitchen/Roasting";
 // stands as high as "_FillAmount" says (the wobble's negated surface height)
 // in the colour "_TintColor", seen through by "_Transparency".
 inline constexpr const char* kLiquidShader = "Kitchen/Liquid";
+// The shader whose colour is "_TintColor" (from the property block, else the
+// material, else "_Color"): what recoloured props such as beads are drawn with.
+inline constexpr const char* kTintShader = "Kitchen/Tint";
 
 // One frame of what the world shows, walked from the scene and the UI with
 // no graphics calls: a window backend draws it, a benchmark times the walk.

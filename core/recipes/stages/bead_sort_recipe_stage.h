@@ -46,6 +46,21 @@ struct BeadSortRecipeMatrix {
     BeadSortContainersSetType type = BeadSortContainersSetType::Containers3;
     std::vector<std::vector<float>> sortMatrix = std::vector<std::vector<float>>(3, std::vector<float>(3, 0.0f));
 
+    BeadSortContainersSetType Type() const { return type; }
+    const std::vector<std::vector<float>>& SortMatrix() const { return sortMatrix; }
+    int Rows() const { return static_cast<int>(sortMatrix.size()); }
+    // The entry, or 0 outside the authored array (a short row included).
+    float Entry(int row, int column) const;
+    // Whether every entry of the first rows and columns is authored.
+    bool Covers(int rows, int columns) const;
+    // Bead counts of column objectIndex for count beads, one per row: each
+    // entry's share of the column's sum times count, rounded half to even;
+    // all 0 when the sum is not above 0. The counts add up to count only up
+    // to rounding.
+    void GetWeights(int objectIndex, int count, std::vector<int>& outCounts) const;
+    // The same along row objectIndex, one per column of that row.
+    void GetWeights2(int objectIndex, int count, std::vector<int>& outCounts) const;
+
     ENGINE_JSON_RECORD(BeadSortRecipeMatrix, type, sortMatrix)
 };
 

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/level/level.h"
+#include "core/restaurant/autoplayer.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "stations/serving/bead_sort/bead_sort_level_stage.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/game_boot.h"
+#include "world/customers/customer.h"
+
+namespace kitchen {
+namespace {
+
+// The box of chocolates is the last order of a new player's seventh day;
+// the bead sort is its only stage.
+constexpr int kChocoboxLevel = 26;
+
+using BeadSortAutoplayTest = testing::EngineTest;
+
+bool WithCustomer(const engine::Ref<BeadSortLevelStage>& stage) {
+    BeadSortContainersSet* box = stage ? stage->ContainersSet() : nullptr;
+    for (engine::Transform* t = box ? box->GetTransform()->GetParent() : nullptr; t; t = t->GetParent())
+        if (t->GetComponent<Customer>()) return true;
+    return false;
+}
+
+TEST_F(BeadSortAutoplayTest, TheBoxOfChocolatesIsSortedThroughTouchesAndServedToTheCustomer) {
+    StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kChocoboxLevel);
+    testing::BootGame();
+    engine::Ref<BeadSortLevelStage> played;
+    const auto listener = Level::OnLevelStageStarted.Add([&played](LevelStage* stage) {
+        if (auto* beadSort = dynamic_cast<BeadSortLevelStage*>(stage)) played = beadSort;
+    });
+    const engine::Physics::Settings before = engine::Physics::GetSettings();
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    engine::DontDestroyOnLoad(player->GetGameObject());
+    player->levels = 1;
+    engine::Ref<Autoplayer> alive(player);
+    bool solved = false;
+    bool ownPhysics = false;
+    for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) {
+        engine::Engine::Step();
+        if (played && played->IsCompleted()) solved = true;
+        if (played && !played->IsCompleted() &&
+            played->CurrentStageState().Value() == BeadSortLevelStage::State::Prepared)
+            ownPhysics = engine::Physics::GetGravity() == played->physicsHandler.physicsSettings.gravity;
+    }
+    // The box is still on its way to the customer when the run ends.
+    bool served = WithCustomer(played);
+    for (int frame = 0; frame < 60 * 5 && !served; ++frame) {
+        engine::Engine::Step();
+        served = WithCustomer(played);
+    }
+    Level::OnLevelStageStarted.Remove(listener);
+    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
+    ASSERT_EQ(alive->Lines().size(), 1u);
+    const std::string& line = alive->Lines()[0];
+    EXPECT_NE(line.find("recipe Box of Chocolates"), std::string::npos) << line;
+    EXPECT_NE(line.find("stages BeadSort |"), std::string::npos) << "played by its driver: " << line;
+    EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
+    EXPECT_TRUE(solved) << "the board reported every container full: " << line;
+    EXPECT_TRUE(ownPhysics) << "the stage plays on its own physics";
+    EXPECT_TRUE(served) << "the closed box went to the customer";
+    const engine::Physics::Settings after = engine::Physics::GetSettings();
+    EXPECT_EQ(after.gravity, before.gravity) << "the stage's own physics were put back";
+    EXPECT_EQ(after.defaultSolverIterations, before.defaultSolverIterations);
+    EXPECT_EQ(after.defaultSolverVelocityIterations, before.defaultSolverVelocityIterations);
+}
+
+}  // namespace
+}  // namespace kitchen
