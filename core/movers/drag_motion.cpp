@@ -21,7 +21,7 @@ void DragMotion::FindCameraController() {
 bool DragMotion::GroundHit(Vector3& hit) const {
     engine::Camera* camera = cameraController ? cameraController->CurrentCamera() : nullptr;
     if (!camera) return false;
-    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
+    const engine::Ray ray = camera->PointerRay();
     float enter = 0.0f;
     if (!plane.Raycast(ray, enter)) return false;
     hit = ray.GetPoint(enter);

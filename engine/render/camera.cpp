@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -134,6 +135,10 @@ std::vector<Camera*> Camera::GetAllCameras() {
     for (const Ref<Camera>& c : Enabled())
         if (Camera* cam = c.Get(); cam && !cam->IsDestroyRequested()) out.push_back(cam);
     return out;
+}
+
+Ray Camera::PointerRay() const {
+    return ScreenPointToRay(Input::MousePosition());
 }
 
 Camera* Camera::GetMain() {

@@ -59,6 +59,8 @@ public:
     // From the near clip plane, through the point (its z is ignored).
     Ray ViewportPointToRay(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
+    // The ray through the primary pointer as it stands this frame.
+    Ray PointerRay() const;
 
     // Draws once into the target (recorded; creates a target texture's surface).
     void Render();
