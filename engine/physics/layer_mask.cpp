@@ -10,7 +10,7 @@ namespace {
 constexpr int kLayerCount = 32;
 
 // The game's layer set-up: 0 is where every object starts.
-constexpr std::array<std::string_view, 26> kDefaultNames = {
+constexpr std::array<std::string_view, 27> kDefaultNames = {
     "Default",
     "Game",
     "UI",
@@ -37,6 +37,7 @@ constexpr std::array<std::string_view, 26> kDefaultNames = {
     "Container",
     "ColliderButton",
     "CakePan",
+    "FoodDecoration",
 };
 
 std::array<std::string, kLayerCount>& Names() {

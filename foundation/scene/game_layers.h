@@ -34,6 +34,8 @@ struct GameLayers {
     static constexpr const char* ColliderButton = "ColliderButton";
     // What the dough bag pipes onto: the pie pan's floor and the dough already in it.
     static constexpr const char* CAKE_PAN = "CakePan";
+    // The dish's surface that a sauce bottle's nozzle looks down at.
+    static constexpr const char* FOOD_DECORATION = "FoodDecoration";
 
     static int StaticLayer();
     static int DynamicLayer();

@@ -20,7 +20,8 @@ TEST_F(LayerMaskTest, TheGamesLayerNamesAreThereByDefault) {
     const char* names[] = {"Game", "UI", "Trigger", "Static", "Dynamic", "Ball", "Ignore Raycast", "Vehicle",
                            "Ground", "Obstacle", "CuttableForward", "CuttableBackward", "FryingPlaneObjects",
                            "FryingPlane", "Plate", "PlateObjects", "Deadly", "Gates", "HoleGround",
-                           "AvoidGroundObstacle", "VehicleColliderEnvironments", "Wall", "Container", "ColliderButton", "CakePan"};
+                           "AvoidGroundObstacle", "VehicleColliderEnvironments", "Wall", "Container", "ColliderButton", "CakePan",
+                           "FoodDecoration"};
     std::vector<int> seen;
     for (const char* name : names) {
         const int layer = LayerMask::NameToLayer(name);
