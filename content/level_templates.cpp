@@ -69,7 +69,10 @@ void BuildLevel(GameObject& root) {
                                 LevelStageType::Drink, LevelStageType::Skewer, LevelStageType::SkewerBreading,
                                 LevelStageType::SkewerRoasting, LevelStageType::SkewerPlate,
                                 LevelStageType::PopcornCooking, LevelStageType::PopcornServing,
-                                LevelStageType::BeadSort}) {
+                                LevelStageType::BeadSort, LevelStageType::HotDishDecoration,
+                                LevelStageType::SaladDecoration, LevelStageType::PieDecoration,
+                                LevelStageType::WaffleDecoration, LevelStageType::KebabDecoration,
+                                LevelStageType::RotatingBallDecoration}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);

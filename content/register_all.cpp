@@ -4,6 +4,7 @@
 #include "content/blender_templates.h"
 #include "content/customer_art.h"
 #include "content/cutting_stage_templates.h"
+#include "content/decoration_templates.h"
 #include "content/dough_templates.h"
 #include "content/drink_templates.h"
 #include "content/fridge_templates.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
     RegisterIceCreamTemplates();
     RegisterDrinkTemplates();
     RegisterBeadSortTemplates();
+    RegisterDecorationTemplates();
 }
 
 }  // namespace kitchen::content

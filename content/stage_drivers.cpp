@@ -6,6 +6,7 @@
 #include "stations/cooking/oven/baker_stage_driver.h"
 #include "stations/cooking/waffle_maker/wafflemaker_stage_driver.h"
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
+#include "stations/serving/decorations/decoration_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
 #include "stations/serving/bead_sort/bead_sort_stage_driver.h"
 #include "stations/serving/drink/drink_stage_driver.h"
@@ -21,6 +22,7 @@ namespace kitchen {
 void RegisterAllStageDrivers() {
     RegisterBlenderStageDriver();
     RegisterCuttingStageDriver();
+    RegisterDecorationStageDriver();
     RegisterDoughStageDriver();
     RegisterFridgeStageDriver();
     RegisterFryingPanStageDriver();

@@ -16,7 +16,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/scene/game_layers.h"
 #include "foundation/scene/trigger_handler.h"
 #include "foundation/scene/wobble.h"
 #include "foundation/tweens/mtween_animation.h"
@@ -169,6 +171,9 @@ void BuildPlate(GameObject& root, const Vector3& inner, const engine::Color& col
     const float wall = 0.06f;
     auto* plate = root.AddComponent<Plate>();
     GameObject* body = Body(root, inner, wall);
+    // The surface a decoration's sauce bottle looks down at.
+    if (engine::Transform* floor = body->GetTransform()->Find("Floor"))
+        floor->GetGameObject()->SetLayer(engine::LayerMask::NameToLayer(GameLayers::FOOD_DECORATION));
     // What the player sees: a shallow dish over the box the physics uses.
     const float radius = 0.5f * std::max(inner.x, inner.z) + wall;
     const float rim = inner.y + wall;

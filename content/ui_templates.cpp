@@ -12,6 +12,7 @@
 #include "content/timing_art.h"
 #include "content/waffle_maker_templates.h"
 #include "content/ui_art.h"
+#include "content/decoration_templates.h"
 #include "content/vessel_stage_templates.h"
 #include "core/game_screen/game_screen.h"
 #include "engine/core/assets.h"
@@ -348,6 +349,7 @@ void RegisterUiTemplates() {
         stick->background = baseRect;
         screen->joystick = stick;
         AddVesselStageUIs(*screen);
+        AddDecorationStageUIs(*screen);
         AddFridgeStageUI(*screen);
         AddFryingPanStageUI(*screen);
         AddDoughStageUI(*screen);

@@ -77,6 +77,7 @@ void BaseFoodDecorationContainer::ReportUsed() {
 }
 
 void BaseFoodDecorationContainer::ReportMin() {
+    isMinReached_ = true;
     events_.onMinProgressReached.Invoke();
     events_.onMinProgressReached.Clear();
 }

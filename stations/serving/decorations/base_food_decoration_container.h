@@ -43,6 +43,8 @@ public:
     const TransformData& SpawnTransformData() const override { return spawnTransformData; }
     bool IsEmpty() const { return isEmpty_; }
     bool IsSpawnStarted() const { return isSpawnStarted_; }
+    // Whether it has put out its minimum.
+    bool IsMinReached() const { return isMinReached_; }
 
     // Enables the mover.
     void StartInteract() override;
@@ -75,6 +77,7 @@ private:
     engine::DisposableSlot spawnDisposable_;
     bool isSpawnStarted_ = false;
     bool isEmpty_ = false;
+    bool isMinReached_ = false;
 
     struct Events {
         engine::Action<> onMinProgressReached;

@@ -1,6 +1,7 @@
 #include "stations/serving/decorations/food_decoration_return_button.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/canvas_group.h"
 
 namespace kitchen {
 
@@ -29,6 +30,8 @@ bool FoodDecorationReturnButton::IsEnabled() const {
 
 void FoodDecorationReturnButton::SetIsEnabled(bool enabled) {
     if (engine::Button* b = button.Get()) b->interactable = enabled;
+    // A hidden button lets touches through to the dish below it.
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = enabled;
 }
 
 void FoodDecorationReturnButton::Awake() {
