@@ -72,7 +72,7 @@ TEST_F(OvenAutoplayTest, TheDialIsStoppedInTheGreenAndThePieLevelPlaysThrough) {
     ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
     const std::string& line = alive->Lines().at(0);
     EXPECT_NE(line.find("recipe Pie"), std::string::npos) << line;
-    EXPECT_NE(line.find("Baker, PiePlate |"), std::string::npos) << line;
+    EXPECT_NE(line.find("Baker, PiePlate, PieDecoration |"), std::string::npos) << line;
     EXPECT_NE(line.find("Baker ok"), std::string::npos) << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
