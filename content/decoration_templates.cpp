@@ -274,6 +274,10 @@ template <class Stage, class T>
 void BuildStage(GameObject& root, const std::string& dish) {
     auto* stage = root.AddComponent<Stage>();
     DressStage(*stage);
+    // The dish is decorated where the stage before left it: this stage
+    // takes no room of its own in the row and brings no table.
+    stage->width = 0.0f;
+    stage->tableParent = nullptr;
     // Over the dish on the stage before, the plate in front of it.
     stage->defaultCameraTransform = StagePoint(root, "DefaultCamera", {kDishX, 5.5f, -6.0f}, {42.0f, 0.0f, 0.0f});
     stage->loadingCameraTransform = StagePoint(root, "LoadingCamera", {kDishX, 5.0f, -6.0f}, {38.0f, 0.0f, 0.0f});
