@@ -71,8 +71,7 @@ void BuildLevel(GameObject& root) {
                                 LevelStageType::PopcornCooking, LevelStageType::PopcornServing,
                                 LevelStageType::BeadSort, LevelStageType::HotDishDecoration,
                                 LevelStageType::SaladDecoration, LevelStageType::PieDecoration,
-                                LevelStageType::WaffleDecoration, LevelStageType::KebabDecoration,
-                                LevelStageType::RotatingBallDecoration}) {
+                                LevelStageType::WaffleDecoration}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);
