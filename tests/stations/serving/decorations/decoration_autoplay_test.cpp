@@ -29,6 +29,7 @@ TEST_F(DecorationAutoplayTest, GeneratedLevelsEndingAtTheDecorationDeskPlayThrou
         {0, "Bowl, SaladDecoration |"},
         {3, "PlateStage, HotDishDecoration |"},
         {10, "PiePlate, PieDecoration |"},
+        {14, "WafflePlate, WaffleDecoration |"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stages);
