@@ -6,7 +6,11 @@
 #include "core/recipes/recipe_manager.h"
 #include "core/settings/game_settings.h"
 #include "core/settings/level_result_settings.h"
+#include "economy/rewards/progression_manager.h"
+#include "economy/rewards/result_offer_settings.h"
+#include "economy/rewards/reward_customer_manager.h"
 #include "economy/rewards/reward_ingredients_data.h"
+#include "economy/rewards/surprise_box_manager.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/statistics/statistics_manager.h"
 #include "foundation/debug/custom_gui.h"
@@ -69,8 +73,7 @@ void ApplyRemoteConfig(const PlovixGameConfig& c) {
     StatisticsManager* statistics = StatisticsManager::Instance();
     if (statistics->IsFirstLaunch().Value()) statistics->CoinsCount() = c.startCoinsCount;
 
-    // The reward schedules' and the other special stations' texts wait for their
-    // targets; the others go in the order the boot keeps.
+    // The texts go in the order the boot keeps.
     ParseAndApply<UnlockContentRoadSerialized>("unlockContentRoadSerializedString",
                                                c.unlockContentRoadSerializedString,
                                                [](auto* r) { ContentManager::Instance()->ApplyRemotes(r); });
@@ -80,12 +83,24 @@ void ApplyRemoteConfig(const PlovixGameConfig& c) {
     ParseAndApply<CostsInfosSerializable>("costValuesSerializedString", c.costValuesSerializedString, toShop);
     ParseAndApply<SerializedWardrobeShopInfo>("serializedWardrobeShopInfoString",
                                               c.serializedWardrobeShopInfoString, toShop);
+    ParseAndApply<CustomerRewardSettingsInfoSerialized>(
+        "recipeCustomerSerializedString", c.recipeCustomerSerializedString,
+        [](auto* r) { RewardCustomerManager::Instance()->ApplyRemotes(r); });
+    ParseAndApply<ProgressionManager::ProgressionSettingsInfo>(
+        "progressionSettingsInfoSerializedString", c.progressionSettingsInfoSerializedString,
+        [](auto* r) { ProgressionManager::Instance()->ApplyRemotes(r); });
+    ParseAndApply<SurpriseBoxManager::SurpriseBoxSettings>(
+        "surpriseBoxSettingsSerializedString", c.surpriseBoxSettingsSerializedString,
+        [](auto* r) { SurpriseBoxManager::Instance()->ApplyRemotes(r); });
     // The reward record names its own fault (a missing pool list, too).
     if (RewardIngredientsData record; !c.rewardIngredientsDataSerializedString.empty() &&
                                       RewardIngredientsData::TryParseRemote(c.rewardIngredientsDataSerializedString,
                                                                             record))
         shop->ApplyRemotes(&record);
     ParseAndApply<IngredientShopItemData>("ingredientsSerializedString", c.ingredientsSerializedString, toShop);
+    ParseAndApply<ResultOfferSettings::SerializedData>(
+        "resultOfferSettingsSerializedString", c.resultOfferSettingsSerializedString,
+        [](auto* r) { ResultOfferSettings::Instance()->ApplyRemote(r); });
     ParseAndApply<RecipeManagerRandomData>("randomDataSerializedString", c.randomDataSerializedString,
                                            [](auto* r) { RecipeManager::Instance()->ApplyRemotes(r); });
     ParseAndApply<DayProgressController::DayProgressSettings>(

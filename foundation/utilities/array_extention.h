@@ -125,9 +125,14 @@ struct ArrayExtention {
     // the order does not follow the engine's seed.
     template <class T>
     static std::vector<T> ShuffleList(std::vector<T>& list) {
+        std::mt19937 generator(std::random_device{}());
+        return ShuffleList(list, generator);
+    }
+    // The same with the caller's generator.
+    template <class T>
+    static std::vector<T> ShuffleList(std::vector<T>& list, std::mt19937& generator) {
         std::vector<T> result;
         result.reserve(list.size());
-        std::mt19937 generator(std::random_device{}());
         while (!list.empty()) {
             std::uniform_int_distribution<size_t> pick(0, list.size() - 1);
             const size_t index = pick(generator);

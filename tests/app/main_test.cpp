@@ -172,6 +172,57 @@ TEST_F(KitchenCommandLineTest, AutoplayPrintsALinePerLevelAndTheNextRunGoesOn) {
     EXPECT_EQ(next[0].rfind("level 3 | ", 0), 0u) << next[0];
 }
 
+// The reward schedules' remote forms apply at boot and the game plays on; a
+// refused one is one warning.
+TEST_F(KitchenCommandLineTest, RemoteRewardSchedulesApplyAndAutoplayGoesOn) {
+    nlohmann::json config = {
+        {"progressionSettingsInfoSerializedString",
+         R"({"progressionSettings":[{"startRewardNumber":0,"progressionPerLevel":0.5}],)"
+         R"("mainItemInfos":[{"shopItemKey":"17","costValueKey":"142"}],)"
+         R"("cycleItemInfos":[{"shopItemKey":"61","costValueKey":"142"}]})"},
+        {"resultOfferSettingsSerializedString",
+         R"({"usePurchaseCount":true,"leftCategoryInfo":{"shopItemKeys":["81","86"],"costValueKey":"170"},)"
+         R"("rightCategoryInfo":{"shopItemKeys":["15","16"],"costValueKey":"171"}})"},
+        {"surpriseBoxSettingsSerializedString",
+         R"({"mainRewardInfos":[{"shopItemKey":"91","costValueKey":"143"}],)"
+         R"("cycleRewardInfos":[{"shopItemKey":"61","costValueKey":"143"}]})"},
+        {"recipeCustomerSerializedString",
+         R"({"seed":21,"settings":[{"startRewardNumber":0,"epicRewardsWeights":[{"index":0,"weight":0},)"
+         R"({"index":1,"weight":1},{"index":2,"weight":1}],"rewardCustomerRewards":[)"
+         R"({"rewardType":3,"weight":1,"showItemKey":"81"},{"rewardType":1,"weight":1,"showItemKey":"60"},)"
+         R"({"rewardType":3,"weight":1,"showItemKey":"61"}]}]})"},
+    };
+    const std::string args = " --headless --autoplay --levels 1 --data-dir '" + (scratch / "data").string() + "'";
+    const fs::path remote = scratch / "remote.json";
+    std::ofstream(remote) << config.dump();
+    const RunResult run = RunKitchen("--remote-config '" + remote.string() + "'" + args);
+    // The stages log their own play as warnings; only the boot's count here.
+    const auto bootWarnings = [](const RunResult& r) {
+        int n = CountPrefixed(r, "[warning] Remote configuration");
+        for (const char* manager : {"ProgressionManager", "ResultOfferSettings", "SurpriseBoxManager",
+                                    "RewardCustomerManager"})
+            n += CountPrefixed(r, std::string("[warning] ") + manager);
+        return n;
+    };
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(CountPrefixed(run, "[error] "), 0);
+    EXPECT_EQ(bootWarnings(run), 0);
+    for (const char* applied : {"[info] ProgressionManager: remote schedule applied",
+                                "[info] ResultOfferSettings: remote offers applied",
+                                "[info] SurpriseBoxManager: remote rewards applied",
+                                "[info] RewardCustomerManager: remote schedule applied"})
+        EXPECT_EQ(CountPrefixed(run, applied), 1) << applied;
+    EXPECT_EQ(CountPrefixed(run, "level 1 | "), 1);
+
+    config["surpriseBoxSettingsSerializedString"] = R"({"mainRewardInfos":[{"shopItemKey":"91","costValueKey":""}]})";
+    std::ofstream(remote) << config.dump();
+    const RunResult refused = RunKitchen("--remote-config '" + remote.string() + "'" + args);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_EQ(CountPrefixed(refused, "[warning] SurpriseBoxManager: the remote rewards are refused"), 1);
+    EXPECT_EQ(bootWarnings(refused), 1);
+    EXPECT_EQ(CountPrefixed(refused, "level 2 | "), 1);
+}
+
 TEST_F(KitchenCommandLineTest, BadOptionsGiveOneLineAndExitTwo) {
     for (const char* args : {"--remote-config", "--data-dir", "--remote-config ''", "--frames x", "--nope", "--touch",
                              "--touch 0,0,began,1,1", "--touch 1,0,began", "--touch 1,0,ended,1,1",
