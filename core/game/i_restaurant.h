@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "core/game/level_outcome.h"
 #include "engine/reactive/reactive_property.h"
 
 namespace kitchen {
 
+class CameraController;
+class CustomerController;
 class Level;
 
 // What the game flow asks of the restaurant director: the scene component
@@ -28,6 +32,18 @@ public:
     // Whether some hub scene offers an upgrade the player can buy now; a
     // restaurant without hub scenes has none.
     virtual bool IsAnyHubUpgradeAvailable() const { return false; }
+    // Drops the level of the current order, if any.
+    virtual void DestroyLevel() {}
+    // The views the order screen's menu buttons open; a restaurant without
+    // them calls back at once and shows nothing.
+    virtual void ShowHub(std::function<void()> callback) {
+        if (callback) callback();
+    }
+    virtual void ShowWardrobe() {}
+    virtual void ShowTournamentScene() {}
+    // The restaurant's camera and its line of customers; none when it has none.
+    virtual CameraController* RestaurantCamera() const { return nullptr; }
+    virtual CustomerController* Customers() const { return nullptr; }
 };
 
 }  // namespace kitchen

@@ -75,13 +75,15 @@ public:
     void ShowRewardCustomer();
     void ShowRewardIngredientsCustomer();
     void StartCooking() override;
+    CameraController* RestaurantCamera() const override { return cameraController.Get(); }
+    CustomerController* Customers() const override { return customerController.Get(); }
     const LevelOutcome* LastOutcome() const override { return _hasOutcome ? &_lastOutcome : nullptr; }
     // Builds the level of the current recipe; false, with an error, when
     // no level can be built. For cooking, a level that has nothing to play
     // (no kitchen, or no stage of its recipe built) is refused as well; a
     // preview keeps it.
     bool CreateLevel(bool forCooking = false);
-    void DestroyLevel();
+    void DestroyLevel() override;
     void SubscribeLevel(Level* level);
     // The dish goes to the customer and the camera follows; a premium dish
     // counts as perfect. Nothing moves on the boss hub.
@@ -95,11 +97,11 @@ public:
     // The hub view: the camera flies out, the hub popup opens over every hub
     // scene; closing it flies back (or fades, when the player browsed to
     // another hub) and gives the order screen back.
-    void ShowHub(std::function<void()> callback);
+    void ShowHub(std::function<void()> callback) override;
     void HideHub(std::function<void()> callback);
-    void ShowWardrobe();
+    void ShowWardrobe() override;
     void HideWardrobe();
-    void ShowTournamentScene();
+    void ShowTournamentScene() override;
     void HideTournamentScene();
     // Switches the hubs, the cook, the customers and the level on or off.
     void SwitchRestaurant(bool active);

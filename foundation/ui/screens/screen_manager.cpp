@@ -108,7 +108,9 @@ void ScreenManager::ShowScreen(ScreenType screenType, Screen::Callback onShowSta
         if (!manager) return;
         manager->_changes.hiding = false;
         manager->_changes.hidingScreen = nullptr;
-        engine::Destroy(hidden->GetGameObject());
+        // Gone before the next one wakes, so what the old screen lets go of
+        // (the badges, say) never outlives what the new one takes.
+        engine::DestroyImmediate(hidden->GetGameObject());
         manager->CreateAndShow(std::move(*shared));
         manager->RunPending();
     });

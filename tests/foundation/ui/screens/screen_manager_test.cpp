@@ -41,6 +41,13 @@ private:
     std::string Name() const { return EnumToString(currentScreenType); }
 };
 
+// Also writes when it wakes and when it is destroyed.
+class WakingScreen : public RecordingScreen {
+protected:
+    void Awake() override { journal.push_back(EnumToString(currentScreenType) + ":Awake"); }
+    void OnDestroy() override { journal.push_back(EnumToString(currentScreenType) + ":OnDestroy"); }
+};
+
 // Keeps the close callback until the test closes the prompt.
 class StubRateUs : public RateUsPopupNew {
 public:
@@ -57,6 +64,9 @@ void RegisterRecordingScreens() {
         content::BuildScreen<RecordingScreen>(root, ScreenType::LoseScreen, false);
     });
     engine::Assets::RegisterTemplate(content::ScreenPath(ScreenType::PrizeMachine), [](GameObject&) {});
+    engine::Assets::RegisterTemplate(content::ScreenPath(ScreenType::ShopBox), [](GameObject& root) {
+        content::BuildScreen<WakingScreen>(root, ScreenType::ShopBox, true);
+    });
 }
 
 class ScreenManagerTest : public kitchen::testing::EngineTest {
@@ -131,6 +141,18 @@ TEST_F(ScreenManagerTest, NextScreenComesUpOnlyAfterTheOldOneHasHidden) {
     EXPECT_EQ(LiveScreens().size(), 1u);
     Engine::Step();
     EXPECT_FALSE(oldRef) << "the replaced screen is destroyed";
+}
+
+TEST_F(ScreenManagerTest, TheReplacedScreenIsGoneBeforeTheNextOneWakes) {
+    Show(ScreenType::ShopBox, "a");
+    ASSERT_TRUE(RunUntilJournalHas("a:onShowComplete"));
+    journal.clear();
+    Show(ScreenType::ShopBox, "b");
+    ASSERT_TRUE(RunUntilJournalHas("b:onShowStart"));
+    const auto at = [](const std::string& line) { return std::find(journal.begin(), journal.end(), line); };
+    ASSERT_NE(at("ShopBox:OnDestroy"), journal.end());
+    EXPECT_LT(at("ShopBox:OnDestroy"), at("ShopBox:Awake")) << "what the old one lets go of never outlives the new";
+    EXPECT_EQ(LiveScreens().size(), 1u);
 }
 
 TEST_F(ScreenManagerTest, AuthoredScreensChainOneAtATime) {

@@ -1,0 +1,78 @@
+#pragma once
+// A schedule of salad days of given sizes, and the small widgets of the
+// menus made in code: animations that take a tenth of a second.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ui_art.h"
+#include "core/recipes/recipe_manager.h"
+#include "economy/statistics/statistics_manager.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/tweens/mtween_animation.h"
+#include "screens/menu/levels_progress_bar_item.h"
+#include "tests/support/engine_fixture.h"
+
+namespace kitchen::testing {
+
+class MenuFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        schedule = static_cast<RecipeManager*>(
+            engine::Assets::RegisterAsset("RecipeManager", std::make_unique<RecipeManager>()));
+        UseDays({3});
+    }
+
+    // Days of that many salads, then the last one over again.
+    void UseDays(const std::vector<int>& sizes, const std::vector<HubType>& hubs = {}) {
+        schedule->randomData.recipeDaysSets.clear();
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            RecipeRandomDaySet day;
+            day.recipes.resize(static_cast<size_t>(sizes[i]));
+            for (auto& slot : day.recipes) slot.resultType = RecipeResultType::Salad;
+            if (i < hubs.size()) day.hubType = hubs[i];
+            schedule->randomData.recipeDaysSets.push_back(day);
+        }
+        schedule->randomData.cycleRecipeDaysSets = {schedule->randomData.recipeDaysSets.back()};
+        schedule->randomData.Initialize();
+    }
+public:
+    static void SetLevel(int level) { StatisticsManager::Instance()->CurrentLevelNumber() = level; }
+
+    static engine::GameObject* UiObject(const std::string& name, engine::Transform* parent = nullptr) {
+        engine::GameObject* go = engine::GameObject::Create(name, parent);
+        go->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(60.0f, 60.0f));
+        return go;
+    }
+    static MTweens::MTweenAnimation* Animation(engine::GameObject& on, const std::string& name,
+                                               float seconds = 0.1f) {
+        return content::AddScaleAnimation(on, name, on.GetComponent<engine::RectTransform>(), 0.5f, 1.0f, seconds);
+    }
+    // A dot whose states are listed, each with its own animation; inactive,
+    // as a template waits.
+    static LevelsProgressBarItem* Dot(const std::vector<LevelsProgressBarItem::State>& states) {
+        engine::GameObject* go = UiObject("Dot");
+        go->SetActive(false);
+        auto* dot = go->AddComponent<LevelsProgressBarItem>();
+        for (LevelsProgressBarItem::State state : states)
+            dot->stateDatas.push_back({state, Animation(*go, EnumToString(state))});
+        return dot;
+    }
+    static std::vector<LevelsProgressBarItem::State> AllStates() {
+        using State = LevelsProgressBarItem::State;
+        return {State::NotReadyToPass, State::ReadyToPass, State::Passed};
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Step();
+    }
+
+protected:
+    RecipeManager* schedule = nullptr;
+};
+
+}  // namespace kitchen::testing
