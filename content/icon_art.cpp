@@ -48,6 +48,12 @@ void RegisterIcon(const std::string& path, const Color& color, bool square) {
                                   engine::Sprite::Make(path, texture, engine::Rect{0, 0, kIconSize, kIconSize}));
 }
 
+}  // namespace
+
+void RegisterIconSprite(const std::string& path, const Color& color, bool square) { RegisterIcon(path, color, square); }
+
+namespace {
+
 struct DishLook {
     RecipeResultType type;
     Color color;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/util/math.h"
+
 namespace kitchen::content {
 
 // Sprites of the order bubbles drawn in code: one round icon per ingredient
@@ -9,5 +11,7 @@ namespace kitchen::content {
 // kind of dish ("sprites/recipes/<Type>"), the paths the resource tables
 // name. Registered once per engine run.
 void RegisterIconArt();
+// One such icon at path (a disc, or with square a rounded square), once.
+void RegisterIconSprite(const std::string& path, const engine::Color& color, bool square);
 
 }  // namespace kitchen::content

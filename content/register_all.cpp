@@ -16,6 +16,7 @@
 #include "content/level_templates.h"
 #include "content/oven_templates.h"
 #include "content/reward_screen_templates.h"
+#include "content/shop_templates.h"
 #include "content/showdown_templates.h"
 #include "content/tableware_templates.h"
 #include "content/ui_templates.h"
@@ -28,6 +29,7 @@ namespace kitchen::content {
 
 void RegisterAll() {
     RegisterUiTemplates();
+    RegisterShopTemplates();
     RegisterIngredientTemplates();
     RegisterFridgeTemplates();
     RegisterLevelTemplates();

@@ -335,6 +335,10 @@ void RegisterUiTemplates() {
         screen->orderLabel = Label(root, "Order", -300.0f);
         screen->startButton = PlainButton(root, "StartButton", Vector2(0.5f, 0.0f), Vector2(0.0f, 260.0f),
                                           Vector2(480.0f, 160.0f), "Cook");
+        screen->shopButton = PlainButton(root, "ShopButton", Vector2(0.0f, 0.0f), Vector2(150.0f, 260.0f),
+                                         Vector2(220.0f, 140.0f), "Shop");
+        screen->wardrobeButton = PlainButton(root, "WardrobeButton", Vector2(1.0f, 0.0f), Vector2(-150.0f, 260.0f),
+                                             Vector2(220.0f, 140.0f), "Cook");
     });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
         auto* screen = BuildScreen<GameScreen>(root, ScreenType::GameScreen, false);

@@ -9,7 +9,9 @@ namespace kitchen {
 
 class CameraController;
 class CustomerController;
+class CookController;
 class Level;
+class WardrobeController;
 
 // What the game flow asks of the restaurant director: the scene component
 // that runs customers, levels and days implements it.
@@ -44,6 +46,14 @@ public:
     // The restaurant's camera and its line of customers; none when it has none.
     virtual CameraController* RestaurantCamera() const { return nullptr; }
     virtual CustomerController* Customers() const { return nullptr; }
+    // The level of the current order built again, with what is equipped
+    // now, its stage components hidden: the shop's close.
+    virtual void RebuildLevel() {}
+    // Closes the wardrobe view: camera and cook back from the wardrobe.
+    virtual void HideWardrobe() {}
+    // The player's cook's controller and the wardrobe view; none without.
+    virtual CookController* PlayerCookController() const { return nullptr; }
+    virtual WardrobeController* WardrobeView() const { return nullptr; }
 };
 
 }  // namespace kitchen

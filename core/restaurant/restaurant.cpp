@@ -563,6 +563,11 @@ void Restaurant::RestoreOrderScreen() {
         if (Customer* customer = customers->CurrentCustomer()) customer->SwitchRecipeEmojiTransforms(true);
 }
 
+void Restaurant::RebuildLevel() {
+    CreateLevel();
+    if (Level* level = Current()) level->HideStageComponents();
+}
+
 void Restaurant::ShowWardrobe() {
     if (WardrobeController* wardrobe = wardrobeController.Get()) wardrobe->ShowWardrobe();
 }

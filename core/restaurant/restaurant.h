@@ -100,8 +100,11 @@ public:
     void ShowHub(std::function<void()> callback) override;
     void HideHub(std::function<void()> callback);
     void ShowWardrobe() override;
-    void HideWardrobe();
+    void HideWardrobe() override;
     void ShowTournamentScene() override;
+    void RebuildLevel() override;
+    CookController* PlayerCookController() const override { return cookController.Get(); }
+    WardrobeController* WardrobeView() const override { return wardrobeController.Get(); }
     void HideTournamentScene();
     // Switches the hubs, the cook, the customers and the level on or off.
     void SwitchRestaurant(bool active);

@@ -10,7 +10,7 @@ namespace {
 constexpr int kLayerCount = 32;
 
 // The game's layer set-up: 0 is where every object starts.
-constexpr std::array<std::string_view, 27> kDefaultNames = {
+constexpr std::array<std::string_view, 28> kDefaultNames = {
     "Default",
     "Game",
     "UI",
@@ -38,6 +38,7 @@ constexpr std::array<std::string_view, 27> kDefaultNames = {
     "ColliderButton",
     "CakePan",
     "FoodDecoration",
+    "Preview",
 };
 
 std::array<std::string, kLayerCount>& Names() {

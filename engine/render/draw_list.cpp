@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/internal/ui_system.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -294,9 +295,12 @@ private:
         d.kind = kind;
         d.maskDepth = maskDepth;
         d.firstVertex = static_cast<int>(list_.uiVertices.size());
-        const Texture2D* texture = nullptr;
+        const Texture* texture = nullptr;
         Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
-        if (auto* image = dynamic_cast<Image*>(&graphic)) {
+        if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+            texture = raw->GetTexture();
+            if (texture) d.fill = DrawList::UIFill::Texture;
+        } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
             if (const Sprite* sprite = image->GetSprite()) {
                 texture = sprite->GetTexture();
                 if (texture) {
@@ -385,11 +389,16 @@ void BuildDrawList(DrawList& list) {
 
     std::vector<Camera*> cameras = Camera::GetAllCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Cameras drawing into a texture go first, so the screen's passes can
+    // show what they drew. A texture not created yet is not drawn into.
+    std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture.Get() != nullptr; });
     std::vector<ParticleSystem::Particle> particles;
     for (Camera* camera : cameras) {
-        if (camera->targetTexture) continue;  // off-screen targets are not shown
+        const RenderTexture* target = camera->targetTexture.Get();
+        if (target && !target->IsCreated()) continue;
         DrawList::CameraPass pass;
         pass.camera = camera;
+        pass.target = target;
         const Transform* t = camera->GetTransform();
         pass.pixelRect = camera->GetPixelRect();
         pass.clearFlags = camera->clearFlags;

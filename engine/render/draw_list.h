@@ -71,7 +71,8 @@ struct DrawList {
         UIFill fill = UIFill::Colour;
         int firstVertex = 0;
         int vertexCount = 0;
-        const Texture2D* texture = nullptr;
+        // A picture's texture: pixels of its own, or a render texture.
+        const Texture* texture = nullptr;
         // The element's size in pixels, for shapes' rounded corners.
         Vector2 pixelSize{0.0f};
         // Masks around this piece (its stencil level).
@@ -91,6 +92,8 @@ struct DrawList {
 
     struct CameraPass {
         const Camera* camera = nullptr;
+        // Drawn into this texture, not the screen; such passes come first.
+        const RenderTexture* target = nullptr;
         Rect pixelRect;
         CameraClearFlags clearFlags = CameraClearFlags::Skybox;
         Color background = Color::Black;
@@ -130,7 +133,8 @@ struct DrawList {
     void Clear();
 };
 
-// Fills list from the live world: every enabled camera by depth with the
+// Fills list from the live world: the cameras that draw into a created
+// render texture, then every other enabled camera by depth, each with the
 // mesh renderers and particles on its layers, then the root canvases in
 // draw order. The list's storage is reused between frames.
 void BuildDrawList(DrawList& list);

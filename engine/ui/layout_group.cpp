@@ -25,6 +25,7 @@ void LayoutGroup::Rebuild() {
     if (!self) return;
     const std::vector<RectTransform*> children = LayoutChildren();
     if (children.empty()) return;
+    if (axis_ == 2) return RebuildGrid(children);
     const Rect r = self->GetRect();
     const int along = axis_;
     const int across = 1 - axis_;
@@ -53,6 +54,32 @@ void LayoutGroup::Rebuild() {
         offset[across] = share[across] * (inner[across] - size[across]);
         cursor += size[along] + spacing;
 
+        const Vector2 corner(0.0f, 1.0f);
+        if (c->GetAnchorMin() != corner || c->GetAnchorMax() != corner) c->SetAnchors(corner, corner);
+        if (c->GetSizeDelta() != size) c->SetSizeDelta(size);
+        const Vector2 pivot = c->GetPivot();
+        const Vector2 anchored(padding.left + offset.x + size.x * pivot.x,
+                               -(padding.top + offset.y) - size.y * (1.0f - pivot.y));
+        if (c->GetAnchoredPosition() != anchored) c->SetAnchoredPosition(anchored);
+    }
+}
+
+void LayoutGroup::RebuildGrid(const std::vector<RectTransform*>& children) {
+    const RectTransform* self = GetRectTransform(GetGameObject());
+    const Rect r = self->GetRect();
+    const Vector2 inner(r.width - padding.left - padding.right, r.height - padding.top - padding.bottom);
+    const Rect first = children.front()->GetRect();
+    const Vector2 size(first.width, first.height);
+    const int columns = constraintCount_ < 1 ? 1 : constraintCount_;
+    const int count = static_cast<int>(children.size());
+    const int used = count < columns ? count : columns;
+    const int rows = (count + columns - 1) / columns;
+    const Vector2 block(size.x * used + spacing * (used - 1), size.y * rows + rowSpacing_ * (rows - 1));
+    const int a = static_cast<int>(childAlignment);
+    const Vector2 start((a % 3) * 0.5f * (inner.x - block.x), (a / 3) * 0.5f * (inner.y - block.y));
+    for (int i = 0; i < count; ++i) {
+        RectTransform* c = children[static_cast<size_t>(i)];
+        const Vector2 offset(start.x + (i % columns) * (size.x + spacing), start.y + (i / columns) * (size.y + rowSpacing_));
         const Vector2 corner(0.0f, 1.0f);
         if (c->GetAnchorMin() != corner || c->GetAnchorMax() != corner) c->SetAnchors(corner, corner);
         if (c->GetSizeDelta() != size) c->SetSizeDelta(size);

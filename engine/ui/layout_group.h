@@ -41,14 +41,19 @@ public:
     void Rebuild();
 
 protected:
-    // 0: a row (left to right), 1: a column (top to bottom).
+    // 0: a row (left to right), 1: a column (top to bottom), 2: a grid.
     explicit LayoutGroup(int axis) : axis_(axis) {}
 
     void OnEnable() override;
     void OnDisable() override;
 
+    // Grids: cells per row (at least 1) and the space between rows.
+    int constraintCount_ = 1;
+    float rowSpacing_ = 0.0f;
+
 private:
     std::vector<RectTransform*> LayoutChildren() const;
+    void RebuildGrid(const std::vector<RectTransform*>& children);
     int axis_;
 };
 
@@ -60,6 +65,16 @@ public:
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     VerticalLayoutGroup() : LayoutGroup(1) {}
+};
+
+// Children of the first child's size in rows of columns cells, left to
+// right and then top to bottom; the block is aligned as a whole.
+class GridLayoutGroup : public LayoutGroup {
+public:
+    GridLayoutGroup() : LayoutGroup(2) {}
+    void SetColumns(int columns) { constraintCount_ = columns < 1 ? 1 : columns; }
+    int Columns() const { return constraintCount_; }
+    void SetRowSpacing(float value) { rowSpacing_ = value; }
 };
 
 }  // namespace engine

@@ -162,6 +162,23 @@ void ScrollSnap::MoveTo(int page, bool announceStart) {
 }
 
 void ScrollSnap::GoToScreen(int index) { MoveTo(index, true); }
+
+void ScrollSnap::SetCurrentScreen(int index) {
+    const int n = PageCount();
+    const int page = n > 0 ? math::Clamp(index, 0, n - 1) : 0;
+    startingScreen = page;
+    moving_ = false;
+    if (ScrollRect* s = Scroll()) s->StopMovement();
+    SetCurrentPage(page);
+    UpdateLayout();
+}
+
+void ScrollSnap::UpdateLayout() {
+    ScrollRect* s = Scroll();
+    if (!s) return;
+    DistributePages();
+    if (!moving_ && !s->IsDragging()) s->SetHorizontalNormalizedPosition(PagePosition(currentPage_));
+}
 void ScrollSnap::NextScreen() { GoToScreen(currentPage_ + 1); }
 void ScrollSnap::PreviousScreen() { GoToScreen(currentPage_ - 1); }
 void ScrollSnap::ChangePage(int delta) { GoToScreen(currentPage_ + delta); }

@@ -54,6 +54,12 @@ public:
     void PreviousScreen();
     // Moves by delta pages from the current one.
     void ChangePage(int delta);
+    // Makes the page (clamped) the current one at once, without a move or
+    // its start and end events; page changed is raised when it differs.
+    // Before the first frame it is also the page the view starts on.
+    void SetCurrentScreen(int index);
+    // Lays the pages out again and puts the view on the current page.
+    void UpdateLayout();
 
 protected:
     void Start() override;

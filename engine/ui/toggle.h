@@ -8,11 +8,16 @@
 namespace engine {
 
 // An on/off control: a click flips it while it is interactable. Its
-// graphic (a check mark) is enabled exactly while it is on.
+// graphic (a check mark) shows exactly while it is on: at once without a
+// transition, else fading in or out over fadeDuration (unscaled).
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    enum class Transition { None = 0, Fade = 1 };
+
     Event<bool> onValueChanged;
     Ref<Graphic> graphic;
+    Transition transition = Transition::None;
+    float fadeDuration = 0.1f;
 
     bool GetIsOn() const { return isOn_; }
     // Raises onValueChanged when the value changes.
@@ -25,7 +30,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void Show() const;
+    void Show(bool animated);
     bool isOn_ = true;
 };
 

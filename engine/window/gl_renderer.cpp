@@ -245,11 +245,29 @@ struct GlRenderer::GpuTexture {
     ~GpuTexture() { glDeleteTextures(1, &id); }
 };
 
+// A render texture's surfaces: drawn into with its anti-aliasing, then
+// resolved into a plain texture that pictures sample.
+struct GlRenderer::GpuTarget {
+    std::weak_ptr<void> life;
+    int width = 0, height = 0, samples = 0;
+    GLuint frame = 0, colour = 0, depth = 0;
+    GLuint resolved = 0, texture = 0;
+    int lastUsed = 0;
+    ~GpuTarget() {
+        glDeleteFramebuffers(1, &frame);
+        glDeleteRenderbuffers(1, &colour);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteFramebuffers(1, &resolved);
+        glDeleteTextures(1, &texture);
+    }
+};
+
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
     meshes_.clear();
     textures_.clear();
+    targets_.clear();
     if (meshProgram_) glDeleteProgram(meshProgram_);
     if (uiProgram_) glDeleteProgram(uiProgram_);
     for (unsigned buffer : {uiVbo_, billboardVbo_, quadEbo_, instanceVbo_})
@@ -458,6 +476,58 @@ unsigned GlRenderer::TextureOf(const Texture2D* texture) {
     return gpu.id;
 }
 
+unsigned GlRenderer::TextureOf(const Texture* texture) {
+    if (const auto* pixels = dynamic_cast<const Texture2D*>(texture)) return TextureOf(pixels);
+    if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) {
+        auto it = targets_.find(target);
+        if (it != targets_.end() && !it->second->life.expired()) {
+            it->second->lastUsed = frame_;
+            return it->second->texture;
+        }
+    }
+    return whiteTexture_;
+}
+
+GlRenderer::GpuTarget& GlRenderer::TargetOf(const RenderTexture& texture) {
+    auto& slot = targets_[&texture];
+    const int width = std::max(1, texture.GetWidth()), height = std::max(1, texture.GetHeight());
+    const int samples = std::max(1, texture.antiAliasing);
+    if (slot && !slot->life.expired() && slot->width == width && slot->height == height && slot->samples == samples) {
+        slot->lastUsed = frame_;
+        return *slot;
+    }
+    slot = std::make_unique<GpuTarget>();
+    GpuTarget& gpu = *slot;
+    gpu.life = texture.LifeToken();
+    gpu.width = width;
+    gpu.height = height;
+    gpu.samples = samples;
+    gpu.lastUsed = frame_;
+    glGenFramebuffers(1, &gpu.frame);
+    glGenRenderbuffers(1, &gpu.colour);
+    glGenRenderbuffers(1, &gpu.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, gpu.colour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.frame);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gpu.colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("A render texture is incomplete");
+    glGenTextures(1, &gpu.texture);
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &gpu.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return gpu;
+}
+
 void GlRenderer::EnsureQuadIndices(size_t quads) {
     if (quads <= quadCapacity_) return;
     quadCapacity_ = std::max<size_t>(quads, quadCapacity_ * 2);
@@ -655,7 +725,7 @@ void GlRenderer::DrawUI(const std::vector<DrawList::UIDraw>& draws, int first, i
         // Neighbouring quads inside the same masks draw as one, as long as
         // at most one picture texture is among them.
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        const Texture2D* texture = nullptr;
+        const Texture* texture = nullptr;
         const int from = d.firstVertex;
         int to = from;
         int j = i;
@@ -685,21 +755,43 @@ void GlRenderer::Collect() {
     for (auto it = textures_.begin(); it != textures_.end();)
         it = it->second->life.expired() || frame_ - it->second->lastUsed > kKeepFrames ? textures_.erase(it)
                                                                                       : std::next(it);
+    for (auto it = targets_.begin(); it != targets_.end();)
+        it = it->second->life.expired() || frame_ - it->second->lastUsed > kKeepFrames ? targets_.erase(it)
+                                                                                      : std::next(it);
+}
+
+void GlRenderer::DrawPass(const DrawList& list, const DrawList::CameraPass& pass, int x, int y, int w, int h) {
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
+        glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.target ? pass.background.a : 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (pass.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    DrawMeshes(list, pass, pass.opaque, true);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawMeshes(list, pass, pass.transparent, false);
+    glDepthMask(GL_TRUE);
+    DrawBillboards(pass);
+    glDisable(GL_DEPTH_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    DrawUI(uiDraws_, pass.firstUI, pass.uiCount);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::Draw(const DrawList& list, int framebufferWidth, int framebufferHeight) {
     ++frame_;
     if (frame_ % 60 == 0) Collect();
-    EnsureTarget(framebufferWidth, framebufferHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, target_);
-    const float sx = static_cast<float>(framebufferWidth) / static_cast<float>(std::max(list.screenWidth, 1));
-    const float sy = static_cast<float>(framebufferHeight) / static_cast<float>(std::max(list.screenHeight, 1));
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
     glStencilMask(0xFF);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
 
     LayoutLabels(list, uiVertices_, uiDraws_);
@@ -707,35 +799,37 @@ void GlRenderer::Draw(const DrawList& list, int framebufferWidth, int framebuffe
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     Stream(uiCapacity_, uiVertices_.data(), uiVertices_.size() * sizeof(DrawList::UIVertex));
 
+    // Render textures first, each resolved for the pictures that show it.
     for (const DrawList::CameraPass& pass : list.passes) {
+        if (!pass.target) continue;
+        GpuTarget& gpu = TargetOf(*pass.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.frame);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        const Rect& r = pass.pixelRect;
+        const int w = static_cast<int>(std::lround(r.width)), h = static_cast<int>(std::lround(r.height));
+        if (w > 0 && h > 0)
+            DrawPass(list, pass, static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), w, h);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.resolved);
+        glBlitFramebuffer(0, 0, gpu.width, gpu.height, 0, 0, gpu.width, gpu.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+    EnsureTarget(framebufferWidth, framebufferHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    const float sx = static_cast<float>(framebufferWidth) / static_cast<float>(std::max(list.screenWidth, 1));
+    const float sy = static_cast<float>(framebufferHeight) / static_cast<float>(std::max(list.screenHeight, 1));
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    for (const DrawList::CameraPass& pass : list.passes) {
+        if (pass.target) continue;
         const GLint x = static_cast<GLint>(std::lround(pass.pixelRect.x * sx));
         const GLint y = static_cast<GLint>(std::lround(pass.pixelRect.y * sy));
         const GLsizei w = static_cast<GLsizei>(std::lround(pass.pixelRect.width * sx));
         const GLsizei h = static_cast<GLsizei>(std::lround(pass.pixelRect.height * sy));
         if (w <= 0 || h <= 0) continue;
-        glViewport(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
-            glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else if (pass.clearFlags == CameraClearFlags::Depth) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDisable(GL_BLEND);
-        DrawMeshes(list, pass, pass.opaque, true);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        DrawMeshes(list, pass, pass.transparent, false);
-        glDepthMask(GL_TRUE);
-        DrawBillboards(pass);
-        glDisable(GL_DEPTH_TEST);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        DrawUI(uiDraws_, pass.firstUI, pass.uiCount);
-        glDisable(GL_SCISSOR_TEST);
+        DrawPass(list, pass, x, y, w, h);
     }
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glDisable(GL_DEPTH_TEST);

@@ -36,6 +36,8 @@ struct GameLayers {
     static constexpr const char* CAKE_PAN = "CakePan";
     // The dish's surface that a sauce bottle's nozzle looks down at.
     static constexpr const char* FOOD_DECORATION = "FoodDecoration";
+    // Small scenes drawn into a texture by a camera of their own.
+    static constexpr const char* PREVIEW = "Preview";
 
     static int StaticLayer();
     static int DynamicLayer();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/game_manager.h"
+#include "economy/popups/shop_popup.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
@@ -14,10 +15,26 @@ namespace kitchen {
 
 void PlainCustomerScreen::Awake() {
     if (engine::Button* button = startButton.Get()) button->onClick.AddListener([this] { OnStartClick(); }, this);
+    if (engine::Button* button = shopButton.Get()) button->onClick.AddListener([this] { OnShopClick(); }, this);
+    if (engine::Button* button = wardrobeButton.Get())
+        button->onClick.AddListener([this] { OnWardrobeClick(); }, this);
 }
 
 void PlainCustomerScreen::OnDestroy() {
-    if (engine::Button* button = startButton.Get()) button->onClick.RemoveAllListeners();
+    for (engine::Button* button : {startButton.Get(), shopButton.Get(), wardrobeButton.Get()})
+        if (button) button->onClick.RemoveAllListeners();
+}
+
+void PlainCustomerScreen::OnShopClick() {
+    if (_started) return;
+    if (auto* shop = dynamic_cast<ShopPopup*>(GUIManager::ShowPopup(PopupType::Shop, nullptr, nullptr)))
+        shop->Initialize(0);
+}
+
+void PlainCustomerScreen::OnWardrobeClick() {
+    if (_started) return;
+    GameManager* game = GameManager::InstanceIfExist();
+    if (IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr) restaurant->ShowWardrobe();
 }
 
 void PlainCustomerScreen::ShowStart() {

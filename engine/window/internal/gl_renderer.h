@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/render_texture.h"
 #include "engine/window/internal/font.h"
 
 namespace engine::detail {
@@ -43,8 +44,16 @@ public:
 private:
     struct GpuMesh;
     struct GpuTexture;
+    struct GpuTarget;
     GpuMesh* Upload(const Mesh& mesh);
     unsigned TextureOf(const Texture2D* texture);
+    // A picture's texture: its pixels, or what a camera drew into it.
+    unsigned TextureOf(const Texture* texture);
+    // The surfaces of a render texture, made again when its size or
+    // anti-aliasing changed.
+    GpuTarget& TargetOf(const RenderTexture& texture);
+    // One camera's meshes, particles and in-view UI into the bound frame.
+    void DrawPass(const DrawList& list, const DrawList::CameraPass& pass, int x, int y, int w, int h);
     // anyOrder: the draws may be regrouped (opaque ones).
     void DrawMeshes(const DrawList& list, const DrawList::CameraPass& pass, const std::vector<DrawList::MeshDraw>& draws,
                     bool anyOrder);
@@ -73,6 +82,7 @@ private:
     int targetWidth_ = 0, targetHeight_ = 0;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::unordered_map<const Texture2D*, std::unique_ptr<GpuTexture>> textures_;
+    std::unordered_map<const RenderTexture*, std::unique_ptr<GpuTarget>> targets_;
     std::map<std::string, int> meshUniforms_;
     Font font_;
     int frame_ = 0;

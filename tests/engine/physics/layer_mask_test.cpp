@@ -21,7 +21,7 @@ TEST_F(LayerMaskTest, TheGamesLayerNamesAreThereByDefault) {
                            "Ground", "Obstacle", "CuttableForward", "CuttableBackward", "FryingPlaneObjects",
                            "FryingPlane", "Plate", "PlateObjects", "Deadly", "Gates", "HoleGround",
                            "AvoidGroundObstacle", "VehicleColliderEnvironments", "Wall", "Container", "ColliderButton", "CakePan",
-                           "FoodDecoration"};
+                           "FoodDecoration", "Preview"};
     std::vector<int> seen;
     for (const char* name : names) {
         const int layer = LayerMask::NameToLayer(name);

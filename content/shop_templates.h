@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace kitchen::content {
+
+// The shop popup and its parts (tab, page, cell, tab button, page dot), the
+// 3D preview scene with a stand and camera pose per shop type, the items'
+// preview objects and their icons.
+inline const std::string kShopPreviewScenePath = "UI/Shop/PreviewScene";
+void RegisterShopTemplates();
+
+}  // namespace kitchen::content
