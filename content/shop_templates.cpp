@@ -188,9 +188,10 @@ void BuildTab(GameObject& root) {
 
     // The pages side by side behind a mask the size of one.
     engine::RectTransform* viewport =
-        AddRect(root, "Pages", Vector2(0.5f, 1.0f), Vector2(0.0f, -440.0f), Vector2(760.0f, 720.0f));
+        AddRect(root, "Pages", Vector2(0.5f, 1.0f), Vector2(0.0f, -420.0f), Vector2(760.0f, 700.0f));
     GameObject& view = *viewport->GetGameObject();
-    view.AddComponent<engine::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    // Opaque, so the mask's area counts; the mask keeps its colour unseen.
+    view.AddComponent<engine::Image>();
     view.AddComponent<engine::Mask>()->showMaskGraphic = false;
     auto* scroll = view.AddComponent<engine::ScrollRect>();
     GameObject* content = GameObject::Create("Content", view.GetTransform());
@@ -201,7 +202,7 @@ void BuildTab(GameObject& root) {
     tab->horizontalScrollSnap = snap;
 
     engine::RectTransform* dots =
-        AddRect(root, "Dots", Vector2(0.5f, 1.0f), Vector2(0.0f, -830.0f), Vector2(500.0f, 40.0f));
+        AddRect(root, "Dots", Vector2(0.5f, 1.0f), Vector2(0.0f, -795.0f), Vector2(500.0f, 40.0f));
     auto* row = dots->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 18.0f;
     row->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -209,9 +210,9 @@ void BuildTab(GameObject& root) {
     tab->paginationToggleParent = dots;
     tab->paginationToggleTemplate = engine::Assets::Load<GameObject>(kDotPath);
 
-    tab->previousPageButton = WrappedButton(root, "PreviousPage", "<", Vector2(0.5f, 1.0f), Vector2(-440.0f, -440.0f),
+    tab->previousPageButton = WrappedButton(root, "PreviousPage", "<", Vector2(0.5f, 1.0f), Vector2(-440.0f, -420.0f),
                                             Vector2(90.0f, 160.0f), ui_palette::kButton);
-    tab->nextPageButton = WrappedButton(root, "NextPage", ">", Vector2(0.5f, 1.0f), Vector2(440.0f, -440.0f),
+    tab->nextPageButton = WrappedButton(root, "NextPage", ">", Vector2(0.5f, 1.0f), Vector2(440.0f, -420.0f),
                                         Vector2(90.0f, 160.0f), ui_palette::kButton);
 
     // A caption per kind of button group, over the roulette button.
@@ -224,7 +225,7 @@ void BuildTab(GameObject& root) {
                   {ButtonsGroupType::Progression, "shop_buttons_progression"}};
     for (const auto& g : groups) {
         engine::RectTransform* area = AddRect(root, std::string("Buttons") + EnumToString(g.type), Vector2(0.5f, 0.0f),
-                                              Vector2(0.0f, 215.0f), Vector2(900.0f, 70.0f));
+                                              Vector2(0.0f, 190.0f), Vector2(900.0f, 60.0f));
         GameObject& go = *area->GetGameObject();
         auto* group = go.AddComponent<engine::CanvasGroup>();
         group->SetAlpha(0.0f);
@@ -235,10 +236,10 @@ void BuildTab(GameObject& root) {
         info.animations.emplace_back(Fade(go, group, 0.0f, 1.0f, 0.2f));
         tab->buttonGroupInfos.push_back(info);
     }
-    tab->activeRouletteButton = WrappedButton(root, "Roulette", "", Vector2(0.5f, 0.0f), Vector2(0.0f, 95.0f),
-                                              Vector2(460.0f, 140.0f), ui_palette::kButton);
+    tab->activeRouletteButton = WrappedButton(root, "Roulette", "", Vector2(0.5f, 0.0f), Vector2(0.0f, 85.0f),
+                                              Vector2(460.0f, 130.0f), ui_palette::kButton);
     tab->inactiveRouletteButton = WrappedButton(root, "RouletteInactive", "", Vector2(0.5f, 0.0f),
-                                                Vector2(0.0f, 95.0f), Vector2(460.0f, 140.0f), kInactive);
+                                                Vector2(0.0f, 85.0f), Vector2(460.0f, 130.0f), kInactive);
     tab->rouletteCostLabels = {tab->activeRouletteButton->label, tab->inactiveRouletteButton->label};
 }
 

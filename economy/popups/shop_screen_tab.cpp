@@ -175,13 +175,11 @@ void ShopScreenTab::ShowPage(const ShopItemBase* item) {
                 if (!item || cell->ShopItem() != item) continue;
                 cell->Select(true);
                 engine::Ref<ShopScreenTab> self(this);
-                engine::Ref<ShopScreenPage> shown(page);
-                const ButtonsGroupType type = group->Info().buttonsGroupType;
+                // The page's group name as well, whether or not the jump
+                // below changes the scroll's page.
                 _showPageFrame.Set(engine::Rx::NextFrame()
-                                       .Subscribe([self, shown, type] {
-                                           if (!self) return;
-                                           self->ShowButtonsGroup(type);
-                                           if (shown) shown->SetIsInteractable(true);
+                                       .Subscribe([self, index] {
+                                           if (self) self->OnPageChanged(index, false);
                                        })
                                        .AddTo(this));
                 if (engine::ScrollSnap* scroll = horizontalScrollSnap.Get()) {

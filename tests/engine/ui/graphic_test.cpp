@@ -9,6 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mesh_modifier.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/toggle.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test_util.h"
 #include "tests/support/engine_fixture.h"
@@ -248,6 +251,65 @@ TEST_F(LayoutGroupTest, ColumnStacksFromTheTop) {
     EXPECT_FLOAT_EQ(a->GetLocalPosition().y + a->GetRect().yMax(), 300);
     EXPECT_FLOAT_EQ(b->GetLocalPosition().y + b->GetRect().yMax(), 240);
     EXPECT_FLOAT_EQ(b->GetLocalPosition().x + b->GetRect().xMax(), 100);
+}
+
+TEST_F(LayoutGroupTest, GridFillsRowsOfColumnsAndCentresTheBlock) {
+    RectTransform* grid = uitest::MakeRect(canvas->GetRectTransform(), "Grid", Rect{0, 0, 400, 300});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(Item(grid, 100, 80));
+    auto* group = grid->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
+    group->SetColumns(3);
+    group->spacing = 10;
+    group->SetRowSpacing(20);
+    group->childAlignment = engine::TextAnchor::MiddleCenter;
+    group->Rebuild();
+    auto left = [](RectTransform* r) { return r->GetLocalPosition().x + r->GetRect().xMin(); };
+    auto top = [](RectTransform* r) { return r->GetLocalPosition().y + r->GetRect().yMax(); };
+    // A block of 320 x 180 in 400 x 300: from (40, top 60).
+    EXPECT_FLOAT_EQ(left(cells[0]), 40);
+    EXPECT_FLOAT_EQ(left(cells[2]), 260);
+    EXPECT_FLOAT_EQ(top(cells[0]), 240);
+    EXPECT_FLOAT_EQ(left(cells[3]), 40) << "the fourth starts the second row";
+    EXPECT_FLOAT_EQ(top(cells[4]), 140);
+    group->SetColumns(0);
+    EXPECT_EQ(group->Columns(), 1) << "at least one column";
+}
+
+TEST_F(GraphicTest, RawImageShowsItsTextureThroughItsUvRect) {
+    auto* raw = uitest::MakeRect(canvas->GetRectTransform(), "Raw", Rect{0, 0, 40, 20})
+                    ->GetGameObject()
+                    ->AddComponent<engine::RawImage>();
+    engine::RenderTexture* texture = engine::RenderTexture::New(8, 4);
+    raw->SetTexture(texture);
+    raw->SetUvRect(Rect{0.25f, 0.5f, 0.5f, 0.5f});
+    const auto& v = raw->GetVertices();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].uv0, Vector2(0.25f, 0.5f));
+    EXPECT_EQ(v[2].uv0, Vector2(0.75f, 1.0f));
+    EXPECT_EQ(raw->GetTexture(), texture);
+}
+
+TEST_F(GraphicTest, AToggleWithoutTransitionJumpsAndWithOneFadesItsMark) {
+    auto* go = engine::GameObject::Create("Dot", canvas->GetTransform());
+    auto* toggle = go->AddComponent<engine::Toggle>();
+    toggle->graphic = image;
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(image->IsEnabled());
+    toggle->transition = engine::Toggle::Transition::Fade;
+    toggle->fadeDuration = 0.1f;
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(image->IsEnabled());
+    EXPECT_LT(image->GetColor().a, 0.01f) << "fades in from nothing";
+    Engine::RunFor(0.2);
+    EXPECT_FLOAT_EQ(image->GetColor().a, 1.0f);
+    toggle->SetIsOn(false);
+    EXPECT_TRUE(image->IsEnabled()) << "still fading out";
+    Engine::RunFor(0.2);
+    EXPECT_FALSE(image->IsEnabled());
+    toggle->transition = engine::Toggle::Transition::None;
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(image->IsEnabled());
+    EXPECT_FLOAT_EQ(image->GetColor().a, 1.0f);
 }
 
 }  // namespace

@@ -239,6 +239,20 @@ TEST_F(ScrollSnapTest, PaginationTogglesShowTheCurrentPage) {
     EXPECT_TRUE(toggles[2]->GetIsOn());
 }
 
+TEST_F(ScrollSnapTest, SetCurrentScreenJumpsWithoutAMoveAndBeforeTheFirstFrameStartsThere) {
+    snap->SetCurrentScreen(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"page 2"})) << "no start or end: nothing moves";
+    Engine::Step();
+    EXPECT_EQ(snap->CurrentPage(), 2) << "the first frame keeps the page";
+    EXPECT_FLOAT_EQ(snap->GetHorizontalNormalizedPosition(), 1);
+    snap->SetCurrentScreen(1);
+    EXPECT_FALSE(snap->IsMoving());
+    EXPECT_FLOAT_EQ(snap->GetHorizontalNormalizedPosition(), 0.5f);
+    snap->SetCurrentScreen(7);
+    EXPECT_EQ(snap->CurrentPage(), 2) << "clamped to the pages there are";
+    EXPECT_EQ(events, (std::vector<std::string>{"page 2", "page 1", "page 2"}));
+}
+
 TEST_F(ScrollSnapTest, RemovingPages) {
     snap->transitionSpeed = 0;
     Engine::Step();
