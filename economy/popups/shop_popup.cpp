@@ -7,7 +7,6 @@
 #include "core/sdk/plovix_manager.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/rx.h"
 #include "foundation/ui/gui_manager.h"
@@ -23,8 +22,15 @@ CustomUI::ScreenManager* Screens() {
     return gui ? gui->ScreenManager() : nullptr;
 }
 
+IRestaurant* Restaurant() {
+    GameManager* game = GameManager::InstanceIfExist();
+    return game ? game->CurrentRestaurant() : nullptr;
+}
+
 void SetRestaurantCamera(bool enabled) {
-    if (CameraController* camera = engine::FindObjectOfType<CameraController>()) camera->SetIsCameraEnabled(enabled);
+    IRestaurant* restaurant = Restaurant();
+    if (CameraController* camera = restaurant ? restaurant->RestaurantCamera() : nullptr)
+        camera->SetIsCameraEnabled(enabled);
 }
 
 }  // namespace
@@ -163,8 +169,7 @@ void ShopPopup::OnCellSelected(ShopScreenCell* cell) {
 void ShopPopup::OnClose() {
     SetBackButtonEnabled(false);
     ShowInterstitialAfter(interstitialShowDelay, "ad_interstitial_shop_close");
-    GameManager* game = GameManager::InstanceIfExist();
-    if (IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr) restaurant->RebuildLevel();
+    if (IRestaurant* restaurant = Restaurant()) restaurant->RebuildLevel();
     if (PopupManager* popups = PopupManager::InstanceIfExist()) popups->HidePopup(Type(), nullptr);
     PlovixManager::Instance()->TrackClick("close", "shop");
 }
