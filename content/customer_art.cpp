@@ -493,6 +493,8 @@ void RegisterCustomerArt() {
     engine::Assets::RegisterTemplate(kCounterRoomPath, BuildCounterRoom);
 }
 
+void ConfigureCustomerTemplate(GameObject& root) { ConfigureCustomer(root); }
+
 GameObject* CreateCustomersAndCook(engine::Transform* parent) {
     GameObject* counter = GameObject::Create("Counter", parent);
     engine::Instantiate(engine::Assets::Load<GameObject>(kCounterRoomPath), counter->GetTransform());

@@ -37,6 +37,9 @@ inline const std::string kSkinMaterialFolder = "materials/customers/";
 
 // Registers the customers' parts, templates, materials and the line.
 void RegisterCustomerArt();
+// Makes root the base customer (anchors, animations, meals, reactions and
+// bubbles) for a template of a customer kind of its own, such as a boss.
+void ConfigureCustomerTemplate(engine::GameObject& root);
 
 // The player's cook: the Cook template (its head and one face made from the
 // extra skin), the parts and materials the default cook skins name, and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/hub_catalog.h"
+#include "content/showdown_templates.h"
 #include "content/kitchen_art.h"
 #include "economy/shop/shop_manager.h"
 #include "engine/core/assets.h"
@@ -18,7 +19,7 @@
 #include "world/customers/customer_spawner.h"
 #include "world/hubs/hub_manager.h"
 #include "world/hubs/hub_scene.h"
-#include "world/hubs/plain_hub_scenes.h"
+#include "world/showdown/boss_hub_scene.h"
 
 namespace kitchen::content {
 
@@ -249,9 +250,10 @@ HubContent* BuildContent(GameObject& parent, const HubContentInfo& info, const T
 }
 
 void BuildLocation(GameObject& root, HubType type) {
-    kitchen::HubScene* scene = type == HubType::Boss ? static_cast<kitchen::HubScene*>(root.AddComponent<PlainBossHubScene>())
+    kitchen::HubScene* scene = type == HubType::Boss ? static_cast<kitchen::HubScene*>(root.AddComponent<BossHubScene>())
                                                      : root.AddComponent<kitchen::HubScene>();
     scene->hubType = type;
+    if (auto* boss = dynamic_cast<BossHubScene*>(scene)) BuildShowdownStage(*boss);
     const Theme theme = ThemeOf(type);
     GameObject* ground = Block(root, "Ground", Vector3(kHubHalfWidth * 2.0f, 4.0f, kGroundDepth), theme.ground,
                                Vector3(0.0f, -2.0f, 100.0f));

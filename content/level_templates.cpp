@@ -35,6 +35,8 @@ const KitchenLook kKitchens[] = {
     {"diner", {0.85f, 0.3f, 0.25f, 1.0f}},
     {"bistro", {0.55f, 0.4f, 0.3f, 1.0f}},
     {"seaside", {0.35f, 0.6f, 0.8f, 1.0f}},
+    // The boss hub's own kitchen.
+    {"boss", {0.3f, 0.2f, 0.38f, 1.0f}},
 };
 
 // A counter whose local origin is its left end along the row.

@@ -24,6 +24,7 @@
 #include "stations/ingredients/cuttables/cuttables_controller.h"
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/widgets/currency_link.h"
+#include "world/showdown/boss_hub_scene.h"
 
 namespace kitchen {
 
@@ -44,6 +45,14 @@ public:
     bool IsNewUser() const override { return StatisticsManager::Instance()->IsNewUser().Value(); }
 };
 
+// The kitchen of the boss hub when the day's hub is the boss's.
+KitchenShopItem* BossKitchen() {
+    GameManager* game = GameManager::InstanceIfExist();
+    IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;
+    auto* boss = restaurant ? dynamic_cast<BossHubScene*>(restaurant->CurrentHubScene()) : nullptr;
+    return boss ? boss->GetKitchenShopItem() : nullptr;
+}
+
 // The level's view of the economy and the stations: the equipped items, the
 // kitchen's tables, the live ingredients and the ingredient items.
 class EconomyLevelLinks : public ILevelLinks {
@@ -63,18 +72,17 @@ public:
         return items;
     }
 
-    // No boss hub is built yet, so the kitchen is always the equipped one.
+    // On the boss hub its own kitchen stands in for the equipped one.
     bool TryGetKitchenTables(const std::vector<engine::Object*>& customization, KitchenTables& tables) override {
-        for (engine::Object* object : customization) {
-            auto* kitchen = dynamic_cast<KitchenShopItem*>(object);
-            if (!kitchen) continue;
-            engine::GameObject* common = kitchen->CommonTableTemplate();
-            engine::GameObject* customer = kitchen->CustomerTableTemplate();
-            tables.common = common ? common->GetComponent<Table>() : nullptr;
-            tables.customer = customer ? customer->GetComponent<Table>() : nullptr;
-            return true;
-        }
-        return false;
+        KitchenShopItem* kitchen = BossKitchen();
+        for (auto it = customization.begin(); !kitchen && it != customization.end(); ++it)
+            kitchen = dynamic_cast<KitchenShopItem*>(*it);
+        if (!kitchen) return false;
+        engine::GameObject* common = kitchen->CommonTableTemplate();
+        engine::GameObject* customer = kitchen->CustomerTableTemplate();
+        tables.common = common ? common->GetComponent<Table>() : nullptr;
+        tables.customer = customer ? customer->GetComponent<Table>() : nullptr;
+        return true;
     }
 
     void ClearLiveIngredients() override { CuttablesController::Clear(); }

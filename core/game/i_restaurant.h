@@ -10,6 +10,7 @@ namespace kitchen {
 class CameraController;
 class CustomerController;
 class CookController;
+class HubScene;
 class Level;
 class WardrobeController;
 
@@ -54,6 +55,10 @@ public:
     // The player's cook's controller and the wardrobe view; none without.
     virtual CookController* PlayerCookController() const { return nullptr; }
     virtual WardrobeController* WardrobeView() const { return nullptr; }
+    // The hub scene of the day; none when no hub was made.
+    virtual HubScene* CurrentHubScene() const { return nullptr; }
+    // Drops the day's hub scenes.
+    virtual void DestroyHub() {}
 };
 
 }  // namespace kitchen

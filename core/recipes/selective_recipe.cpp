@@ -1,5 +1,7 @@
 #include "core/recipes/selective_recipe.h"
 
+#include <algorithm>
+
 namespace kitchen {
 
 namespace {
@@ -11,8 +13,9 @@ const std::vector<IngredientCountInfo> kNoLadder;
 
 IRecipe* SelectiveRecipe::CurrentRecipe() const {
     if (recipes_.empty()) return nullptr;
-    const bool inside = selectedIndex >= 0 && static_cast<size_t>(selectedIndex) < recipes_.size();
-    return recipes_[inside ? static_cast<size_t>(selectedIndex) : 0].get();
+    // The selection is shared by choices of any length: it is clamped to this one.
+    const int last = static_cast<int>(recipes_.size()) - 1;
+    return recipes_[static_cast<size_t>(std::clamp(selectedIndex, 0, last))].get();
 }
 
 void SelectiveRecipe::SelectRecipe(const IRecipe* recipe) {

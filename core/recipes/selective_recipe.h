@@ -16,8 +16,8 @@ public:
     explicit SelectiveRecipe(std::vector<std::shared_ptr<IRecipe>> recipes) : recipes_(std::move(recipes)) {}
 
     const std::vector<std::shared_ptr<IRecipe>>& Recipes() const { return recipes_; }
-    // The selected recipe; the first one when the shared selection lies
-    // beyond this choice, none when it is empty.
+    // The selected recipe, the shared selection clamped to this choice;
+    // none when it is empty.
     IRecipe* CurrentRecipe() const;
     // Selects the recipe's place in Recipes, or the first place when it is not there.
     void SelectRecipe(const IRecipe* recipe);

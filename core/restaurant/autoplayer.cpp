@@ -23,7 +23,11 @@
 #include "screens/menu/plain_customer_screen.h"
 #include "screens/results/plain_result_screen.h"
 #include "screens/rewards/plain_reward_screen.h"
-#include "world/showdown/plain_showdown_start_screen.h"
+#include "world/hubs/new_location_screen.h"
+#include "world/showdown/boss_customer_result_screen.h"
+#include "world/showdown/boss_customer_screen.h"
+#include "world/showdown/boss_hub_scene.h"
+#include "world/showdown/showdown_start_screen.h"
 
 namespace kitchen {
 
@@ -63,8 +67,8 @@ struct OrderScreen {
 std::optional<OrderScreen> ShownOrder() {
     if (PlainCustomerScreen* order = ShownScreen<PlainCustomerScreen>())
         return OrderScreen{order->startButton.Get(), order->HasStarted(), false};
-    if (PlainShowdownStartScreen* showdown = ShownScreen<PlainShowdownStartScreen>())
-        return OrderScreen{showdown->startButton.Get(), showdown->HasStarted(), true};
+    if (ShowdownStartScreen* showdown = ShownScreen<ShowdownStartScreen>())
+        return OrderScreen{showdown->startButton ? showdown->startButton->Button() : nullptr, showdown->HasStarted(), true};
     return std::nullopt;
 }
 
@@ -77,6 +81,37 @@ std::optional<OrderScreen> ReadyOrder() {
 PlainResultScreen* ReadyResult() {
     PlainResultScreen* result = ShownScreen<PlainResultScreen>();
     return result && !result->HasLeft() && Ready(result->nextButton) ? result : nullptr;
+}
+
+bool AtEnd(const engine::Ref<MTweens::MTweenAnimation>& animation) {
+    return !animation || animation->CurrentState() == MTweens::MTweenState::EndState;
+}
+
+bool Ready(const engine::Ref<UIAnimatedButtonWrapper>& button) {
+    return button && button->Button() && button->Button()->IsInteractable() &&
+           AtEnd(engine::Ref<MTweens::MTweenAnimation>(button->ShowAnimation()));
+}
+
+// The boss's recipe button to take, once the row is in sight.
+BossRecipeButton* ReadyRecipe() {
+    BossCustomerScreen* order = ShownScreen<BossCustomerScreen>();
+    if (!order || order->HasSelected() || !AtEnd(order->recipeButtonShowAnimation)) return nullptr;
+    for (const auto& button : order->RecipeButtons())
+        if (BossRecipeButton* b = button.Get(); b && b->Button() && b->Button()->IsInteractable()) return b;
+    return nullptr;
+}
+
+// The showdown's way on: restart after a loss, continue after a win.
+UIAnimatedButtonWrapper* ReadyShowdownWayOn() {
+    BossCustomerResultScreen* result = ShownScreen<BossCustomerResultScreen>();
+    if (!result || result->HasLeft() || !result->IsResultShown()) return nullptr;
+    const engine::Ref<UIAnimatedButtonWrapper>& button = result->IsWin() ? result->continueButton : result->restartButton;
+    return Ready(button) ? button.Get() : nullptr;
+}
+
+UIAnimatedButtonWrapper* ReadyNewLocation() {
+    NewLocationScreen* screen = ShownScreen<NewLocationScreen>();
+    return screen && !screen->HasContinued() && Ready(screen->continueButton) ? screen->continueButton.Get() : nullptr;
 }
 
 // Game seconds the order may take to be shown before the start is tapped anyway.
@@ -134,6 +169,8 @@ struct Autoplayer::LevelRecord {
     engine::Ref<Level> level;
     bool playable = true;
     std::string failure;
+    // Both cooks' votes and averages and the winner, on a boss hub.
+    std::string showdown;
 };
 
 void Autoplayer::Start() { StartCoroutine(Run()); }
@@ -189,8 +226,13 @@ engine::Routine Autoplayer::PlayLevel() {
         Level* level = d ? d->Current() : nullptr;
         return level && IdOf(level) != preview && level->CurrentState().Value() == Level::State::GamePlay;
     };
-    const engine::WaitUntil wait2{[&] { return cooking() || ReadyResult() || Expired(since, levelTimeLimit); }};
-    co_await wait2;
+    // On a boss day the boss's order comes first: the first of its recipes is taken.
+    while (!cooking() && !ReadyResult() && !Expired(since, levelTimeLimit)) {
+        if (BossRecipeButton* recipe = ReadyRecipe(); recipe && RectOf(recipe))
+            co_await _finger.TapUI(*RectOf(recipe));
+        else
+            co_await engine::NextFrame{};
+    }
     if (cooking()) {
         record.level = Director()->Current();
         co_await PlayStages(record);
@@ -316,8 +358,12 @@ engine::Routine Autoplayer::PlayStage(LevelStage* stage, LevelRecord& record) {
 
 engine::Routine Autoplayer::LeaveResult(LevelRecord& record) {
     const double since = Now();
-    const engine::WaitUntil wait3{[&] { return ReadyResult() || Expired(since, levelTimeLimit); }};
+    const engine::WaitUntil wait3{[&] { return ReadyResult() || ReadyShowdownWayOn() || Expired(since, levelTimeLimit); }};
     co_await wait3;
+    if (ReadyShowdownWayOn()) {
+        co_await LeaveShowdown(record);
+        co_return;
+    }
     if (!ReadyResult()) {
         record.failure = "the result screen never came";
         co_await GiveUp(record);
@@ -330,6 +376,25 @@ engine::Routine Autoplayer::LeaveResult(LevelRecord& record) {
         if (engine::RectTransform* rect = RectOf(result->nextButton.Get())) co_await _finger.TapUI(*rect);
         else co_await engine::NextFrame{};
     }
+}
+
+engine::Routine Autoplayer::LeaveShowdown(LevelRecord& record) {
+    if (auto* boss = engine::FindObjectOfType<BossHubScene>(); boss && boss->CurrentResult()) {
+        std::string text = boss->CurrentResult()->ToString();
+        for (char& c : text)
+            if (c == '\n') c = ';';
+        record.showdown = text;
+    }
+    Write(record);
+    const bool won = ShownScreen<BossCustomerResultScreen>()->IsWin();
+    for (int attempt = 0; attempt < kTapAttempts && ReadyShowdownWayOn(); ++attempt)
+        if (engine::RectTransform* rect = RectOf(ReadyShowdownWayOn())) co_await _finger.TapUI(*rect);
+    if (!won) co_return;
+    const double since = Now();
+    const engine::WaitUntil announced{[&] { return ReadyNewLocation() || Expired(since, kOrderReadSeconds); }};
+    co_await announced;
+    for (int attempt = 0; attempt < kTapAttempts && ReadyNewLocation(); ++attempt)
+        if (engine::RectTransform* rect = RectOf(ReadyNewLocation())) co_await _finger.TapUI(*rect);
 }
 
 void Autoplayer::Write(const LevelRecord& record) {
@@ -359,6 +424,7 @@ void Autoplayer::Write(const LevelRecord& record) {
                        " | ratings " + Join(ratings, "-") + " | complaint " + complaint + " | coins +" +
                        std::to_string(paid ? outcome->coins : 0) + " | reaction " +
                        EnumToString(paid ? outcome->reaction : CustomerReactionType::None);
+    if (!record.showdown.empty()) line += " | showdown " + record.showdown;
     if (!record.failure.empty()) {
         line += " | gave up: " + record.failure;
         ++_failures;

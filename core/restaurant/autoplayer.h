@@ -51,6 +51,8 @@ private:
     engine::Routine PlayStages(LevelRecord& record);
     engine::Routine PlayStage(LevelStage* stage, LevelRecord& record);
     engine::Routine LeaveResult(LevelRecord& record);
+    // Writes the showdown into the line, then restarts or goes on to the new location.
+    engine::Routine LeaveShowdown(LevelRecord& record);
     // Reports the level, drops it and asks for the next order; the run ends
     // when none comes.
     engine::Routine GiveUp(LevelRecord& record);

@@ -27,7 +27,7 @@
 #include "screens/results/result_screen.h"
 #include "stations/serving/bead_sort/bead_sort_level_stage.h"
 #include "world/customers/customer.h"
-#include "world/hubs/boss_hub_scene.h"
+#include "world/showdown/boss_hub_scene.h"
 #include "world/hubs/hub_manager.h"
 #include "world/tournament/tournament_manager.h"
 

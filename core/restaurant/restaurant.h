@@ -62,7 +62,7 @@ public:
     // The player's cook's camera anchor when the cook is on, else the customer's.
     engine::Transform* DefaultCameraTarget() const;
     // The hub scene of the day, none when no hub was made.
-    kitchen::HubScene* CurrentHubScene() const;
+    kitchen::HubScene* CurrentHubScene() const override;
     bool IsAnyHubUpgradeAvailable() const override;
 
     engine::ReactiveProperty<Level*>* CurrentLevel() override { return &_currentLevel; }
@@ -91,7 +91,7 @@ public:
     // The hub scenes of the day's hub list, the requested one current and
     // the others beside it and switched off; nothing when it is current.
     void CreateHub(HubType type);
-    void DestroyHub();
+    void DestroyHub() override;
     void SwitchOrderedHubs(bool active);
     void UpdateHubCustomers();
     // The hub view: the camera flies out, the hub popup opens over every hub

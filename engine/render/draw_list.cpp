@@ -218,6 +218,18 @@ bool NameHas(const std::string& name, const char* word) {
     return lower.find(word) != std::string::npos;
 }
 
+// A UI graphic whose material carries "_BlackoutFactor" is drawn that much darker.
+Color Darkened(const Graphic& graphic, Color color) {
+    static const int id = Shader::PropertyToID("_BlackoutFactor");
+    const Material* material = graphic.GetMaterial();
+    if (!material || !material->HasProperty(id)) return color;
+    const float keep = std::clamp(1.0f - material->GetFloat(id), 0.0f, 1.0f);
+    color.r *= keep;
+    color.g *= keep;
+    color.b *= keep;
+    return color;
+}
+
 // Walks one root canvas in hierarchy order into the list's UI.
 class UIWalker {
 public:
@@ -322,7 +334,7 @@ private:
         for (const engine::UIVertex& v : graphic.GetVertices()) {
             DrawList::UIVertex out;
             out.position = toClip * glm::vec4(v.position, 1.0f);
-            Color c = v.color.ToColor();
+            Color c = Darkened(graphic, v.color.ToColor());
             c.a *= alpha;
             out.color = c;
             out.shapeUv = Vector2(rect.width > 0.0f ? (v.position.x - rect.x) / rect.width : 0.0f,
@@ -347,7 +359,7 @@ private:
         d.fontSize = text.GetFontSize();
         d.localRect = rt ? rt->GetRect() : Rect{};
         d.localToClip = toClip;
-        d.color = text.GetColor();
+        d.color = Darkened(text, text.GetColor());
         d.color.a *= alpha;
         const Rect& r = d.localRect;
         const Vector2 p0 = ToPixels(d.localToClip * glm::vec4(r.x, r.y, 0.0f, 1.0f));

@@ -9,6 +9,7 @@
 #include "engine/core/subsystem.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/material.h"
 #include "engine/tween/internal/tween_core.h"
 #include "engine/util/log.h"
 
@@ -194,6 +195,17 @@ Tween Tweens::To(std::function<float()> getter, std::function<void(float)> sette
     std::function<void(const float&)> set;
     if (setter) set = [setter = std::move(setter)](const float& v) { setter(v); };
     return Wrap(ValueTween<float>(std::move(getter), std::move(set), to, duration, LinearMix<float>));
+}
+
+Tween Tweens::MaterialFloat(Material* material, int propertyId, float to, float duration) {
+    if (!material) return Tween();
+    Ref<Material> ref(material);
+    return To([ref, propertyId] { return ref && ref->HasProperty(propertyId) ? ref->GetFloat(propertyId) : 0.0f; },
+              [ref, propertyId](float v) {
+                  if (Material* m = ref.Get()) m->SetFloat(propertyId, v);
+              },
+              to, duration)
+        .SetTarget(material);
 }
 
 Tween Tweens::To(std::function<glm::vec2()> getter, std::function<void(const glm::vec2&)> setter, const glm::vec2& to,

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Material;
 class Object;
 class Transform;
 
@@ -44,6 +45,11 @@ public:
                     const glm::vec4& to, float duration);
     static Tween To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& to,
                     float duration);
+
+    // A named float of a material (by its property id), read when the tween
+    // starts (0 when the material has none yet); the material is the
+    // target, so Kill(material) stops it and it dies with the material.
+    static Tween MaterialFloat(Material* material, int propertyId, float to, float duration);
 
     // An empty sequence to fill with Append, Join, Insert...
     static engine::Sequence Sequence();

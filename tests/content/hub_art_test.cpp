@@ -14,7 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/engine_fixture.h"
-#include "world/hubs/boss_hub_scene.h"
+#include "world/showdown/boss_hub_scene.h"
 #include "world/hubs/hub_manager.h"
 #include "world/hubs/hub_scene.h"
 

@@ -20,8 +20,8 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 #include "world/customers/customer_controller.h"
-#include "world/hubs/boss_hub_scene.h"
-#include "world/showdown/plain_showdown_start_screen.h"
+#include "world/showdown/boss_hub_scene.h"
+#include "world/showdown/showdown_start_screen.h"
 
 namespace kitchen {
 namespace {
@@ -81,6 +81,7 @@ TEST_F(BossDayTest, TheBossOrderIsTakenCookedOnTheBossHubPaidAndTheNextOrderFoll
     EXPECT_EQ(player->Failures(), 0) << line0;
     EXPECT_EQ(line0.rfind("level " + std::to_string(kFirstBossLevel + 1) + " | ", 0), 0u) << line0;
     EXPECT_EQ(line0.find("not playable"), std::string::npos) << line0;
+    EXPECT_NE(line0.find(" | showdown Player: ["), std::string::npos) << line0;
     EXPECT_TRUE(covered) << "cooking starts behind the boss transition";
     Level* played = director->Current();
     ASSERT_NE(played, nullptr);

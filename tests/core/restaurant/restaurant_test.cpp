@@ -22,7 +22,7 @@
 #include "tests/core/level/level_fixture.h"
 #include "tests/support/engine_fixture.h"
 #include "world/hubs/hub_manager.h"
-#include "world/hubs/plain_hub_scenes.h"
+#include "world/showdown/boss_hub_scene.h"
 
 namespace kitchen {
 namespace {
@@ -194,7 +194,7 @@ void UseHubs(const std::vector<HubType>& types) {
         info.assetLink.assetPath = "test/hubs/" + EnumToString(type);
         hubs->hubInfos.push_back(info);
         engine::Assets::RegisterTemplate(info.assetLink.assetPath, [type](GameObject& root) {
-            HubScene* scene = type == HubType::Boss ? static_cast<HubScene*>(root.AddComponent<PlainBossHubScene>())
+            HubScene* scene = type == HubType::Boss ? static_cast<HubScene*>(root.AddComponent<BossHubScene>())
                                                     : root.AddComponent<HubScene>();
             scene->hubType = type;
         });

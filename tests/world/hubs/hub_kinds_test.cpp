@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/enum_kinds.h"
-#include "world/hubs/boss_hub_scene.h"
+#include "world/showdown/boss_hub_scene.h"
 #include "world/hubs/hub_scene.h"
 #include "world/hubs/i_hub_screen.h"
 #include "world/hubs/kinds/hub_type.h"
