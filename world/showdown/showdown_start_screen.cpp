@@ -4,7 +4,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/sdk/plovix_manager.h"
-#include "engine/core/find_objects.h"
+#include "core/game/i_restaurant.h"
 #include "engine/reactive/rx.h"
 #include "foundation/ui/gui_manager.h"
 #include "world/customers/cook_controller.h"
@@ -14,7 +14,8 @@ namespace kitchen {
 
 void ShowdownStartScreen::Start() {
     _cameraController = showdown::Camera();
-    _cookController = engine::FindObjectOfType<CookController>();
+    IRestaurant* restaurant = showdown::Restaurant();
+    _cookController = restaurant ? restaurant->PlayerCookController() : nullptr;
     if (BossCustomer* boss = showdown::CurrentBoss()) showdown::WriteBoss(*boss, bossNameLabel.Get(), bossIconImage.Get());
     if (UIAnimatedButtonWrapper* button = startButton.Get()) button->OnClick().AddListener([this] { OnStartClick(); }, this);
 }
