@@ -9,7 +9,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "foundation/tweens/mtween_scale.h"
+#include "engine/mesh/mesh_shapes.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/tweens/mtween_material_color.h"
 #include "world/customers/cook_controller.h"
+#include "world/customers/wardrobe_controller.h"
 
 namespace kitchen::content {
 
@@ -176,6 +182,40 @@ void BuildCookController(GameObject& root) {
     controller->startLevelCameraTransform = Spot(root, "StartLevelCamera", Vector3(-24.0f, 40.0f, -70.0f), 0.0f, 12.0f);
 }
 
+// The wardrobe stands left of the counter: the cook faces the camera there,
+// a dark plane behind it (in front of it while a priced skin is asked about).
+void BuildWardrobe(GameObject& root) {
+    auto* wardrobe = root.AddComponent<WardrobeController>();
+    GameObject* spot = Child(root, "Spot", Vector3(-60.0f, 0.0f, -40.0f));
+    wardrobe->wardrobeCookTransform = Spot(*spot, "CookSpot", Vector3(0.0f));
+    wardrobe->wardrobeCookAnimation.duration = 0.6f;
+    wardrobe->wardrobeCookAnimation.curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    // Looking down on it, so the cook stands above the popup's panel.
+    wardrobe->cameraTransform = Spot(*spot, "Camera", Vector3(0.0f, 52.0f, -125.0f), 0.0f, 20.0f);
+    wardrobe->cameraTranslateSettings.velocity = 150.0f;
+    wardrobe->cameraTranslateSettings.angularVelocity = 180.0f;
+    GameObject* plane = Child(*spot, "Fade", Vector3(0.0f, 25.0f, 12.0f));
+    plane->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        engine::MeshShapes::Box(Vector3(160.0f, 110.0f, 0.2f), "wardrobe_fade"));
+    auto* material = engine::Material::Create("Standard", "wardrobe_fade");
+    const Color dark(0.1f, 0.08f, 0.15f, 0.0f);
+    material->SetColor(dark);
+    plane->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    auto* fade = plane->AddComponent<MTweens::MTweenMaterialColor>();
+    fade->material = material;
+    fade->propertyName = "_Color";
+    fade->startColor = dark;
+    fade->endColor = Color(dark.r, dark.g, dark.b, 0.85f);
+    fade->duration = 0.35f;
+    auto* animation = plane->AddComponent<MTweens::MTweenAnimation>();
+    animation->tweensInfos.push_back({0.0f, fade});
+    animation->RecalculateDuration();
+    wardrobe->fadeObject = plane;
+    wardrobe->fadeAnimation = animation;
+    wardrobe->defaultFadePositionByZ = 12.0f;
+    wardrobe->questionFadePositionByZ = -12.0f;
+}
+
 }  // namespace
 
 void RegisterCookArt() {
@@ -184,6 +224,7 @@ void RegisterCookArt() {
     engine::Assets::RegisterTemplate("Cook/Head", BuildCookHead);
     engine::Assets::RegisterTemplate(kCookTemplatePath, BuildCook);
     engine::Assets::RegisterTemplate(kCookControllerPath, BuildCookController);
+    engine::Assets::RegisterTemplate(kWardrobePath, BuildWardrobe);
 }
 
 }  // namespace kitchen::content

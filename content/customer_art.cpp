@@ -501,6 +501,7 @@ GameObject* CreateCustomersAndCook(engine::Transform* parent) {
     Anchor(*counter, kDishSpotName, Vector3(2.0f, kCounterTop, -6.0f));
     engine::Instantiate(engine::Assets::Load<GameObject>(kCustomerControllerPath), counter->GetTransform());
     engine::Instantiate(engine::Assets::Load<GameObject>(kCookControllerPath), counter->GetTransform());
+    engine::Instantiate(engine::Assets::Load<GameObject>(kWardrobePath), counter->GetTransform());
     return counter;
 }
 

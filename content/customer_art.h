@@ -47,6 +47,9 @@ void ConfigureCustomerTemplate(engine::GameObject& root);
 // as the customers' line (both go at the same place).
 inline const std::string kCookTemplatePath = "Cook/Cook";
 inline const std::string kCookControllerPath = "Restaurant/Cook";
+// The wardrobe view beside the counter: the cook's spot, the camera's pose
+// and the dark plane that fades in behind the cook.
+inline const std::string kWardrobePath = "Restaurant/Wardrobe";
 inline const std::string kCounterRoomPath = "Restaurant/CounterRoom";
 void RegisterCookArt();
 

@@ -30,6 +30,7 @@ namespace kitchen::content {
 void RegisterAll() {
     RegisterUiTemplates();
     RegisterShopTemplates();
+    RegisterWardrobeTemplates();
     RegisterIngredientTemplates();
     RegisterFridgeTemplates();
     RegisterLevelTemplates();

@@ -32,6 +32,7 @@
 #include "engine/ui/rect_transform.h"
 #include "world/customers/cook_controller.h"
 #include "world/customers/customer_controller.h"
+#include "world/customers/wardrobe_controller.h"
 
 namespace kitchen::content {
 
@@ -147,6 +148,7 @@ void BuildMainScene() {
     counter->GetTransform()->SetPosition(kCounterPosition);
     restaurant->customerController = counter->GetComponentInChildren<CustomerController>(true);
     restaurant->cookController = counter->GetComponentInChildren<CookController>(true);
+    restaurant->wardrobeController = counter->GetComponentInChildren<WardrobeController>(true);
     restaurant->resultTablewareContainerTransform = counter->GetTransform()->Find(kDishSpotName);
     restaurant->fogController = restaurantObject->AddComponent<PlainFogController>();
     restaurantObject->SetActive(true);

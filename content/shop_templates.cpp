@@ -8,6 +8,7 @@
 #include "content/ui_art.h"
 #include "content/ui_templates.h"
 #include "economy/popups/shop_popup.h"
+#include "economy/popups/wardrobe_popup.h"
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/mesh/mesh_shapes.h"
@@ -18,7 +19,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/canvas.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -43,6 +48,11 @@ const std::string kPagePath = "UI/Shop/Page";
 const std::string kCellPath = "UI/Shop/Cell";
 const std::string kDotPath = "UI/Shop/Dot";
 const std::string kGroupPath = "UI/Shop/Group";
+const std::string kWardrobeCellPath = "UI/Wardrobe/Cell";
+const std::string kWardrobePagePath = "UI/Wardrobe/Page";
+const std::string kWardrobeGroupPath = "UI/Wardrobe/Group";
+const std::string kWardrobeTabPath = "UI/Wardrobe/Tab";
+const std::string kWardrobeTabButtonPath = "UI/Wardrobe/TabButton";
 
 constexpr Color kFrame{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kHighlight{1.0f, 0.5f, 0.15f, 1.0f};
@@ -397,6 +407,171 @@ void RegisterItemPreviews() {
     }
 }
 
+// The wardrobe's parts.
+void BuildWardrobeCell(GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(Vector2(220.0f));
+    root.AddComponent<engine::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* cell = root.AddComponent<WardrobePopupCell>();
+    cell->button = root.AddComponent<engine::Button>();
+    cell->selectAnimation = FadingPanel(root, "Frame", Vector2(218.0f), kFrame, 0.15f);
+    AddPanel(root, "Face", Vector2(0.5f), Vector2(0.0f), Vector2(196.0f), kCellFace)->raycastTarget = false;
+    cell->image = AddRect(root, "Icon", Vector2(0.5f), Vector2(0.0f, 15.0f), Vector2(130.0f))
+                      ->GetGameObject()
+                      ->AddComponent<engine::Image>();
+    cell->image->raycastTarget = false;
+    auto* blackout = engine::Material::Create("UI", "wardrobe_blackout");
+    blackout->SetFloat("_BlackoutFactor", 0.85f);
+    cell->imageBlackoutMaterial = blackout;
+    const auto state = [&](WardrobePopupCell::StateType type, const char* name, const Color& color) {
+        engine::RectTransform* area =
+            AddRect(root, name, Vector2(0.5f, 0.0f), Vector2(0.0f, 32.0f), Vector2(180.0f, 48.0f));
+        if (type != WardrobePopupCell::StateType::RewardedVideo)
+            AddDisc(*area->GetGameObject(), "Icon", Vector2(0.0f, 0.5f), Vector2(22.0f, 0.0f), Vector2(40.0f), color);
+        cell->stateInfos.push_back({type, area->GetGameObject()});
+        return area->GetGameObject();
+    };
+    state(WardrobePopupCell::StateType::Purchased, "Purchased", ui_palette::kButton);
+    cell->coinsPriceLabel = AddLabel(*state(WardrobePopupCell::StateType::Coins, "Coins", ui_palette::kCoin), "Price",
+                                     "", 38.0f);
+    cell->gemsPriceLabel =
+        AddLabel(*state(WardrobePopupCell::StateType::Gems, "Gems", ui_palette::kGem), "Price", "", 38.0f);
+    AddLabel(*state(WardrobePopupCell::StateType::RewardedVideo, "RewardedVideo", Color::White), "Ad",
+             engine::sdk::Plovix::getLocalizedString("wardrobe_watch_ad"), 34.0f);
+    for (const auto& info : cell->stateInfos) info.root->SetActive(false);
+    cell->purchaseEffectParent = root.GetTransform();
+}
+
+void BuildWardrobePage(GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* grid = root.AddComponent<engine::GridLayoutGroup>();
+    grid->SetColumns(3);
+    grid->spacing = 20.0f;
+    grid->SetRowSpacing(20.0f);
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    auto* page = root.AddComponent<WardrobePopupPage>();
+    page->cellTemplate = Load<WardrobePopupCell>(kWardrobeCellPath);
+    page->cellParent = root.GetTransform();
+    page->maxCellsCount = 6;
+}
+
+void BuildWardrobeGroup(GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<WardrobePopupGroup>()->pageTemplate = Load<WardrobePopupPage>(kWardrobePagePath);
+}
+
+void BuildWardrobeTab(GameObject& root) {
+    Fill(root);
+    auto* tab = root.AddComponent<WardrobePopupTab>();
+    tab->canvas = root.AddComponent<engine::Canvas>();
+    tab->graphicRaycaster = root.AddComponent<engine::GraphicRaycaster>();
+    tab->groupTemplate = Load<WardrobePopupGroup>(kWardrobeGroupPath);
+    engine::RectTransform* viewport =
+        AddRect(root, "Pages", Vector2(0.5f, 1.0f), Vector2(0.0f, -250.0f), Vector2(760.0f, 480.0f));
+    GameObject& view = *viewport->GetGameObject();
+    view.AddComponent<engine::Image>();
+    view.AddComponent<engine::Mask>()->showMaskGraphic = false;
+    auto* scroll = view.AddComponent<engine::ScrollRect>();
+    GameObject* content = GameObject::Create("Content", view.GetTransform());
+    scroll->content = content->AddComponent<engine::RectTransform>();
+    scroll->viewport = viewport;
+    scroll->vertical = false;
+    auto* snap = view.AddComponent<engine::ScrollSnap>();
+    tab->horizontalScrollSnap = snap;
+    engine::RectTransform* dots =
+        AddRect(root, "Dots", Vector2(0.5f, 1.0f), Vector2(0.0f, -520.0f), Vector2(500.0f, 40.0f));
+    auto* row = dots->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 18.0f;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    snap->pagination = dots;
+    tab->toggleTemplate = Load<engine::Toggle>(kDotPath);
+    tab->previousPageButton = WrappedButton(root, "PreviousPage", "<", Vector2(0.5f, 1.0f), Vector2(-440.0f, -250.0f),
+                                            Vector2(90.0f, 160.0f), ui_palette::kButton);
+    tab->nextPageButton = WrappedButton(root, "NextPage", ">", Vector2(0.5f, 1.0f), Vector2(440.0f, -250.0f),
+                                        Vector2(90.0f, 160.0f), ui_palette::kButton);
+}
+
+void BuildWardrobeTabButton(GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(300.0f, 110.0f));
+    root.AddComponent<engine::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* button = root.AddComponent<WardrobePopupTabButton>();
+    button->button = root.AddComponent<engine::Button>();
+    engine::Image* active = AddPanel(root, "Active", Vector2(0.5f), Vector2(0.0f), Vector2(300.0f, 110.0f),
+                                     ui_palette::kButton);
+    engine::Image* inactive = AddPanel(root, "Inactive", Vector2(0.5f), Vector2(0.0f), Vector2(300.0f, 110.0f), kInactive);
+    active->raycastTarget = inactive->raycastTarget = false;
+    button->activeRoot = active->GetGameObject();
+    button->inactiveRoot = inactive->GetGameObject();
+    button->selectAnimation =
+        AddScaleAnimation(root, "Select", engine::GetRectTransform(active->GetGameObject()), 0.9f, 1.0f, 0.15f);
+    button->categoryImage =
+        AddDisc(root, "Icon", Vector2(0.0f, 0.5f), Vector2(55.0f, 0.0f), Vector2(70.0f), Color::White);
+    button->categoryLabel =
+        AddLabel(*AddRect(root, "Name", Vector2(0.5f), Vector2(35.0f, 0.0f), Vector2(200.0f, 100.0f))->GetGameObject(),
+                 "Text", "", 40.0f, ui_palette::kLabelOnButton);
+    GameObject* badge = AddDisc(root, "Badge", Vector2(1.0f), Vector2(-10.0f), Vector2(36.0f), palette::kTomatoRed)
+                            ->GetGameObject();
+    auto* group = badge->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    button->badgeShowAnimation = Fade(*badge, group, 0.0f, 1.0f, 0.2f);
+    const auto icon = [](const char* path) { return engine::Assets::Load<engine::Sprite>(path); };
+    button->categoryInfos = {{ItemType::CookBody, "wardrobe_tab_body", icon("sprites/skins/body_white_jacket")},
+                             {ItemType::CookExtra, "wardrobe_tab_extra", icon("sprites/skins/extra_oven_mitts")},
+                             {ItemType::CookHead, "wardrobe_tab_head", icon("sprites/skins/head_toque")}};
+}
+
+void BuildWardrobePopup(GameObject& root) {
+    auto* popup = BuildPopup<WardrobePopup>(root, PopupType::Wardrobe, true);
+    // The cook stays in sight: the backdrop only keeps touches from the screen below.
+    root.GetComponent<engine::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    AddPanel(root, "Panel", Vector2(0.5f, 0.0f), Vector2(0.0f, 440.0f), Vector2(1040.0f, 860.0f))->raycastTarget =
+        false;
+    popup->backButton = SteadyButton(root, "BackButton", "X", Vector2(1.0f, 1.0f), Vector2(-120.0f, -150.0f),
+                                     Vector2(110.0f, 110.0f), palette::kTomatoRed);
+    engine::RectTransform* buttons =
+        AddRect(root, "TabButtons", Vector2(0.5f, 0.0f), Vector2(0.0f, 800.0f), Vector2(960.0f, 110.0f));
+    auto* row = buttons->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 20.0f;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    popup->tabButtonParent = buttons;
+    popup->tabButtonTemplate = Load<WardrobePopupTabButton>(kWardrobeTabButtonPath);
+    popup->tabParent = AddRect(root, "Tabs", Vector2(0.5f, 0.0f), Vector2(0.0f, 410.0f), Vector2(1000.0f, 700.0f));
+    popup->tabTemplate = Load<WardrobePopupTab>(kWardrobeTabPath);
+
+    GameObject* block = AddRect(root, "Purchase", Vector2(0.5f, 0.0f), Vector2(0.0f, 1000.0f), Vector2(460.0f, 130.0f))
+                            ->GetGameObject();
+    auto* purchase = block->AddComponent<WardrobePopupPurchaseButton>();
+    purchase->coinsButton = WrappedButton(*block, "Coins", "", Vector2(0.5f), Vector2(0.0f), Vector2(420.0f, 130.0f),
+                                          ui_palette::kCoin);
+    purchase->gemsButton = WrappedButton(*block, "Gems", "", Vector2(0.5f), Vector2(0.0f), Vector2(420.0f, 130.0f),
+                                         ui_palette::kGem);
+    purchase->rewardedVideoButton =
+        WrappedButton(*block, "RewardedVideo", engine::sdk::Plovix::getLocalizedString("wardrobe_watch_ad"),
+                      Vector2(0.5f), Vector2(0.0f), Vector2(420.0f, 130.0f), ui_palette::kButton);
+    popup->purchaseButton = purchase;
+
+    engine::CanvasGroup* question = Faded(root, "Question");
+    question->blocksRaycasts = false;
+    AddLabel(*AddRect(*question->GetGameObject(), "Mark", Vector2(0.5f, 0.72f), Vector2(0.0f), Vector2(300.0f, 300.0f))
+                  ->GetGameObject(),
+             "Text", "?", 260.0f, ui_palette::kLabelOnButton);
+    popup->questionShowAnimation = Fade(*question->GetGameObject(), question, 0.0f, 1.0f, 0.25f);
+    popup->interstitialShowDelay = 0.5f;
+}
+
+void RegisterSkinIcons() {
+    const struct {
+        const char* path;
+        Color color;
+    } icons[] = {{"sprites/skins/body_white_jacket", {0.97f, 0.97f, 0.97f, 1.0f}},
+                 {"sprites/skins/body_striped_apron", {0.3f, 0.55f, 0.9f, 1.0f}},
+                 {"sprites/skins/extra_none", {0.95f, 0.78f, 0.62f, 1.0f}},
+                 {"sprites/skins/extra_oven_mitts", {0.9f, 0.15f, 0.15f, 1.0f}},
+                 {"sprites/skins/head_toque", {1.0f, 1.0f, 1.0f, 1.0f}},
+                 {"sprites/skins/head_pumpkin", {1.0f, 0.5f, 0.05f, 1.0f}}};
+    for (const auto& icon : icons) RegisterIconSprite(icon.path, icon.color, false);
+}
+
 }  // namespace
 
 void RegisterShopTemplates() {
@@ -409,6 +584,16 @@ void RegisterShopTemplates() {
     engine::Assets::RegisterTemplate(kTabPath, BuildTab);
     engine::Assets::RegisterTemplate(kShopPreviewScenePath, BuildPreviewScene);
     engine::Assets::RegisterTemplate(PopupPath(PopupType::Shop), BuildShopPopup);
+}
+
+void RegisterWardrobeTemplates() {
+    RegisterSkinIcons();
+    engine::Assets::RegisterTemplate(kWardrobeCellPath, BuildWardrobeCell);
+    engine::Assets::RegisterTemplate(kWardrobePagePath, BuildWardrobePage);
+    engine::Assets::RegisterTemplate(kWardrobeGroupPath, BuildWardrobeGroup);
+    engine::Assets::RegisterTemplate(kWardrobeTabPath, BuildWardrobeTab);
+    engine::Assets::RegisterTemplate(kWardrobeTabButtonPath, BuildWardrobeTabButton);
+    engine::Assets::RegisterTemplate(PopupPath(PopupType::Wardrobe), BuildWardrobePopup);
 }
 
 }  // namespace kitchen::content

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/customer_art.h"
 #include "content/register_all.h"
 #include "content/ui_templates.h"
 #include "core/game/game_manager.h"
@@ -18,16 +19,29 @@
 #include "foundation/ui/gui_manager.h"
 #include "tests/support/economy_doubles.h"
 #include "tests/support/finger.h"
+#include "world/customers/cook_controller.h"
+#include "world/customers/wardrobe_controller.h"
 
 namespace kitchen::testing {
 
-// Counts what the popups ask of the restaurant.
+// Counts what the popups ask of the restaurant; the wardrobe goes to the
+// view and the cook it is given.
 class RestaurantRecorder : public engine::Component, public IRestaurant {
 public:
     void ShowNewCustomer() override {}
     void RebuildLevel() override { ++rebuilds; }
-    void ShowWardrobe() override { ++wardrobeShows; }
-    void HideWardrobe() override { ++wardrobeHides; }
+    void ShowWardrobe() override {
+        ++wardrobeShows;
+        if (view) view->ShowWardrobe();
+    }
+    void HideWardrobe() override {
+        ++wardrobeHides;
+        if (view) view->HideWardrobe();
+    }
+    CookController* PlayerCookController() const override { return cook.Get(); }
+    WardrobeController* WardrobeView() const override { return view.Get(); }
+    engine::Ref<CookController> cook;
+    engine::Ref<WardrobeController> view;
     int rebuilds = 0;
     int wardrobeShows = 0;
     int wardrobeHides = 0;
@@ -55,6 +69,13 @@ protected:
         const engine::Vector2 at = AutoplayFinger::ScreenPointOfUI(*rect);
         finger.Press(at);
         finger.Release();
+    }
+    // The authored cook and wardrobe view beside the recording restaurant.
+    void AddCookAndWardrobe() {
+        restaurant->cook = engine::Instantiate(engine::Assets::Load<engine::GameObject>(content::kCookControllerPath))
+                               ->GetComponent<CookController>();
+        restaurant->view = engine::Instantiate(engine::Assets::Load<engine::GameObject>(content::kWardrobePath))
+                               ->GetComponent<WardrobeController>();
     }
     static void SetCoins(int value) { StatisticsManager::Instance()->CoinsCount().SetValue(value); }
     static int Coins() { return StatisticsManager::Instance()->CoinsCount().Value(); }
