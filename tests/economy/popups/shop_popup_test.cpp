@@ -180,6 +180,38 @@ TEST_F(ShopPopupTest, TwoClosedCellsHopThreeTimesAndTheThirdHopIsBought) {
         << "the next roulette costs the next level";
 }
 
+TEST_F(ShopPopupTest, TheRouletteAlwaysEndsAndLetsTheInterfaceGo) {
+    SetCoins(1000);
+    ShopPopup* popup = Open(0);
+    ShopScreenTab* tab = TabOf(popup, ItemType::Knife);
+    ShopScreenPage* page = tab->FindPage(0);
+    // No hops authored: a closed cell is bought at once.
+    page->rouletteDesc.twoObjectsSelectedCount = 0;
+    Tap(tab->activeRouletteButton.Get());
+    int opened = 0;
+    for (ShopScreenCell* cell : page->Cells()) opened += cell->ShopItem()->IsOpen() && !cell->ShopItem()->IsDefault();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(GUIManager::Instance()->InputHolders().empty());
+
+    // A popup gone in the middle of the hops never keeps the interface locked.
+    ItemType type = ItemType::Knife;
+    ShopInfo::ShopItemsTypesGroupInfo info;
+    info.type = type;
+    CostValue* coins = nullptr;
+    for (CostValue* candidate : ShopManager::Instance()->CostValues())
+        if (!coins && dynamic_cast<CoinsCostValue*>(candidate)) coins = candidate;
+    info.costsGroups.push_back(Group(4, "66", {coins}));
+    ShopScreenTab* own = OwnTab(popup, info);
+    Steps(30);
+    ASSERT_TRUE(Shown(own->activeRouletteButton.Get()));
+    Tap(own->activeRouletteButton.Get());
+    ASSERT_TRUE(own->IsRouletteRunning());
+    EXPECT_FALSE(GUIManager::Instance()->InputHolders().empty());
+    engine::Destroy(popup->GetGameObject());
+    Steps(2);
+    EXPECT_TRUE(GUIManager::Instance()->InputHolders().empty());
+}
+
 TEST_F(ShopPopupTest, ARouletteThatCannotBePaidDoesNothing) {
     ShopPopup* popup = Open(1);
     ShopScreenTab* tab = TabOf(popup, ItemType::TablewarePack);
