@@ -86,5 +86,45 @@ TEST_F(PopupPlayTest, TheWardrobeTriesASkinOnBuysItWhenItPaysAndCloses) {
     EXPECT_NE(Equipped(ItemType::CookHead), "91");
 }
 
+TEST_F(PopupPlayTest, EveryBalanceChangeOfTheVisitsIsExactlyOneReportedCharge) {
+    SetCoins(900);
+    StatisticsManager::Instance()->GemsCount().SetValue(7);
+    // Every change of either balance, as the text its report must have.
+    std::vector<std::string> changes;
+    auto watch = [&changes](const char* kind) {
+        return [&changes, kind, last = -1](const int& value) mutable {
+            if (last >= 0 && value != last)
+                changes.push_back(std::string(kind) + (value > last ? "Income  amount:" : "Outcome  amount:") +
+                                  std::to_string(value > last ? value - last : last - value) +
+                                  " total:" + std::to_string(last));
+            last = value;
+        };
+    };
+    auto coins = StatisticsManager::Instance()->CoinsCount().Subscribe(watch("Soft"));
+    auto gems = StatisticsManager::Instance()->GemsCount().Subscribe(watch("Hard"));
+    engine::LogCapture log;
+    for (int visit = 0; visit < 3; ++visit) {
+        auto* shop = dynamic_cast<ShopPopup*>(GUIManager::ShowPopup(PopupType::Shop, nullptr, nullptr));
+        shop->Initialize(0);
+        host->StartCoroutine(PlayShop(engine::Ref<ShopPopup>(shop), Player(visit)));
+        Steps(700);
+        restaurant->ShowWardrobe();
+        auto* wardrobe = dynamic_cast<WardrobePopup*>(PopupManager::Instance()->ActivePopups().back());
+        host->StartCoroutine(PlayWardrobe(engine::Ref<WardrobePopup>(wardrobe), Player(visit * 2)));
+        Steps(700);
+    }
+    coins.Dispose();
+    gems.Dispose();
+    ASSERT_GE(changes.size(), 3u) << "the visits bought things";
+    std::vector<std::string> reports;
+    for (const auto& line : log.Lines())
+        if (line.text.find("Track") != std::string::npos &&
+            (line.text.find("Income") != std::string::npos || line.text.find("Outcome") != std::string::npos))
+            reports.push_back(line.text);
+    ASSERT_EQ(reports.size(), changes.size()) << "one report per change";
+    for (size_t i = 0; i < changes.size(); ++i)
+        EXPECT_EQ(reports[i].find("-----[Plovix]: Track" + changes[i] + " place:"), 0u) << reports[i] << " for " << changes[i];
+}
+
 }  // namespace
 }  // namespace kitchen
