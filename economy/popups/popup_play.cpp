@@ -39,6 +39,17 @@ engine::Routine Frames(int count) {
     for (int i = 0; i < count; ++i) co_await engine::NextFrame{};
 }
 
+// Taps the tab button the player's choice picks, unless its tab shows.
+template <class P>
+engine::Routine TapChosenTab(engine::Ref<P> popup, PopupPlayer player) {
+    const auto buttons = popup->TabButtons();
+    if (buttons.empty()) co_return;
+    auto* button = buttons[static_cast<size_t>(Choose(player, static_cast<int>(buttons.size())))];
+    if (popup->CurrentItemType() != button->ItemType())
+        if (const engine::RectTransform* rect = RectOf(button)) co_await player.finger->TapUI(*rect);
+    co_await Frames(kSettleFrames);
+}
+
 }  // namespace
 
 engine::Routine PlayShop(engine::Ref<ShopPopup> popup, PopupPlayer player) {
@@ -46,13 +57,7 @@ engine::Routine PlayShop(engine::Ref<ShopPopup> popup, PopupPlayer player) {
         co_await engine::NextFrame{};
     if (!popup || !player.finger) co_return;
 
-    const std::vector<ShopScreenTabButton*> buttons = popup->TabButtons();
-    if (!buttons.empty()) {
-        ShopScreenTabButton* button = buttons[static_cast<size_t>(Choose(player, static_cast<int>(buttons.size())))];
-        if (popup->CurrentItemType() != button->ItemType())
-            if (const engine::RectTransform* rect = RectOf(button)) co_await player.finger->TapUI(*rect);
-        co_await Frames(kSettleFrames);
-    }
+    co_await TapChosenTab(popup, player);
     if (!popup) co_return;
 
     ShopScreenTab* tab = nullptr;
@@ -91,14 +96,7 @@ engine::Routine PlayWardrobe(engine::Ref<WardrobePopup> popup, PopupPlayer playe
         co_await engine::NextFrame{};
     if (!popup || !player.finger) co_return;
 
-    const std::vector<WardrobePopupTabButton*> buttons = popup->TabButtons();
-    if (!buttons.empty()) {
-        WardrobePopupTabButton* button =
-            buttons[static_cast<size_t>(Choose(player, static_cast<int>(buttons.size())))];
-        if (popup->CurrentItemType() != button->ItemType())
-            if (const engine::RectTransform* rect = RectOf(button)) co_await player.finger->TapUI(*rect);
-        co_await Frames(kSettleFrames);
-    }
+    co_await TapChosenTab(popup, player);
     if (!popup) co_return;
 
     std::vector<WardrobePopupCell*> closed;

@@ -29,6 +29,21 @@ protected:
         player.choose = [choice](int count) { return choice % count; };
         return player;
     }
+    // One visit played to its end, as a driver plays it.
+    void VisitShop(int choice) {
+        auto* shop = dynamic_cast<ShopPopup*>(GUIManager::ShowPopup(PopupType::Shop, nullptr, nullptr));
+        ASSERT_NE(shop, nullptr);
+        shop->Initialize(0);
+        host->StartCoroutine(PlayShop(engine::Ref<ShopPopup>(shop), Player(choice)));
+        Steps(700);
+    }
+    void VisitWardrobe(int choice) {
+        restaurant->ShowWardrobe();
+        auto* wardrobe = dynamic_cast<WardrobePopup*>(PopupManager::Instance()->ActivePopups().back());
+        ASSERT_NE(wardrobe, nullptr);
+        host->StartCoroutine(PlayWardrobe(engine::Ref<WardrobePopup>(wardrobe), Player(choice)));
+        Steps(700);
+    }
     static bool Open(PopupType type) {
         for (Popup* popup : PopupManager::Instance()->ActivePopups())
             if (popup->Type() == type) return true;
@@ -42,10 +57,7 @@ protected:
 
 TEST_F(PopupPlayTest, TheShopIsPlayedWithTheRouletteWhenItPaysAndClosed) {
     SetCoins(600);
-    auto* shop = dynamic_cast<ShopPopup*>(GUIManager::ShowPopup(PopupType::Shop, nullptr, nullptr));
-    shop->Initialize(0);
-    host->StartCoroutine(PlayShop(engine::Ref<ShopPopup>(shop), Player(1)));
-    Steps(600);
+    VisitShop(1);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0], "shop roulette porcelain_tableware -500") << "the chosen tab's roulette";
     EXPECT_EQ(Coins(), 100);
@@ -55,21 +67,14 @@ TEST_F(PopupPlayTest, TheShopIsPlayedWithTheRouletteWhenItPaysAndClosed) {
 
     // Without the coins, another open item is equipped instead.
     notes.clear();
-    shop = dynamic_cast<ShopPopup*>(GUIManager::ShowPopup(PopupType::Shop, nullptr, nullptr));
-    shop->Initialize(0);
-    host->StartCoroutine(PlayShop(engine::Ref<ShopPopup>(shop), Player(1)));
-    Steps(600);
+    VisitShop(1);
     EXPECT_EQ(notes, std::vector<std::string>{"shop equipped classic_tableware"});
     EXPECT_EQ(Equipped(ItemType::TablewarePack), "20");
 }
 
 TEST_F(PopupPlayTest, TheWardrobeTriesASkinOnBuysItWhenItPaysAndCloses) {
     SetCoins(300);
-    restaurant->ShowWardrobe();
-    auto* wardrobe = dynamic_cast<WardrobePopup*>(PopupManager::Instance()->ActivePopups().back());
-    ASSERT_NE(wardrobe, nullptr);
-    host->StartCoroutine(PlayWardrobe(engine::Ref<WardrobePopup>(wardrobe), Player(0)));
-    Steps(600);
+    VisitWardrobe(0);
     EXPECT_EQ(notes, (std::vector<std::string>{"wardrobe tried striped_apron", "wardrobe bought striped_apron"}));
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(Equipped(ItemType::CookBody), "81");
@@ -78,10 +83,7 @@ TEST_F(PopupPlayTest, TheWardrobeTriesASkinOnBuysItWhenItPaysAndCloses) {
 
     // Hats cost gems the player has not: tried on, not bought.
     notes.clear();
-    restaurant->ShowWardrobe();
-    wardrobe = dynamic_cast<WardrobePopup*>(PopupManager::Instance()->ActivePopups().back());
-    host->StartCoroutine(PlayWardrobe(engine::Ref<WardrobePopup>(wardrobe), Player(2)));
-    Steps(600);
+    VisitWardrobe(2);
     EXPECT_EQ(notes, std::vector<std::string>{"wardrobe tried pumpkin_head"});
     EXPECT_NE(Equipped(ItemType::CookHead), "91");
 }
@@ -104,14 +106,8 @@ TEST_F(PopupPlayTest, EveryBalanceChangeOfTheVisitsIsExactlyOneReportedCharge) {
     auto gems = StatisticsManager::Instance()->GemsCount().Subscribe(watch("Hard"));
     engine::LogCapture log;
     for (int visit = 0; visit < 3; ++visit) {
-        auto* shop = dynamic_cast<ShopPopup*>(GUIManager::ShowPopup(PopupType::Shop, nullptr, nullptr));
-        shop->Initialize(0);
-        host->StartCoroutine(PlayShop(engine::Ref<ShopPopup>(shop), Player(visit)));
-        Steps(700);
-        restaurant->ShowWardrobe();
-        auto* wardrobe = dynamic_cast<WardrobePopup*>(PopupManager::Instance()->ActivePopups().back());
-        host->StartCoroutine(PlayWardrobe(engine::Ref<WardrobePopup>(wardrobe), Player(visit * 2)));
-        Steps(700);
+        VisitShop(visit);
+        VisitWardrobe(visit * 2);
     }
     coins.Dispose();
     gems.Dispose();
