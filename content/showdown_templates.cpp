@@ -63,8 +63,10 @@ UIAnimatedButtonWrapper* BottomButton(GameObject& root, const std::string& name,
     return Wrapped(AddButton(root, name, text, Vector2(0.5f, 0.0f), Vector2(0.0f, 240.0f), Vector2(560.0f, 170.0f), color));
 }
 
+// The boss screens come and go at once, their parts fading on their own
+// clocks, so each step follows its delay to the frame.
 void BuildShowdownStart(GameObject& root) {
-    auto* screen = BuildScreen<ShowdownStartScreen>(root, ScreenType::ShowdownStart, true);
+    auto* screen = BuildScreen<ShowdownStartScreen>(root, ScreenType::ShowdownStart, false);
     FadedPart announcer = AddFadedPart(root, "Announcer");
     Banner(*announcer.root, "Boss showdown!", kBossRed);
     screen->announcerShowAnimation = announcer.show;
@@ -108,7 +110,7 @@ void BuildRecipeButton(GameObject& root) {
 }
 
 void BuildBossCustomer(GameObject& root) {
-    auto* screen = BuildScreen<BossCustomerScreen>(root, ScreenType::BossCustomer, true);
+    auto* screen = BuildScreen<BossCustomerScreen>(root, ScreenType::BossCustomer, false);
     FadedPart announcer = AddFadedPart(root, "Announcer");
     engine::Image* panel =
         AddPanel(*announcer.root, "Panel", Vector2(0.5f, 1.0f), Vector2(0.0f, -300.0f), Vector2(900.0f, 300.0f), kNight);
@@ -162,7 +164,7 @@ ShowdownResultPanel* BuildResultPanel(GameObject& parent, const std::string& nam
 }
 
 void BuildBossResult(GameObject& root) {
-    auto* screen = BuildScreen<BossCustomerResultScreen>(root, ScreenType::BossCustomerResult, true);
+    auto* screen = BuildScreen<BossCustomerResultScreen>(root, ScreenType::BossCustomerResult, false);
     FadedPart voting = AddFadedPart(root, "Voting");
     Banner(*voting.root, "The referees vote", kNight);
     screen->votingShowAnimation = voting.show;
@@ -212,7 +214,7 @@ void BuildLocationView(GameObject& root, const LocationLook& look) {
 }
 
 void BuildNewLocation(GameObject& root) {
-    auto* screen = BuildScreen<NewLocationScreen>(root, ScreenType::NewLocation, true);
+    auto* screen = BuildScreen<NewLocationScreen>(root, ScreenType::NewLocation, false);
     FadedPart announcer = AddFadedPart(root, "Announcer");
     Banner(*announcer.root, "A new place to cook!", kNight);
     screen->announcerShowAnimation = announcer.show;
