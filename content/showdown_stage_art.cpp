@@ -314,9 +314,9 @@ void BuildShowdownStage(BossHubScene& scene) {
     scene.dishHideAnimationInfo.duration = 0.4f;
 
     // The cart seen from the front, then the referees over the stand.
-    scene.wheelCartCameraTransform = Child(*stage, "CartCamera", Vector3(0.0f, 42.0f, -140.0f), Vector3(8.0f, 0.0f, 0.0f))
+    scene.wheelCartCameraTransform = Child(*stage, "CartCamera", Vector3(0.0f, 40.0f, -175.0f), Vector3(6.0f, 0.0f, 0.0f))
                                          ->GetTransform();
-    scene.refereeCameraTransform = Child(*stage, "RefereeCamera", Vector3(0.0f, 48.0f, -120.0f), Vector3(7.0f, 0.0f, 0.0f))
+    scene.refereeCameraTransform = Child(*stage, "RefereeCamera", Vector3(0.0f, 44.0f, -215.0f), Vector3(3.0f, 0.0f, 0.0f))
                                        ->GetTransform();
     scene.cameraTranslateDelay = 0.3f;
     scene.cameraTranslateSettings.velocity = 60.0f;

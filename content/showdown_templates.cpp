@@ -60,7 +60,7 @@ engine::Text* Banner(GameObject& parent, const std::string& text, const Color& c
 
 UIAnimatedButtonWrapper* BottomButton(GameObject& root, const std::string& name, const std::string& text,
                                       const Color& color = ui_palette::kButton) {
-    return Wrapped(AddButton(root, name, text, Vector2(0.5f, 0.0f), Vector2(0.0f, 240.0f), Vector2(560.0f, 170.0f), color));
+    return Wrapped(AddButton(root, name, text, Vector2(0.5f, 0.0f), Vector2(0.0f, 180.0f), Vector2(560.0f, 150.0f), color));
 }
 
 // The boss screens come and go at once, their parts fading on their own
@@ -145,7 +145,7 @@ ShowdownResultPanel* BuildResultPanel(GameObject& parent, const std::string& nam
     FadedPart part = AddFadedPart(parent, name);
     auto* panel = part.root->AddComponent<ShowdownResultPanel>();
     panel->showAnimation = part.show;
-    engine::Image* back = AddPanel(*part.root, "Back", Vector2(anchorX, 0.0f), Vector2(0.0f, 560.0f),
+    engine::Image* back = AddPanel(*part.root, "Back", Vector2(anchorX, 0.0f), Vector2(0.0f, 470.0f),
                                    Vector2(440.0f, 300.0f), boss ? kBossRed : Color(0.2f, 0.5f, 0.3f, 0.95f));
     engine::RectTransform* title =
         AddRect(*back->GetGameObject(), "Name", Vector2(0.5f, 1.0f), Vector2(boss ? 50.0f : 0.0f, -55.0f), Vector2(320.0f, 80.0f));

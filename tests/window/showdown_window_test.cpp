@@ -1,0 +1,135 @@
+// What a person sees of the boss showdown: the cart with both dishes, the
+// referees holding up their numbers, and the two cooks' result panels with
+// the loser's darkened.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "core/boot/game_links.h"
+#include "core/restaurant/autoplayer.h"
+#include "core/restaurant/restaurant.h"
+#include "engine/core/find_objects.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "foundation/ui/gui_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+#include "tests/support/game_boot.h"
+#include "tests/window/window_fixture.h"
+#include "world/showdown/boss_customer_result_screen.h"
+#include "world/showdown/boss_hub_scene.h"
+
+namespace kitchen {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+
+class ShowdownWindowTest : public testing::WindowTest {
+protected:
+    ShowdownWindowTest() {
+        windowWidth = 540;
+        windowHeight = 960;
+    }
+
+    static Vector2 Screen(const Vector3& world) {
+        const Vector3 p = engine::Camera::GetMain()->WorldToScreenPoint(world);
+        return Vector2(p.x, p.y);
+    }
+    // The screen rectangle a world-space or overlay rectangle covers.
+    static Rect ScreenRect(const engine::RectTransform& rect, bool world) {
+        std::array<Vector3, 4> corners;
+        rect.GetWorldCorners(corners);
+        Vector2 lo(1e9f), hi(-1e9f);
+        for (const Vector3& c : corners) {
+            const Vector2 s = world ? Screen(c) : Vector2(c.x, c.y);
+            lo = glm::min(lo, s);
+            hi = glm::max(hi, s);
+        }
+        return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    static Color Hue(const Color& c) {
+        const float top = std::max({c.r, c.g, c.b, 1e-3f});
+        return Color(c.r / top, c.g / top, c.b / top, 1.0f);
+    }
+    static BossCustomerResultScreen* Result() {
+        GUIManager* gui = GUIManager::InstanceIfExist();
+        return gui ? dynamic_cast<BossCustomerResultScreen*>(gui->ScreenManager()->ActualScreen()) : nullptr;
+    }
+    bool Inside(const Rect& r) const { return r.x > 0 && r.y > 0 && r.xMax() < width && r.yMax() < height; }
+};
+
+TEST_F(ShowdownWindowTest, TheCartTheRefereesNumbersAndTheResultPanelsAreInSight) {
+    engine::PlayerPrefs::SetInt("current_level_number", 32);
+    engine::PlayerPrefs::SetInt("is_first_launch", 0);
+    InstallGameLinks();
+    testing::BootGame();
+    for (int frame = 0; frame < 3000 && !engine::FindObjectOfType<Restaurant>(); ++frame) engine::Engine::Step();
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    player->levels = 1;
+    // Headless until the result screen shows, then drawn as the player's dish is voted on.
+    BossCustomerResultScreen* result = nullptr;
+    for (int frame = 0; frame < 60000 && !result; ++frame) {
+        engine::Engine::Step();
+        result = Result();
+    }
+    ASSERT_NE(result, nullptr) << "the showdown never began";
+    // No one takes the way on while the screen is looked at.
+    engine::Destroy(player->GetGameObject());
+    engine::Engine::RunFor(6.6);
+    Frame(6);
+    const char* shots = std::getenv("KITCHEN_SHOTS");
+    if (shots) window->SaveScreenshot(std::string(shots) + "/showdown_votes.png");
+    auto* hub = dynamic_cast<BossHubScene*>(engine::FindObjectOfType<Restaurant>()->CurrentHubScene());
+    ASSERT_NE(hub, nullptr);
+
+    // The cart in its red below the referees, its two slots on top.
+    WheelCart* cart = hub->wheelCart.Get();
+    const Vector2 side = Screen(cart->GetTransform()->TransformPoint(Vector3(-25.0f, 11.0f, -12.5f)));
+    ASSERT_TRUE(Inside(Rect{side.x - 1, side.y - 1, 2, 2}));
+    EXPECT_TRUE(testing::Near(Hue(At(side)), Hue(Color(0.75f, 0.15f, 0.18f)), 0.2f)) << testing::Describe(At(side));
+
+    // The referees' signs are up with their numbers, dark on the white board.
+    for (const auto& referee : hub->refereeCustomers) {
+        SCOPED_TRACE(referee->GetGameObject()->GetName());
+        ASSERT_FALSE(referee->votingValueLabel->GetText().empty());
+        const Rect board = ScreenRect(*referee->votingValueLabel->GetRectTransform(), true);
+        ASSERT_TRUE(Inside(board)) << board.x << ", " << board.y;
+        const float area = board.width * board.height;
+        EXPECT_GT(PixelsNear(board, Color(1.0f, 0.98f, 0.9f), 0.2f), area * 0.15f) << "the board";
+        EXPECT_GT(PixelsNear(board, Color(0.12f, 0.1f, 0.12f), 0.15f), area * 0.03f) << "the number";
+    }
+
+    // The panels in their colours with the averages in gold; once the
+    // outcome is up the loser's is darkened by its blackout.
+    const auto panels = {result->playerResultPanel, result->bossResultPanel};
+    const auto expectPanels = [&](bool outcome) {
+        for (const auto& ref : panels) {
+            auto* back = ref->GetTransform()->Find("Back")->GetGameObject()->GetComponent<engine::Image>();
+            const Rect r = ScreenRect(*back->GetRectTransform(), false);
+            ASSERT_TRUE(Inside(r));
+            const bool lost = outcome && (ref == result->bossResultPanel) == result->IsWin();
+            Color expected = back->GetColor();
+            if (lost) expected = Color(expected.r * 0.8f, expected.g * 0.8f, expected.b * 0.8f, 1.0f);
+            EXPECT_GT(PixelsNear(r, expected, 0.05f), r.width * r.height * 0.3f)
+                << (lost ? "darkened " : "") << testing::Describe(expected) << " drawn "
+                << testing::Describe(At(r.x + 8, r.y + r.height * 0.5f));
+            EXPECT_GT(PixelsNear(r, lost ? Color(0.78f, 0.62f, 0.18f) : Color(0.98f, 0.78f, 0.22f), 0.08f), 40)
+                << "the average in gold";
+        }
+    };
+    expectPanels(false);
+    for (int frame = 0; frame < 600 && !result->IsResultShown(); ++frame) engine::Engine::Step();
+    ASSERT_TRUE(result->IsResultShown());
+    Frame(45);
+    if (shots) window->SaveScreenshot(std::string(shots) + "/showdown_result.png");
+    expectPanels(true);
+}
+
+}  // namespace
+}  // namespace kitchen
