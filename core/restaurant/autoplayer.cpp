@@ -109,6 +109,12 @@ UIAnimatedButtonWrapper* ReadyShowdownWayOn() {
     return Ready(button) ? button.Get() : nullptr;
 }
 
+// The showdown was left by another hand: its restart is under way or the new location is up.
+bool ShowdownLeft() {
+    if (BossCustomerResultScreen* result = ShownScreen<BossCustomerResultScreen>()) return result->HasLeft();
+    return ShownScreen<NewLocationScreen>() != nullptr;
+}
+
 UIAnimatedButtonWrapper* ReadyNewLocation() {
     NewLocationScreen* screen = ShownScreen<NewLocationScreen>();
     return screen && !screen->HasContinued() && Ready(screen->continueButton) ? screen->continueButton.Get() : nullptr;
@@ -358,9 +364,10 @@ engine::Routine Autoplayer::PlayStage(LevelStage* stage, LevelRecord& record) {
 
 engine::Routine Autoplayer::LeaveResult(LevelRecord& record) {
     const double since = Now();
-    const engine::WaitUntil wait3{[&] { return ReadyResult() || ReadyShowdownWayOn() || Expired(since, levelTimeLimit); }};
+    const engine::WaitUntil wait3{
+        [&] { return ReadyResult() || ReadyShowdownWayOn() || ShowdownLeft() || Expired(since, levelTimeLimit); }};
     co_await wait3;
-    if (ReadyShowdownWayOn()) {
+    if (ReadyShowdownWayOn() || ShowdownLeft()) {
         co_await LeaveShowdown(record);
         co_return;
     }
@@ -386,7 +393,8 @@ engine::Routine Autoplayer::LeaveShowdown(LevelRecord& record) {
         record.showdown = text;
     }
     Write(record);
-    const bool won = ShownScreen<BossCustomerResultScreen>()->IsWin();
+    const BossCustomerResultScreen* result = ShownScreen<BossCustomerResultScreen>();
+    const bool won = result ? result->IsWin() : ShownScreen<NewLocationScreen>() != nullptr;
     for (int attempt = 0; attempt < kTapAttempts && ReadyShowdownWayOn(); ++attempt)
         if (engine::RectTransform* rect = RectOf(ReadyShowdownWayOn())) co_await _finger.TapUI(*rect);
     if (!won) co_return;

@@ -470,6 +470,15 @@ TEST_F(RecipeGenerationTest, SelectiveSlotsOfferEachDishAsIfAlone) {
     EXPECT_EQ(Schedule().CreateRandomRecipe(one)->ResultType(), RT::Salad);
     selective->SelectRecipe(nullptr);
     EXPECT_EQ(selective->ResultType(), RT::Salad);
+    // A choice shorter than the one chosen in takes its last dish.
+    RandomRecipeInfo three = slot;
+    three.selectiveResultTypes = std::vector<RT>{RT::Salad, RT::Pie, RT::Salad};
+    const auto longer = Schedule().CreateRandomRecipe(three);
+    auto* wide = dynamic_cast<SelectiveRecipe*>(longer.get());
+    ASSERT_NE(wide, nullptr);
+    wide->SelectRecipe(wide->Recipes()[2].get());
+    EXPECT_EQ(selective->CurrentRecipe(), selective->Recipes()[1].get());
+    selective->SelectRecipe(nullptr);
 
     // Day sets know the slots of generated recipes only.
     const auto& day = Schedule().recipeDaysSets[0];

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,87 @@ TEST_F(ShowdownDayTest, ALostShowdownIsReplayedAndTheWonRematchLeadsToTheNewLoca
     EXPECT_EQ(LevelNumber(), kFirstBossLevel + 1);
     ASSERT_NE(director->CurrentRecipeSet(), nullptr);
     EXPECT_EQ(director->CurrentRecipeSet()->HubType(), announced);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Clicked twice as fast as a finger could, each button takes one choice;
+// then a boss hub destroyed in the middle of a showdown ends it there.
+TEST_F(ShowdownDayTest, EachButtonTakesOneChoiceAndADestroyedHubEndsItsShowdown) {
+    engine::LogCapture log;
+    const std::string loseKey = boss->GetShowdownSettings()->LoseCountKey();
+    MisplayFirstLevel();
+    ResetMoments();
+    const auto& recorder = engine::sdk::Plovix::recorder();
+    const auto twice = [](engine::Event<>& onClick) {
+        onClick.Invoke();
+        onClick.Invoke();
+    };
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    player->levels = 3;
+    int startClicks = 0, recipeClicks = 0, restartClicks = 0, continueClicks = 0, locationClicks = 0;
+    const int levelsStarted = recorder.EventCount("level_started");
+    std::set<int64_t> orderScreens;
+    // Each screen is clicked at its first frame, ahead of the autoplayer;
+    // the start button again after the autoplayer's tap.
+    int64_t clickedStart = 0;
+    const auto clickAhead = [&] {
+        if (auto* start = ShownAs<ShowdownStartScreen>(); start && start->HasStarted() && start->GetInstanceID() != clickedStart) {
+            clickedStart = start->GetInstanceID();
+            twice(start->startButton->OnClick());
+            ++startClicks;
+        }
+        if (auto* order = ShownAs<BossCustomerScreen>()) orderScreens.insert(order->GetInstanceID());
+        if (auto* order = ShownAs<BossCustomerScreen>(); order && !order->HasSelected()) {
+            ASSERT_FALSE(order->RecipeButtons().empty());
+            twice(order->RecipeButtons().front()->OnClick());
+            ++recipeClicks;
+        }
+        if (auto* result = ShownAs<BossCustomerResultScreen>(); result && result->IsResultShown() && !result->HasLeft()) {
+            twice((result->IsWin() ? result->continueButton : result->restartButton)->OnClick());
+            ++(result->IsWin() ? continueClicks : restartClicks);
+        }
+        if (auto* location = ShownAs<NewLocationScreen>(); location && !location->HasContinued()) {
+            twice(location->continueButton->OnClick());
+            ++locationClicks;
+        }
+    };
+    ASSERT_TRUE(PlayUntil([&] {
+        clickAhead();
+        return restartClicks == 1 && Showing(ScreenType::ShowdownStart);
+    })) << Seen(*player);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(loseKey, 0), 1) << "one restart, one loss counted";
+    EXPECT_EQ(recorder.EventCount("level_started"), levelsStarted + 1) << "one recipe, one level";
+
+    ASSERT_TRUE(PlayUntil([&] {
+        clickAhead();
+        return locationClicks == 1 && LevelNumber() != kFirstBossLevel &&
+               (Showing(ScreenType::ShowdownStart) || Showing(ScreenType::CustomerScreen));
+    })) << Seen(*player);
+    EXPECT_EQ(continueClicks, 1);
+    EXPECT_EQ(LevelNumber(), kFirstBossLevel + 1) << "one continue, one level on" << Seen(*player);
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.text;
+    EXPECT_EQ(startClicks, 2);
+    EXPECT_EQ(recipeClicks, 2);
+    EXPECT_EQ(orderScreens.size(), 2u) << "one boss order screen per start";
+    EXPECT_EQ(recorder.EventCount("level_started"), levelsStarted + 2);
+
+    // The next boss level's showdown, cut off while the boss's dish is voted on.
+    ResetMoments();
+    ASSERT_TRUE(PlayUntil([&] {
+        clickAhead();
+        return moments.Has("screen 22") && Now() - moments["screen 22"] >= 2.2;
+    })) << Seen(*player);
+    ASSERT_EQ(moments.votes.size(), 2u) << "two referees have voted";
+    engine::Ref<BossCustomerResultScreen> result(ShownAs<BossCustomerResultScreen>());
+    engine::Destroy(player->GetGameObject());
+    director->DestroyHub();
+    PlayUntil([] { return false; }, 600);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->IsResultShown()) << "nothing further is announced";
+    EXPECT_FALSE(Started(result->bossResultPanel->showAnimation)) << "and no panel shows";
+    EXPECT_EQ(moments.votes.size(), 2u);
+    EXPECT_FALSE(moments.Has("boss walks"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
