@@ -20,6 +20,7 @@
 #include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 #include "world/showdown/boss_customer_result_screen.h"
+#include "world/showdown/boss_customer_screen.h"
 #include "world/showdown/boss_hub_scene.h"
 
 namespace kitchen {
@@ -74,10 +75,27 @@ TEST_F(ShowdownWindowTest, TheCartTheRefereesNumbersAndTheResultPanelsAreInSight
     player->levels = 1;
     // Headless until the result screen shows, then drawn as the player's dish is voted on.
     BossCustomerResultScreen* result = nullptr;
+    bool orderSeen = false;
     for (int frame = 0; frame < 60000 && !result; ++frame) {
         engine::Engine::Step();
         result = Result();
+        // The boss's order: a button per dish of its choice, each with its name.
+        auto* order = dynamic_cast<BossCustomerScreen*>(GUIManager::InstanceIfExist()->ScreenManager()->ActualScreen());
+        if (orderSeen || !order || order->HasSelected() ||
+            order->recipeButtonShowAnimation->CurrentState() != MTweens::MTweenState::EndState)
+            continue;
+        orderSeen = true;
+        Frame();
+        if (const char* dir = std::getenv("KITCHEN_SHOTS")) window->SaveScreenshot(std::string(dir) + "/boss_order.png");
+        ASSERT_GE(order->RecipeButtons().size(), 2u);
+        for (const auto& button : order->RecipeButtons()) {
+            const Rect r = ScreenRect(*button->GetGameObject()->GetComponent<engine::RectTransform>(), false);
+            ASSERT_TRUE(Inside(r));
+            EXPECT_GT(PixelsNear(r, Color(1.0f, 0.97f, 0.9f), 0.06f), r.width * r.height * 0.2f) << "the button";
+            EXPECT_FALSE(button->recipeNameLabel->GetText().empty());
+        }
     }
+    EXPECT_TRUE(orderSeen);
     ASSERT_NE(result, nullptr) << "the showdown never began";
     // No one takes the way on while the screen is looked at.
     engine::Destroy(player->GetGameObject());
