@@ -246,5 +246,23 @@ TEST_F(WardrobePopupTest, ClosingHidesTheViewDressesTheCookAgainAndAsksForTheInt
     EXPECT_FLOAT_EQ(FadeZ(), restaurant->view->DefaultFadePositionByZ());
 }
 
+TEST_F(WardrobePopupTest, ClosingWhileThePlaneFadesInTurnsItBackToItsDefaultDepth) {
+    WardrobeController* view = restaurant->view.Get();
+    restaurant->ShowWardrobe();
+    Steps(5);
+    view->SetQuestionFadePosition();
+    const float halfway = view->fadeAnimation->CurrentTime();
+    ASSERT_GT(halfway, 0.0f);
+    ASSERT_LT(halfway, view->fadeAnimation->Duration());
+    restaurant->HideWardrobe();
+    Steps(2);
+    EXPECT_LT(view->fadeAnimation->CurrentTime(), halfway) << "the fade turns back from where it stood";
+    EXPECT_TRUE(view->fadeObject->ActiveSelf());
+    Steps(60);
+    EXPECT_FALSE(view->fadeObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(FadeZ(), view->DefaultFadePositionByZ());
+    EXPECT_EQ(FindPopup(), nullptr);
+}
+
 }  // namespace
 }  // namespace kitchen
