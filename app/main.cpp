@@ -186,6 +186,7 @@ void BootGame(const Options& options) {
     engine::DontDestroyOnLoad(go);
     kitchen::Autoplayer* player = go->AddComponent<kitchen::Autoplayer>();
     player->levels = options.levels;
+    player->seed = options.seed;
     player->onLine = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);

@@ -1,5 +1,7 @@
 #include "content/stage_drivers.h"
 
+#include "content/screen_drivers.h"
+
 #include "stations/cooking/blender/blender_stage_driver.h"
 #include "stations/cooking/dough/dough_stage_driver.h"
 #include "stations/cooking/frying_pan/frying_pan_stage_driver.h"
@@ -34,6 +36,7 @@ void RegisterAllStageDrivers() {
     RegisterPopcornStageDriver();
     RegisterWafflemakerStageDriver();
     RegisterBeadSortStageDriver();
+    RegisterAllScreenDrivers();
 }
 
 }  // namespace kitchen

@@ -2,7 +2,8 @@
 
 namespace kitchen {
 
-// Registers every station's autoplayer driver; the app and the end-to-end
+// Registers every station's autoplayer driver and, through
+// RegisterAllScreenDrivers, every screen's; the app and the end-to-end
 // tests call it once before autoplaying. Calling it again changes nothing.
 void RegisterAllStageDrivers();
 

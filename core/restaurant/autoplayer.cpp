@@ -1,12 +1,12 @@
 #include "core/restaurant/autoplayer.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/game_screen/next_button_stage_driver.h"
 #include "core/game/game_manager.h"
+#include "core/level/autoplay/screen_drivers.h"
 #include "core/level/autoplay/stage_drivers.h"
 #include "core/level/level.h"
 #include "core/level/level_stage.h"
@@ -16,25 +16,16 @@
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
+#include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
-#include "screens/menu/plain_customer_screen.h"
-#include "screens/results/plain_result_screen.h"
-#include "screens/rewards/plain_reward_screen.h"
-#include "world/hubs/new_location_screen.h"
-#include "world/showdown/boss_customer_result_screen.h"
-#include "world/showdown/boss_customer_screen.h"
-#include "world/showdown/boss_hub_scene.h"
-#include "world/showdown/showdown_start_screen.h"
 
 namespace kitchen {
 
 namespace {
 
-// Taps on a button that does not take them yet are tried again this often.
-constexpr int kTapAttempts = 20;
+using CustomUI::ScreenType;
 
 // The director of the running scene, looked up again only once it is gone.
 Restaurant* Director() {
@@ -49,114 +40,45 @@ CustomUI::Screen* Shown() {
     return screens ? screens->ActualScreen() : nullptr;
 }
 
-template <class T>
-T* ShownScreen() {
-    return dynamic_cast<T*>(Shown());
-}
-
-bool Ready(const engine::Ref<engine::Button>& button) { return button && button->IsInteractable(); }
-
-// The screen that takes the order: the customer's, or the boss's on a boss
-// day. Both start cooking with their start button, once.
-struct OrderScreen {
-    engine::Button* startButton = nullptr;
-    bool started = false;
-    bool boss = false;
-};
-
-std::optional<OrderScreen> ShownOrder() {
-    if (PlainCustomerScreen* order = ShownScreen<PlainCustomerScreen>())
-        return OrderScreen{order->startButton.Get(), order->HasStarted(), false};
-    if (ShowdownStartScreen* showdown = ShownScreen<ShowdownStartScreen>())
-        return OrderScreen{showdown->startButton ? showdown->startButton->Button() : nullptr, showdown->HasStarted(), true};
-    return std::nullopt;
-}
-
-std::optional<OrderScreen> ReadyOrder() {
-    std::optional<OrderScreen> order = ShownOrder();
-    if (!order || order->started || !order->startButton || !order->startButton->IsInteractable()) return std::nullopt;
-    return order;
-}
-
-PlainResultScreen* ReadyResult() {
-    PlainResultScreen* result = ShownScreen<PlainResultScreen>();
-    return result && !result->HasLeft() && Ready(result->nextButton) ? result : nullptr;
-}
-
-bool AtEnd(const engine::Ref<MTweens::MTweenAnimation>& animation) {
-    return !animation || animation->CurrentState() == MTweens::MTweenState::EndState;
-}
-
-bool Ready(const engine::Ref<UIAnimatedButtonWrapper>& button) {
-    return button && button->Button() && button->Button()->IsInteractable() &&
-           AtEnd(engine::Ref<MTweens::MTweenAnimation>(button->ShowAnimation()));
-}
-
-// The boss's recipe button to take, once the row is in sight.
-BossRecipeButton* ReadyRecipe() {
-    BossCustomerScreen* order = ShownScreen<BossCustomerScreen>();
-    if (!order || order->HasSelected() || !AtEnd(order->recipeButtonShowAnimation)) return nullptr;
-    for (const auto& button : order->RecipeButtons())
-        if (BossRecipeButton* b = button.Get(); b && b->Button() && b->Button()->IsInteractable()) return b;
-    return nullptr;
-}
-
-// The showdown's way on: restart after a loss, continue after a win.
-UIAnimatedButtonWrapper* ReadyShowdownWayOn() {
-    BossCustomerResultScreen* result = ShownScreen<BossCustomerResultScreen>();
-    if (!result || result->HasLeft() || !result->IsResultShown()) return nullptr;
-    const engine::Ref<UIAnimatedButtonWrapper>& button = result->IsWin() ? result->continueButton : result->restartButton;
-    return Ready(button) ? button.Get() : nullptr;
-}
-
-// The showdown was left by another hand: its restart is under way or the new location is up.
-bool ShowdownLeft() {
-    if (BossCustomerResultScreen* result = ShownScreen<BossCustomerResultScreen>()) return result->HasLeft();
-    return ShownScreen<NewLocationScreen>() != nullptr;
-}
-
-UIAnimatedButtonWrapper* ReadyNewLocation() {
-    NewLocationScreen* screen = ShownScreen<NewLocationScreen>();
-    return screen && !screen->HasContinued() && Ready(screen->continueButton) ? screen->continueButton.Get() : nullptr;
-}
-
-// Game seconds the order may take to be shown before the start is tapped anyway.
-constexpr float kOrderReadSeconds = 10.0f;
-// Game seconds the next order may take to come after a level was given up.
-constexpr float kOrderReturnSeconds = 60.0f;
-
-bool OrderPresented(bool boss) {
-    Restaurant* director = Director();
-    CustomerController* customers = director ? director->customerController.Get() : nullptr;
-    if (!customers) return true;
-    // The boss waits at its own place and shows no order bubble.
-    if (boss) return customers->CurrentCustomer() != nullptr;
-    if (Customer* customer = customers->CurrentCustomer())
-        return customer->CurrentCustomerState().Value() == Customer::CustomerState::Showed;
-    // No one at the counter: the next comes once the last guest has left the
-    // line's object; with no one there at all, there is no order to read.
-    for (Customer* guest : customers->GetGameObject()->GetComponentsInChildren<Customer>(true)) {
-        const auto& line = customers->CustomersQueue();
-        const bool queued = std::any_of(line.begin(), line.end(), [guest](const auto& c) { return c.Get() == guest; });
-        if (!queued) return false;
+// The screens an order begins with: a prize or ingredient customer's, the
+// customer's order, the boss's.
+bool OrderUp(const CustomUI::Screen* screen) {
+    if (!screen) return false;
+    switch (screen->CurrentScreenType()) {
+        case ScreenType::CustomerScreen:
+        case ScreenType::ShowdownStart:
+        case ScreenType::BossCustomer:
+        case ScreenType::RewardCustomer:
+        case ScreenType::RewardIngredientsScreen:
+        case ScreenType::GetIngredientScreen:
+            return true;
+        default:
+            return false;
     }
-    return customers->CustomersQueue().empty();
 }
 
-PlainRewardScreen* ReadyReward() {
-    PlainRewardScreen* reward = ShownScreen<PlainRewardScreen>();
-    return reward && !reward->HasLeft() && Ready(reward->continueButton) ? reward : nullptr;
+// The last opened popup that has a driver and is not closing.
+Popup* DrivenPopup() {
+    PopupManager* popups = PopupManager::InstanceIfExist();
+    if (!popups) return nullptr;
+    Popup* driven = nullptr;
+    for (Popup* popup : popups->ActivePopups())
+        if (popup && !popup->IsHiding() && ScreenDrivers::HasPopup(popup->Type())) driven = popup;
+    return driven;
 }
+
+// Game seconds the next order may take to come after a level was given up,
+// and after the last level before the run ends anyway.
+constexpr float kOrderReturnSeconds = 60.0f;
+// Game seconds a screen may stand with no driver playing on it before the
+// way to the next level is given up.
+constexpr float kStandingSeconds = 60.0f;
 
 double Now() { return engine::Time::UnscaledTime(); }
 
 bool Expired(double since, float limit) { return Now() - since > limit; }
 
 int64_t IdOf(const engine::Object* object) { return object ? object->GetInstanceID() : 0; }
-
-engine::RectTransform* RectOf(engine::Component* c) {
-    return c ? c->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
-}
 
 std::string Join(const std::vector<std::string>& parts, const char* none) {
     if (parts.empty()) return none;
@@ -175,88 +97,215 @@ struct Autoplayer::LevelRecord {
     engine::Ref<Level> level;
     bool playable = true;
     std::string failure;
-    // Both cooks' votes and averages and the winner, on a boss hub.
-    std::string showdown;
+    std::string line;
+    std::vector<std::string> notes;
+    bool written = false;
 };
 
-void Autoplayer::Start() { StartCoroutine(Run()); }
+Autoplayer::Autoplayer() = default;
+Autoplayer::~Autoplayer() = default;
+
+void Autoplayer::Context::Note(const std::string& text) {
+    // What a player does at an order belongs to that order; what follows a
+    // level, to the level.
+    if (OrderUp(Shown()) || !_owner._record || _owner._record->written)
+        _owner._upcoming.push_back(text);
+    else
+        _owner._record->notes.push_back(text);
+}
+
+void Autoplayer::Context::Write(const std::string& line) {
+    _owner.Flush();
+    _owner.Emit(line);
+}
+
+bool Autoplayer::Context::Once(const std::string& key) { return _owner._once.insert(key).second; }
+
+int Autoplayer::Context::Choose(int count) {
+    if (count < 2) return 0;
+    return static_cast<int>(_owner._random() % static_cast<uint32_t>(count));
+}
+
+int Autoplayer::Context::LevelsLeft() const { return std::max(0, _owner.levels - _owner._levelsPlayed); }
+
+void Autoplayer::Start() {
+    _random.seed(static_cast<uint32_t>(seed));
+    if (Restaurant* director = Director()) {
+        _director = IdOf(director);
+        _outcomesSeen = director->OutcomeCount();
+    }
+    StartCoroutine(Run());
+}
 
 engine::Routine Autoplayer::Run() {
-    for (int i = 0; i < levels && !_stuck; ++i) co_await PlayLevel();
+    while (_levelsPlayed < levels && !_stuck) {
+        Turn turn = Turn::TimedOut;
+        co_await BetweenLevels(turn);
+        Flush();
+        _record = std::make_unique<LevelRecord>(NewRecord());
+        LevelRecord& record = *_record;
+        if (turn == Turn::TimedOut) {
+            record.failure = _stall;
+            co_await GiveUp(record);
+            continue;
+        }
+        if (turn == Turn::Unplayable) {
+            record.playable = false;
+            Format(record);
+            continue;
+        }
+        record.level = Director()->Current();
+        _lastLevel = IdOf(record.level.Get());
+        co_await PlayStages(record);
+        if (record.failure.empty()) {
+            const double since = Now();
+            bool arrived = false;
+            const engine::WaitUntil outcome{[&] {
+                arrived = arrived || OutcomeArrived();
+                return arrived || Expired(since, levelTimeLimit);
+            }};
+            co_await outcome;
+            if (!arrived) record.failure = "the level's result never came";
+        }
+        if (!record.failure.empty()) {
+            co_await GiveUp(record);
+            continue;
+        }
+        Format(record);
+    }
+    // The last level's result is played through to the next order.
+    if (!_stuck) {
+        Turn turn = Turn::OrderUp;
+        co_await BetweenLevels(turn);
+    }
+    Flush();
+    if (!_upcoming.empty()) {
+        std::string line = "after level " + std::to_string(_record ? _record->levelNumber : 0);
+        for (const std::string& note : _upcoming) line += " | " + note;
+        Emit(line);
+    }
     _done = true;
 }
 
-engine::Routine Autoplayer::PlayLevel() {
+engine::Routine Autoplayer::BetweenLevels(Turn& turn) {
+    const double since = Now();
+    // The screen that stands with nothing to play on it, and since when.
+    int64_t standing = -1;
+    double standingSince = Now();
+    for (;;) {
+        Restaurant* director = Director();
+        Level* level = director ? director->Current() : nullptr;
+        if (level && IdOf(level) != _lastLevel && level->CurrentState().Value() == Level::State::GamePlay) {
+            turn = Turn::LevelBegan;
+            break;
+        }
+        if (OutcomeArrived()) {
+            turn = Turn::Unplayable;
+            break;
+        }
+        if (_context.LevelsLeft() == 0) {
+            if (OrderUp(Shown()) || Expired(since, kOrderReturnSeconds)) {
+                turn = Turn::OrderUp;
+                break;
+            }
+        } else if (Expired(since, levelTimeLimit)) {
+            _stall = "no level began";
+            turn = Turn::TimedOut;
+            break;
+        }
+        // The next order is up: the last level's line is complete.
+        if (OrderUp(Shown())) Flush();
+        Drive();
+        CustomUI::Screen* shown = Shown();
+        if (_driving.running || IdOf(shown) != standing) {
+            standing = IdOf(shown);
+            standingSince = Now();
+        } else if (_context.LevelsLeft() > 0 && Expired(standingSince, kStandingSeconds)) {
+            _stall = "nothing went on at the " +
+                     (shown ? EnumToString(shown->CurrentScreenType()) + " screen" : std::string("empty screen"));
+            turn = Turn::TimedOut;
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
+    StopDriver();
+    _screenDriven = 0;
+}
+
+void Autoplayer::Drive() {
+    if (Popup* popup = DrivenPopup()) {
+        if (_driving.running && _driving.popup && _driving.target == IdOf(popup)) return;
+        StopDriver();
+        StartDriver(ScreenDrivers::MakePopup(popup->Type()), popup, true);
+        return;
+    }
+    if (_driving.running && _driving.popup) StopDriver();
+    CustomUI::Screen* screen = Shown();
+    const int64_t id = IdOf(screen);
+    if (_driving.running && _driving.target == id) return;
+    StopDriver();
+    // A driver that played its screen through is not started on it again.
+    if (!screen || _screenDriven == id) return;
+    if (_context.LevelsLeft() == 0 && OrderUp(screen)) return;
+    if (std::unique_ptr<ScreenDriver> driver = ScreenDrivers::MakeScreen(screen->CurrentScreenType())) {
+        StartDriver(std::move(driver), screen, false);
+        _screenDriven = id;
+    }
+}
+
+void Autoplayer::StartDriver(std::unique_ptr<ScreenDriver> driver, engine::Component* shown, bool popup) {
+    if (!driver || !shown) return;
+    _driving.target = IdOf(shown);
+    _driving.popup = popup;
+    _driving.running = true;
+    const int token = ++_driving.token;
+    _driving.handle = StartCoroutine(RunDriver(std::move(driver), engine::Ref<engine::Component>(shown), token));
+}
+
+void Autoplayer::StopDriver() {
+    if (!_driving.running) return;
+    StopCoroutine(_driving.handle);
+    _finger.Release();
+    _driving.running = false;
+    // A screen's driver broken off is started again once it can go on.
+    if (!_driving.popup) _screenDriven = 0;
+}
+
+engine::Routine Autoplayer::RunDriver(std::unique_ptr<ScreenDriver> driver, engine::Ref<engine::Component> shown,
+                                      int token) {
+    if (shown) co_await driver->Play(*shown, _context);
+    if (token == _driving.token) _driving.running = false;
+}
+
+Autoplayer::LevelRecord Autoplayer::NewRecord() {
     LevelRecord record;
-    double since = Now();
-    // A prize or ingredient customer comes first when the last recipe asks
-    // for one: its screen is tapped through.
-    while (!ReadyOrder() && !Expired(since, levelTimeLimit)) {
-        PlainRewardScreen* reward = ReadyReward();
-        engine::RectTransform* rect = reward ? RectOf(reward->continueButton.Get()) : nullptr;
-        if (rect)
-            co_await _finger.TapUI(*rect);
-        else
-            co_await engine::NextFrame{};
-    }
-    if (!ReadyOrder()) {
-        record.failure = "the order screen never came";
-        co_await GiveUp(record);
-        co_return;
-    }
-    Restaurant* director = Director();
+    record.notes = std::move(_upcoming);
+    _upcoming.clear();
     record.levelNumber = StatisticsManager::Instance()->CurrentLevelNumber().Value() + 1;
-    if (director && director->CurrentRecipe()) record.recipe = director->CurrentRecipe()->RecipeName();
-    if (director && director->CurrentRecipeSet())
-        record.customer = EnumToString(director->CurrentRecipeSet()->CustomerType());
-    const int64_t preview = IdOf(director ? director->Current() : nullptr);
-    // As a player would, it reads the order once the customer has shown it.
-    const double ordered = Now();
-    const bool boss = ReadyOrder()->boss;
-    const engine::WaitUntil presented{[&] { return OrderPresented(boss) || Expired(ordered, kOrderReadSeconds); }};
-    co_await presented;
+    if (Restaurant* director = Director()) {
+        if (director->CurrentRecipe()) record.recipe = director->CurrentRecipe()->RecipeName();
+        if (director->CurrentRecipeSet()) record.customer = EnumToString(director->CurrentRecipeSet()->CustomerType());
+    }
+    return record;
+}
 
-    bool started = false;
-    co_await StartOrder(started);
-    if (!started) {
-        record.failure = "the start button took no tap";
-        co_await GiveUp(record);
-        co_return;
+bool Autoplayer::OutcomeArrived() {
+    Restaurant* director = Director();
+    if (!director) return false;
+    // A new scene's director counts from nothing.
+    if (IdOf(director) != _director) {
+        _director = IdOf(director);
+        _outcomesSeen = 0;
     }
-
-    // Cooking begins with a fresh level in play, or, when the level can't be
-    // played, with the result at once.
-    since = Now();
-    auto cooking = [preview] {
-        Restaurant* d = Director();
-        Level* level = d ? d->Current() : nullptr;
-        return level && IdOf(level) != preview && level->CurrentState().Value() == Level::State::GamePlay;
-    };
-    // On a boss day the boss's order comes first: the first of its recipes is taken.
-    while (!cooking() && !ReadyResult() && !Expired(since, levelTimeLimit)) {
-        if (BossRecipeButton* recipe = ReadyRecipe(); recipe && RectOf(recipe))
-            co_await _finger.TapUI(*RectOf(recipe));
-        else
-            co_await engine::NextFrame{};
-    }
-    if (cooking()) {
-        record.level = Director()->Current();
-        co_await PlayStages(record);
-    } else if (ReadyResult()) {
-        record.playable = false;
-    } else {
-        record.failure = "cooking never began";
-    }
-    if (!record.failure.empty()) {
-        co_await GiveUp(record);
-        co_return;
-    }
-    co_await LeaveResult(record);
+    if (director->OutcomeCount() == _outcomesSeen) return false;
+    _outcomesSeen = director->OutcomeCount();
+    return true;
 }
 
 engine::Routine Autoplayer::GiveUp(LevelRecord& record) {
     _finger.Release();
-    Write(record);
+    Format(record);
+    Flush();
     // The level is dropped as the day's end drops one, and the next order is
     // asked for; a game that brings none is stuck, and the run ends there.
     const engine::Ref<CustomUI::Screen> before(Shown());
@@ -267,7 +316,7 @@ engine::Routine Autoplayer::GiveUp(LevelRecord& record) {
         game->CreateNextLevel();
     }
     // Every order comes on a screen of its own.
-    auto returned = [&before] { return Shown() != before.Get() && (ShownOrder() || ReadyReward()); };
+    auto returned = [&before] { return Shown() != before.Get() && OrderUp(Shown()); };
     const double since = Now();
     const engine::WaitUntil back{[&] { return returned() || Expired(since, kOrderReturnSeconds); }};
     co_await back;
@@ -275,22 +324,6 @@ engine::Routine Autoplayer::GiveUp(LevelRecord& record) {
     _stuck = true;
     engine::Log::Error("Autoplayer: no order came after level " + std::to_string(record.levelNumber) +
                        " was given up; the run ends");
-}
-
-engine::Routine Autoplayer::StartOrder(bool& started) {
-    for (int attempt = 0; attempt < kTapAttempts && !started; ++attempt) {
-        std::optional<OrderScreen> order = ReadyOrder();
-        if (!order) {
-            const std::optional<OrderScreen> shown = ShownOrder();
-            started = shown && shown->started;
-            if (!started) co_await engine::NextFrame{};
-            continue;
-        }
-        engine::RectTransform* rect = RectOf(order->startButton);
-        if (rect) co_await _finger.TapUI(*rect);
-        const std::optional<OrderScreen> after = ShownOrder();
-        started = !after || after->started;
-    }
 }
 
 engine::Routine Autoplayer::PlayStages(LevelRecord& record) {
@@ -362,50 +395,7 @@ engine::Routine Autoplayer::PlayStage(LevelStage* stage, LevelRecord& record) {
     _finger.Release();
 }
 
-engine::Routine Autoplayer::LeaveResult(LevelRecord& record) {
-    const double since = Now();
-    const engine::WaitUntil wait3{
-        [&] { return ReadyResult() || ReadyShowdownWayOn() || ShowdownLeft() || Expired(since, levelTimeLimit); }};
-    co_await wait3;
-    if (ReadyShowdownWayOn() || ShowdownLeft()) {
-        co_await LeaveShowdown(record);
-        co_return;
-    }
-    if (!ReadyResult()) {
-        record.failure = "the result screen never came";
-        co_await GiveUp(record);
-        co_return;
-    }
-    Write(record);
-    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
-        PlainResultScreen* result = ReadyResult();
-        if (!result) break;
-        if (engine::RectTransform* rect = RectOf(result->nextButton.Get())) co_await _finger.TapUI(*rect);
-        else co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine Autoplayer::LeaveShowdown(LevelRecord& record) {
-    if (auto* boss = engine::FindObjectOfType<BossHubScene>(); boss && boss->CurrentResult()) {
-        std::string text = boss->CurrentResult()->ToString();
-        for (char& c : text)
-            if (c == '\n') c = ';';
-        record.showdown = text;
-    }
-    Write(record);
-    const BossCustomerResultScreen* result = ShownScreen<BossCustomerResultScreen>();
-    const bool won = result ? result->IsWin() : ShownScreen<NewLocationScreen>() != nullptr;
-    for (int attempt = 0; attempt < kTapAttempts && ReadyShowdownWayOn(); ++attempt)
-        if (engine::RectTransform* rect = RectOf(ReadyShowdownWayOn())) co_await _finger.TapUI(*rect);
-    if (!won) co_return;
-    const double since = Now();
-    const engine::WaitUntil announced{[&] { return ReadyNewLocation() || Expired(since, kOrderReadSeconds); }};
-    co_await announced;
-    for (int attempt = 0; attempt < kTapAttempts && ReadyNewLocation(); ++attempt)
-        if (engine::RectTransform* rect = RectOf(ReadyNewLocation())) co_await _finger.TapUI(*rect);
-}
-
-void Autoplayer::Write(const LevelRecord& record) {
+void Autoplayer::Format(LevelRecord& record) {
     std::vector<std::string> ratings;
     std::string complaint = "none";
     if (const Level* level = record.level.Get()) {
@@ -432,12 +422,24 @@ void Autoplayer::Write(const LevelRecord& record) {
                        " | ratings " + Join(ratings, "-") + " | complaint " + complaint + " | coins +" +
                        std::to_string(paid ? outcome->coins : 0) + " | reaction " +
                        EnumToString(paid ? outcome->reaction : CustomerReactionType::None);
-    if (!record.showdown.empty()) line += " | showdown " + record.showdown;
     if (!record.failure.empty()) {
         line += " | gave up: " + record.failure;
         ++_failures;
         engine::Log::Error("Autoplayer: level " + std::to_string(record.levelNumber) + ": " + record.failure);
     }
+    record.line = line;
+    ++_levelsPlayed;
+}
+
+void Autoplayer::Flush() {
+    if (!_record || _record->written || _record->line.empty()) return;
+    _record->written = true;
+    std::string line = _record->line;
+    for (const std::string& note : _record->notes) line += " | " + note;
+    Emit(line);
+}
+
+void Autoplayer::Emit(const std::string& line) {
     _lines.push_back(line);
     if (onLine) onLine(line);
 }

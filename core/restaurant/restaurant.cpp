@@ -302,6 +302,7 @@ void Restaurant::ShowResultOfUnplayableLevel() {
     _lastOutcome = LevelOutcome{};
     _lastOutcome.levelNumber = LevelNumber();
     _hasOutcome = true;
+    ++_outcomeCount;
     GUIManager::ShowScreen(ScreenType::DefaultResultScreen, nullptr, nullptr);
 }
 
@@ -620,6 +621,7 @@ void Restaurant::ProcessLevelResult(Level* level, std::function<void()> callback
     _lastOutcome.coins = level->CoinsReward();
     _lastOutcome.reaction = reaction;
     _hasOutcome = true;
+    ++_outcomeCount;
     if (callback) callback();
 }
 

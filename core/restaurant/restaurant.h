@@ -78,6 +78,8 @@ public:
     CameraController* RestaurantCamera() const override { return cameraController.Get(); }
     CustomerController* Customers() const override { return customerController.Get(); }
     const LevelOutcome* LastOutcome() const override { return _hasOutcome ? &_lastOutcome : nullptr; }
+    // Outcomes so far: one more each time an order ends, played or not.
+    int OutcomeCount() const { return _outcomeCount; }
     // Builds the level of the current recipe; false, with an error, when
     // no level can be built. For cooking, a level that has nothing to play
     // (no kitchen, or no stage of its recipe built) is refused as well; a
@@ -138,6 +140,7 @@ private:
     IHubScreen* _hubScreen = nullptr;
     LevelOutcome _lastOutcome;
     bool _hasOutcome = false;
+    int _outcomeCount = 0;
 };
 
 }  // namespace kitchen

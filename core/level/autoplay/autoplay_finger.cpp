@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "foundation/tweens/mtween_animation.h"
+#include "foundation/ui/widgets/ui_animated_button_wrapper.h"
 
 namespace kitchen {
 
@@ -64,6 +68,48 @@ engine::Routine AutoplayFinger::TapUI(const engine::RectTransform& rect) {
     // The point is read now: the element may be gone by the next frame.
     const engine::Vector2 point = ScreenPointOfUI(rect);
     co_await Tap(point);
+}
+
+bool AutoplayFinger::Ready(const engine::Button* button) {
+    return button && button->GetGameObject()->ActiveInHierarchy() && button->IsInteractable();
+}
+
+engine::Routine AutoplayFinger::TapButton(const engine::Ref<engine::Button>& button, float seconds) {
+    const double since = engine::Time::UnscaledTime();
+    const engine::WaitUntil ready{[&] {
+        return !button || Ready(button.Get()) || engine::Time::UnscaledTime() - since > seconds;
+    }};
+    co_await ready;
+    if (!Ready(button.Get())) co_return;
+    if (auto* rect = button->GetGameObject()->GetComponent<engine::RectTransform>()) co_await TapUI(*rect);
+}
+
+engine::Routine AutoplayFinger::TapUntil(const engine::Ref<engine::Button>& button, const std::function<bool()>& done,
+                                         int taps) {
+    for (int tap = 0; tap < taps && button && !done(); ++tap) {
+        co_await TapButton(button);
+        // The click is seen at the next frame start.
+        co_await engine::NextFrame{};
+    }
+}
+
+bool AutoplayFinger::Ready(const UIAnimatedButtonWrapper* button) {
+    const MTweens::MTweenAnimation* show = button ? button->ShowAnimation() : nullptr;
+    return button && Ready(button->Button()) && (!show || show->CurrentState() == MTweens::MTweenState::EndState);
+}
+
+engine::Routine AutoplayFinger::TapShownUntil(const engine::Ref<UIAnimatedButtonWrapper>& button,
+                                              const std::function<bool()>& done, int taps) {
+    for (int tap = 0; tap < taps && button && !done(); ++tap) {
+        const double since = engine::Time::UnscaledTime();
+        const engine::WaitUntil ready{[&] {
+            return !button || done() || Ready(button.Get()) || engine::Time::UnscaledTime() - since > 30.0;
+        }};
+        co_await ready;
+        if (!button || done() || !Ready(button.Get())) co_return;
+        if (auto* rect = button->Button()->GetGameObject()->GetComponent<engine::RectTransform>()) co_await TapUI(*rect);
+        co_await engine::NextFrame{};
+    }
 }
 
 engine::Vector2 AutoplayFinger::ScreenPointOfWorld(const engine::Vector3& world) {

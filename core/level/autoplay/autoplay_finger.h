@@ -1,13 +1,19 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/util/math.h"
 
 namespace engine {
+class Button;
 class RectTransform;
 }
 
 namespace kitchen {
+
+class UIAnimatedButtonWrapper;
 
 // One finger of the autoplayer. The routines play a gesture over frames the
 // way a player's finger would: each change is injected into the input layer
@@ -29,6 +35,22 @@ public:
     engine::Routine Drag(engine::Vector2 from, engine::Vector2 to, float seconds);
     // Taps the centre of a UI element, read when the tap begins.
     engine::Routine TapUI(const engine::RectTransform& rect);
+    // The routines take their arguments by reference: pass lvalues that live
+    // until the routine ends (a caller's locals or members), never temporaries.
+    // Waits until the button is shown and takes clicks, then taps it once;
+    // gives up when it is gone or after these seconds of game time.
+    engine::Routine TapButton(const engine::Ref<engine::Button>& button, float seconds = 30.0f);
+    // Taps the button whenever it takes clicks until `done` holds, at most
+    // `taps` times: a button whose taps change nothing is left alone.
+    engine::Routine TapUntil(const engine::Ref<engine::Button>& button, const std::function<bool()>& done,
+                             int taps = 20);
+    // The same for a button that plays in through its show animation: each
+    // tap waits until it has played in.
+    engine::Routine TapShownUntil(const engine::Ref<UIAnimatedButtonWrapper>& button, const std::function<bool()>& done,
+                                  int taps = 20);
+    static bool Ready(const UIAnimatedButtonWrapper* button);
+    // Whether the button is shown and takes clicks now.
+    static bool Ready(const engine::Button* button);
 
     // Inject only; the caller waits the frames.
     void Press(engine::Vector2 screen);

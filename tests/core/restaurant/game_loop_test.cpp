@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/scenes.h"
+#include "content/screen_drivers.h"
 #include "content/stage_drivers.h"
 #include "core/application/prefs_flush.h"
 #include "core/config/plovix_game_config.h"
@@ -19,6 +20,8 @@
 #include "core/game/game_manager.h"
 #include "core/game_screen/game_screen_events.h"
 #include "core/game_screen/next_button_stage_driver.h"
+#include "core/level/autoplay/autoplay_context.h"
+#include "core/level/autoplay/screen_drivers.h"
 #include "core/level/autoplay/stage_drivers.h"
 #include "core/level/level.h"
 #include "core/level/level_manager.h"
@@ -40,8 +43,10 @@
 #include "engine/sdk/plovix.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
+#include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
+#include "screens/menu/plain_customer_screen_driver.h"
 #include "tests/support/engine_fixture.h"
 
 namespace kitchen {
@@ -109,6 +114,7 @@ protected:
         Start();
     }
     void TearDown() override {
+        RegisterAllScreenDrivers();
         PressedStage::presses = nullptr;
         PressedStage::stickOnce = false;
         Plovix::setRemoteConfigPath({});
@@ -317,7 +323,7 @@ TEST_F(GameLoopTest, ARunEndsWhenTheGameBringsNoOrderAfterALevelIsGivenUp) {
     ASSERT_TRUE(Engine::RunUntil([&] { return player->IsDone(); }, 20000));
     ASSERT_EQ(player->Lines().size(), 1u) << "the run ends at the first level it gave up";
     EXPECT_EQ(player->Failures(), 1);
-    EXPECT_NE(player->Lines()[0].find("gave up: the start button took no tap"), std::string::npos)
+    EXPECT_NE(player->Lines()[0].find("gave up: nothing went on at the CustomerScreen screen"), std::string::npos)
         << player->Lines()[0];
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Autoplayer: no order came after level 1 was given up; the run ends"));
 }
@@ -341,6 +347,70 @@ TEST_F(GameLoopTest, ASecondStartResumesTheStoredProgress) {
     EXPECT_EQ(DayProgressController::GetDayProgressData().levelResultDatas.size(), dayResults);
     SerializedIngredientsQueue queue;
     EXPECT_TRUE(SerializedIngredientsQueue::TryDeserialize(queue));
+}
+
+}  // namespace
+}  // namespace kitchen
+
+namespace kitchen {
+namespace {
+
+// The order screen's driver of a player who first opens a message: it opens
+// the popup and waits; started again once the popup has closed, it orders.
+struct DetourCounts {
+    int orderStarts = 0;
+    int popupPlays = 0;
+    int orderFramesUnderPopup = 0;
+};
+DetourCounts detour;
+
+bool MessageOpen() {
+    PopupManager* popups = PopupManager::InstanceIfExist();
+    if (!popups) return false;
+    for (Popup* popup : popups->ActivePopups())
+        if (popup && popup->Type() == PopupType::Message && !popup->IsHiding()) return true;
+    return false;
+}
+
+class DetouringOrderDriver : public ScreenDriver {
+public:
+    engine::Routine Play(engine::Component& shown, AutoplayContext& context) override {
+        if (++detour.orderStarts == 1) {
+            PopupManager::Instance()->ShowPopup(PopupType::Message, nullptr, nullptr);
+            for (;;) {
+                co_await engine::NextFrame{};
+                if (MessageOpen()) ++detour.orderFramesUnderPopup;
+            }
+        }
+        PlainCustomerScreenDriver plain;
+        co_await plain.Play(shown, context);
+    }
+};
+
+class MessageDriver : public ScreenDriver {
+public:
+    engine::Routine Play(engine::Component&, AutoplayContext& context) override {
+        ++detour.popupPlays;
+        co_await engine::NextFrame{};
+        context.Note("message read");
+        PopupManager::Instance()->HidePopup(PopupType::Message, nullptr);
+    }
+};
+
+TEST_F(GameLoopTest, APopupOverTheOrderIsPlayedByItsDriverAndTheOrderGoesOnOnceItCloses) {
+    ASSERT_TRUE(WaitForOrder());
+    detour = {};
+    ScreenDrivers::RegisterScreen(ScreenType::CustomerScreen, [] { return std::make_unique<DetouringOrderDriver>(); });
+    ScreenDrivers::RegisterPopup(PopupType::Message, [] { return std::make_unique<MessageDriver>(); });
+    Autoplayer* player = Autoplay(1);
+    ASSERT_TRUE(Engine::RunUntil([&] { return player->IsDone(); }, 20000));
+    ASSERT_EQ(player->Lines().size(), 1u);
+    EXPECT_EQ(player->Failures(), 0) << player->Lines()[0];
+    EXPECT_EQ(detour.popupPlays, 1);
+    EXPECT_EQ(detour.orderStarts, 2) << "broken off by the popup, started again after it";
+    EXPECT_EQ(detour.orderFramesUnderPopup, 0) << "the order's driver is stopped while the popup is played";
+    EXPECT_NE(player->Lines()[0].find(" | message read"), std::string::npos) << player->Lines()[0];
+    EXPECT_FALSE(MessageOpen());
 }
 
 }  // namespace

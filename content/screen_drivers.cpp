@@ -1,0 +1,21 @@
+#include "content/screen_drivers.h"
+
+#include "screens/menu/plain_customer_screen_driver.h"
+#include "screens/results/plain_result_screen_driver.h"
+#include "screens/rewards/plain_reward_screen_driver.h"
+#include "world/hubs/new_location_screen_driver.h"
+#include "world/showdown/boss_screen_drivers.h"
+
+namespace kitchen {
+
+// One line per screen or popup: Register<Name>ScreenDriver(), declared in the
+// driver header beside the screen.
+void RegisterAllScreenDrivers() {
+    RegisterPlainCustomerScreenDriver();
+    RegisterPlainResultScreenDriver();
+    RegisterPlainRewardScreenDriver();
+    RegisterBossScreenDrivers();
+    RegisterNewLocationScreenDriver();
+}
+
+}  // namespace kitchen

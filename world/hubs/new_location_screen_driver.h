@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kitchen {
+
+// The autoplayer's driver of the new location's announcement: continue,
+// once it has played in.
+void RegisterNewLocationScreenDriver();
+
+}  // namespace kitchen
