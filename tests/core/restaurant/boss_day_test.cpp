@@ -83,11 +83,13 @@ TEST_F(BossDayTest, TheBossOrderIsTakenCookedOnTheBossHubPaidAndTheNextOrderFoll
     EXPECT_EQ(line0.find("not playable"), std::string::npos) << line0;
     EXPECT_NE(line0.find(" | showdown Player: ["), std::string::npos) << line0;
     EXPECT_TRUE(covered) << "cooking starts behind the boss transition";
-    Level* played = director->Current();
-    ASSERT_NE(played, nullptr);
-    EXPECT_EQ(played->CurrentState().Value(), Level::State::Finish);
-    EXPECT_GT(played->CoinsReward(), 0);
-    EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), coins + played->CoinsReward());
+    // The run ends once the next order is up, so the boss level is read
+    // from the way it ended.
+    const LevelOutcome* outcome = director->LastOutcome();
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_TRUE(outcome->played);
+    EXPECT_GT(outcome->coins, 0);
+    EXPECT_EQ(StatisticsManager::Instance()->CoinsCount().Value(), coins + outcome->coins);
 
     ASSERT_TRUE(Engine::RunUntil(OrderShown, 3000)) << "the next order follows the boss level";
     EXPECT_EQ(LevelNumber(), kFirstBossLevel + 1);
