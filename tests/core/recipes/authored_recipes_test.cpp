@@ -99,7 +99,9 @@ TEST_F(AuthoredRecipesTest, TheFirstLevelsGenerateEveryDishAndEveryStageKind) {
         ASSERT_NE(recipe, nullptr);
         ASSERT_NE(daySet, nullptr);
         // The boss offers a choice of dishes at each of its levels.
-        if (daySet->HubType() == HubType::Boss) EXPECT_NE(dynamic_cast<const SelectiveRecipe*>(recipe.get()), nullptr);
+        if (daySet->HubType() == HubType::Boss) {
+            EXPECT_NE(dynamic_cast<const SelectiveRecipe*>(recipe.get()), nullptr);
+        }
         for (const IRecipe* offered : Offered(*recipe)) {
             dishKinds.insert(offered->ResultType());
             // Every dish has its name in the texts.

@@ -284,13 +284,16 @@ TEST_F(ShowdownDayTest, ALostShowdownIsReplayedAndTheWonRematchLeadsToTheNewLoca
     // The rematch is won; continue shows the new location, whose fade
     // starts 0.5 s after its continue, and the next level opens there.
     ResetMoments();
-    ASSERT_TRUE(PlayUntil([&] { return player->IsDone() && moments.Has("fade"); }));
+    // The run ends once the next order is up: the announcement is read on the way.
+    HubType announced = HubType::None;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (auto* location = ShownAs<NewLocationScreen>()) announced = location->AnnouncedHubType();
+        return player->IsDone() && moments.Has("fade");
+    }));
     ASSERT_EQ(player->Lines().size(), 2u);
     EXPECT_EQ(player->Failures(), 0) << player->Lines()[1];
     EXPECT_NE(player->Lines()[1].find("Winner: Player"), std::string::npos) << player->Lines()[1];
     ExpectAfter("fade", "continue", 0.5);
-    auto* location = ShownAs<NewLocationScreen>();
-    const HubType announced = location ? location->AnnouncedHubType() : HubType::None;
     ASSERT_TRUE(PlayUntil([] { return Showing(ScreenType::ShowdownStart) || Showing(ScreenType::CustomerScreen); },
                           3000));
     EXPECT_EQ(LevelNumber(), kFirstBossLevel + 1);
