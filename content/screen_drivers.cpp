@@ -1,5 +1,7 @@
 #include "content/screen_drivers.h"
 
+#include "economy/popups/shop_popup_driver.h"
+#include "economy/popups/wardrobe_popup_driver.h"
 #include "screens/menu/plain_customer_screen_driver.h"
 #include "screens/results/plain_result_screen_driver.h"
 #include "screens/rewards/plain_reward_screen_driver.h"
@@ -16,6 +18,8 @@ void RegisterAllScreenDrivers() {
     RegisterPlainRewardScreenDriver();
     RegisterBossScreenDrivers();
     RegisterNewLocationScreenDriver();
+    RegisterShopScreenDriver();
+    RegisterWardrobeScreenDriver();
 }
 
 }  // namespace kitchen

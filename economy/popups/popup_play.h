@@ -11,6 +11,8 @@
 
 namespace kitchen {
 
+class AutoplayContext;
+
 // What the autoplayer's popup routines are given: the finger they tap with,
 // where they write what they did, and the run's seeded choice of 0..count-1.
 struct PopupPlayer {
@@ -27,5 +29,7 @@ engine::Routine PlayShop(engine::Ref<ShopPopup> popup, PopupPlayer player);
 // A visit to the wardrobe: a tab picked by choice, a closed skin tried on,
 // bought with a second tap when it can be paid (or for an ad), then the close.
 engine::Routine PlayWardrobe(engine::Ref<WardrobePopup> popup, PopupPlayer player);
+// The player of a run's driver: its finger, its notes and its seeded choice.
+PopupPlayer PopupPlayerOf(AutoplayContext& context);
 
 }  // namespace kitchen

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "content/screen_drivers.h"
+#include "core/level/autoplay/autoplay_context.h"
+#include "core/level/autoplay/screen_drivers.h"
 #include "economy/popups/popup_play.h"
 #include "economy/shop/shop_manager.h"
 #include "foundation/ui/popups/popup_manager.h"
@@ -13,6 +16,19 @@ namespace {
 
 // Runs a popup routine the way a driver does and keeps its notes.
 class PlayHost : public engine::Component {};
+
+// A run's context that keeps the notes and always chooses the same.
+class ContextDouble : public AutoplayContext {
+public:
+    AutoplayFinger& Finger() override { return finger; }
+    void Note(const std::string& text) override { notes.push_back(text); }
+    void Write(const std::string&) override {}
+    bool Once(const std::string&) override { return true; }
+    int Choose(int count) override { return count > 1 ? 1 : 0; }
+    int LevelsLeft() const override { return 1; }
+    AutoplayFinger finger;
+    std::vector<std::string> notes;
+};
 
 class PopupPlayTest : public testing::PopupTest {
 protected:
@@ -86,6 +102,29 @@ TEST_F(PopupPlayTest, TheWardrobeTriesASkinOnBuysItWhenItPaysAndCloses) {
     VisitWardrobe(2);
     EXPECT_EQ(notes, std::vector<std::string>{"wardrobe tried pumpkin_head"});
     EXPECT_NE(Equipped(ItemType::CookHead), "91");
+}
+
+TEST_F(PopupPlayTest, TheRunsDriversPlayThePopupsAndNoteIntoTheLevelsLine) {
+    RegisterAllScreenDrivers();
+    ContextDouble context;
+    SetCoins(600);
+    auto* shop = dynamic_cast<ShopPopup*>(GUIManager::ShowPopup(PopupType::Shop, nullptr, nullptr));
+    shop->Initialize(0);
+    std::unique_ptr<ScreenDriver> driver = ScreenDrivers::MakePopup(PopupType::Shop);
+    ASSERT_NE(driver, nullptr);
+    host->StartCoroutine(driver->Play(*shop, context));
+    Steps(700);
+    EXPECT_EQ(context.notes, std::vector<std::string>{"shop roulette porcelain_tableware -500"});
+
+    restaurant->ShowWardrobe();
+    auto* wardrobe = PopupManager::Instance()->ActivePopups().back();
+    std::unique_ptr<ScreenDriver> dresser = ScreenDrivers::MakePopup(PopupType::Wardrobe);
+    ASSERT_NE(dresser, nullptr);
+    host->StartCoroutine(dresser->Play(*wardrobe, context));
+    Steps(700);
+    ASSERT_GE(context.notes.size(), 2u);
+    EXPECT_EQ(context.notes[1].rfind("wardrobe tried ", 0), 0u);
+    EXPECT_FALSE(Open(PopupType::Wardrobe));
 }
 
 TEST_F(PopupPlayTest, EveryBalanceChangeOfTheVisitsIsExactlyOneReportedCharge) {
