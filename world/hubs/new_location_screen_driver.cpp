@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/level/autoplay/autoplay_context.h"
 #include "core/level/autoplay/autoplay_finger.h"
@@ -18,6 +19,8 @@ public:
     engine::Routine Play(engine::Component& shown, AutoplayContext& context) override {
         engine::Ref<NewLocationScreen> screen(dynamic_cast<NewLocationScreen*>(&shown));
         if (!screen) co_return;
+        if (!screen->HasContinued() && context.Once("new location " + std::to_string(screen->GetInstanceID())))
+            context.Note("new location " + EnumToString(screen->AnnouncedHubType()));
         const std::function<bool()> done = [screen] { return !screen || screen->HasContinued(); };
         co_await context.Finger().TapShownUntil(screen->continueButton, done);
     }

@@ -33,28 +33,31 @@ public:
     }
 };
 
-// The first recipe button that takes clicks, once the row has played in.
-BossRecipeButton* ReadyRecipe(const BossCustomerScreen& screen) {
+// The recipe buttons, once the row has played in and every one takes clicks.
+bool RecipesReady(const BossCustomerScreen& screen) {
     const MTweens::MTweenAnimation* row = screen.recipeButtonShowAnimation.Get();
-    if (screen.HasSelected() || (row && row->CurrentState() != MTweens::MTweenState::EndState)) return nullptr;
+    if (screen.HasSelected() || screen.RecipeButtons().empty() ||
+        (row && row->CurrentState() != MTweens::MTweenState::EndState))
+        return false;
     for (const auto& button : screen.RecipeButtons())
-        if (AutoplayFinger::Ready(button.Get())) return button.Get();
-    return nullptr;
+        if (!AutoplayFinger::Ready(button.Get())) return false;
+    return true;
 }
 
+// One of the boss's dishes, drawn by the run's generator, noted in the level's line.
 class BossCustomerScreenDriver : public ScreenDriver {
 public:
     engine::Routine Play(engine::Component& shown, AutoplayContext& context) override {
         engine::Ref<BossCustomerScreen> screen(dynamic_cast<BossCustomerScreen*>(&shown));
-        while (screen && !screen->HasSelected()) {
-            const engine::Ref<UIAnimatedButtonWrapper> recipe(ReadyRecipe(*screen));
-            if (!recipe) {
-                co_await engine::NextFrame{};
-                continue;
-            }
-            const std::function<bool()> done = [screen] { return !screen || screen->HasSelected(); };
-            co_await context.Finger().TapShownUntil(recipe, done, 1);
-        }
+        const engine::WaitUntil ready{[&] { return !screen || screen->HasSelected() || RecipesReady(*screen); }};
+        co_await ready;
+        if (!screen || screen->HasSelected()) co_return;
+        const auto& buttons = screen->RecipeButtons();
+        const engine::Ref<BossRecipeButton> pick = buttons[static_cast<size_t>(context.Choose(static_cast<int>(buttons.size())))];
+        if (pick && pick->Recipe()) context.Note("boss dish " + pick->Recipe()->RecipeName());
+        const engine::Ref<UIAnimatedButtonWrapper> recipe(pick.Get());
+        const std::function<bool()> done = [screen] { return !screen || screen->HasSelected(); };
+        co_await context.Finger().TapShownUntil(recipe, done);
     }
 };
 

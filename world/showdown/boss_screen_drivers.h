@@ -3,8 +3,8 @@
 namespace kitchen {
 
 // The autoplayer's drivers of the boss day: the showdown start (start once
-// the boss stands at its place), the boss's order (the first recipe it
-// offers) and the showdown result (its votes go into the level's line; the
+// the boss stands at its place), the boss's order (one of its recipes, by
+// the run's choice) and the showdown result (its votes go into the level's line; the
 // restart after a loss, the way on after a win).
 void RegisterBossScreenDrivers();
 

@@ -293,6 +293,9 @@ TEST_F(ShowdownDayTest, ALostShowdownIsReplayedAndTheWonRematchLeadsToTheNewLoca
     ASSERT_EQ(player->Lines().size(), 2u);
     EXPECT_EQ(player->Failures(), 0) << player->Lines()[1];
     EXPECT_NE(player->Lines()[1].find("Winner: Player"), std::string::npos) << player->Lines()[1];
+    // The dish the run chose and the location announced join the line.
+    EXPECT_NE(player->Lines()[1].find(" | boss dish "), std::string::npos) << player->Lines()[1];
+    EXPECT_NE(player->Lines()[1].find(" | new location "), std::string::npos) << player->Lines()[1];
     ExpectAfter("fade", "continue", 0.5);
     ASSERT_TRUE(PlayUntil([] { return Showing(ScreenType::ShowdownStart) || Showing(ScreenType::CustomerScreen); },
                           3000));
