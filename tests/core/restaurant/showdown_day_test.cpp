@@ -174,9 +174,11 @@ protected:
         WheelCart* cart = hub->wheelCart.Get();
         EXPECT_TRUE(cart->GetGameObject()->ActiveSelf());
         ASSERT_NE(cart->PlayerDish(), nullptr);
-        ASSERT_NE(cart->BossDish(), nullptr);
         EXPECT_EQ(cart->PlayerDish()->GetParent(), cart->playerDishInfo.dishTransform.Get());
-        EXPECT_EQ(cart->BossDish()->GetParent(), cart->bossDishInfo.dishTransform.Get());
+        if (bossBringsDish) {
+            ASSERT_NE(cart->BossDish(), nullptr);
+            EXPECT_EQ(cart->BossDish()->GetParent(), cart->bossDishInfo.dishTransform.Get());
+        }
         ASSERT_TRUE(boss);
         EXPECT_EQ(cart->bossDishInfo.cookNameLabel->GetText(), boss->Name());
         EXPECT_TRUE(_covered) << "the dishes were put on the cart behind the Boss transition";
@@ -210,6 +212,7 @@ protected:
 
     Restaurant* director = nullptr;
     engine::Ref<BossCustomer> boss;
+    bool bossBringsDish = true;
     Moments moments;
     // The showdown's result as the result screen announced it.
     std::optional<ShowdownSettings::ShowdownResult> showdown;
@@ -384,6 +387,32 @@ TEST_F(ShowdownDayTest, EachButtonTakesOneChoiceAndADestroyedHubEndsItsShowdown)
     EXPECT_EQ(moments.votes.size(), 2u);
     EXPECT_FALSE(moments.Has("boss walks"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// A boss with no dish of the level's kind still has both dishes voted on
+// (its own slot empty); a boss without rules gets the ordinary result.
+TEST_F(ShowdownDayTest, AMissingDishSkipsOnlyItsMovesAndABossWithoutRulesGetsTheLevelResult) {
+    engine::LogCapture log;
+    boss->dishInfos.clear();
+    bossBringsDish = false;
+    ResetMoments();
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    player->levels = 2;
+    ASSERT_TRUE(PlayUntil([&] { return moments.Has("result"); })) << Seen(*player);
+    EXPECT_EQ(Hub()->wheelCart->BossDish(), nullptr);
+    EXPECT_NE(Hub()->wheelCart->PlayerDish(), nullptr);
+    EXPECT_EQ(moments.votes.size(), 6u) << "both dishes are voted on";
+    EXPECT_TRUE(moments.Has("boss panel"));
+    EXPECT_TRUE(moments.Has("player panel"));
+    EXPECT_TRUE(log.HasSubstring("the boss has no dish of kind"));
+
+    // The next boss comes without its rules: an error, and the level result.
+    boss = nullptr;
+    ASSERT_TRUE(PlayUntil([&] { return boss && LevelNumber() == kFirstBossLevel + 1; })) << Seen(*player);
+    boss->showdownSettings = nullptr;
+    ASSERT_TRUE(PlayUntil([] { return Showing(ScreenType::DefaultResultScreen); })) << Seen(*player);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "BossHubScene: the boss has no ShowdownSettings; the level result follows"));
+    EXPECT_FALSE(Showing(ScreenType::BossCustomerResult));
 }
 
 }  // namespace
