@@ -88,17 +88,21 @@ void BuildCorn(GameObject& root, PopcornCookingLevelStage& stage) {
     stage.corn = corn;
 }
 
-// The pan's trigger catches the falling kernels; its unload point turns it
-// over the box.
+// The pan's trigger catches the falling kernels. It is carried upright over
+// the box, its pouring rim over the box's middle, and tips its body there.
 void BuildPan(GameObject& root, PopcornCookingLevelStage& stage) {
     GameObject* go = GameObject::Create("CornFryingPan", root.GetTransform());
     go->GetTransform()->SetLocalPosition(kPan);
     auto* pan = go->AddComponent<CornFryingPan>();
     pan->popcornTemplates = {engine::Assets::Load<GameObject>(kPopcornPath)};
-    AddShape(*go, "Look", engine::MeshShapes::Lathe({{0, 0}, {0.8f, 0}, {0.85f, 0.25f}, {0.78f, 0.25f}, {0.72f, 0.05f}, {0, 0.05f}},
-                                                    24, "corn_pan"),
-             palette::kCharcoal, Vector3(0.0f));
+    // A kinematic body, so that its walls push the popcorn out as it turns.
     GameObject* body = GameObject::Create("Body", go->GetTransform());
+    auto* rigidbody = body->AddComponent<engine::Rigidbody>();
+    rigidbody->SetIsKinematic(true);
+    rigidbody->SetUseGravity(false);
+    AddShape(*body, "Look", engine::MeshShapes::Lathe({{0, 0}, {0.8f, 0}, {0.85f, 0.25f}, {0.78f, 0.25f}, {0.72f, 0.05f}, {0, 0.05f}},
+                                                      24, "corn_pan"),
+             palette::kCharcoal, Vector3(0.0f));
     const auto wall = [&](const char* name, const Vector3& at, const Vector3& size) {
         GameObject* w = GameObject::Create(name, body->GetTransform());
         w->GetTransform()->SetLocalPosition(at);
@@ -115,7 +119,10 @@ void BuildPan(GameObject& root, PopcornCookingLevelStage& stage) {
     heat->SetIsTrigger(true);
     pan->defaultTransform = StagePoint(*go, "Default", Vector3(0.0f));
     pan->objectParentTransform = StagePoint(*go, "Pieces", Vector3(0.0f));
-    pan->unloadTransform = StagePoint(*go, "Unload", {0.0f, 0.3f, 0.0f}, {0.0f, 0.0f, -150.0f});
+    // What leaves it while it pours is no longer carried with it.
+    pan->detectObjectsTriggerHandler = DetectVolume(*body, {1.44f, 0.4f, 1.44f}, 0.05f);
+    pan->unloadTransform = StagePoint(*body, "Unload", {0.3f, 0.25f, 0.0f});
+    TipAnimation(*go, *pan, body->GetTransform(), -150.0f, 2.0f);
     pan->removeOffset = Vector3(3.0f, 1.0f, 0.0f);
     pan->removeTranslateSettings.duration = 0.5f;
     stage.tablewareContainer = pan;

@@ -27,17 +27,19 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// The stand's mount, in the install stage's units; the coating stages stand
-// at the same place (the install and breading stages take no room of their
-// own on the row), so their cylinder is round the skewer.
+// The stand's mount, in the install stage's units. The install stage takes
+// the stand's room on the row; the coating stages after it take none and
+// work round the same stand, one stage width back in their own units, so a
+// recipe with either coating or both lays out the same.
 const Vector3 kMount{5.0f, 0.25f, 0.5f};
+const Vector3 kCoatMount = kMount - Vector3(kStageWidth, 0.0f, 0.0f);
 constexpr float kSkewerLength = 1.6f;
 // Where the skewer waits beside the fridge, threaded along +x.
 const Vector3 kWaiting{-1.5f, 1.4f, -1.2f};
 
-void Camera(LevelStage& stage) {
+void Camera(LevelStage& stage, const Vector3& mount) {
     stage.defaultCameraTransform =
-        StagePoint(*stage.GetGameObject(), "DefaultCamera", kMount + Vector3(0.0f, 1.9f, -3.4f), {18.0f, 0.0f, 0.0f});
+        StagePoint(*stage.GetGameObject(), "DefaultCamera", mount + Vector3(0.0f, 1.9f, -3.4f), {18.0f, 0.0f, 0.0f});
 }
 
 void BuildSkewer(GameObject& root, SkewerLevelStage& stage) {
@@ -107,8 +109,7 @@ SkewerLevelStage::BezierAnimationInfo Path(GameObject& root, const std::string& 
 void BuildSkewerStage(GameObject& root) {
     auto* stage = root.AddComponent<SkewerLevelStage>();
     DressStage(*stage);
-    stage->width = 0.0f;
-    Camera(*stage);
+    Camera(*stage, kMount);
     BuildSkewer(root, *stage);
     BuildStand(root, *stage);
     stage->handHideTransform = StagePoint(root, "HandHide", {kWaiting.x - 2.0f, kWaiting.y + 1.5f, kWaiting.z - 2.0f});
@@ -127,7 +128,7 @@ void BuildSkewerStage(GameObject& root) {
 // The coating tool: a nozzle aimed along its forward, spraying the coat.
 void BuildThrower(GameObject& root, SkewerThrowerLevelStage& stage, const Color& coat) {
     GameObject* go = GameObject::Create("Thrower", root.GetTransform());
-    go->GetTransform()->SetLocalPosition({kMount.x + 2.0f, 1.5f, kMount.z - 2.0f});
+    go->GetTransform()->SetLocalPosition({kCoatMount.x + 2.0f, 1.5f, kCoatMount.z - 2.0f});
     auto* thrower = go->AddComponent<SkewerParticlesThrower>();
     AddShape(*go, "Body", engine::MeshShapes::Box({0.22f, 0.22f, 0.4f}, "thrower_body"), palette::kSteel,
              {0.0f, 0.0f, -0.1f});
@@ -162,23 +163,23 @@ void BuildThrower(GameObject& root, SkewerThrowerLevelStage& stage, const Color&
 }
 
 template <class Stage>
-void BuildThrowerStage(GameObject& root, Skewer::TextureType type, const Color& coat, float width) {
+void BuildThrowerStage(GameObject& root, Skewer::TextureType type, const Color& coat) {
     auto* stage = root.AddComponent<Stage>();
     DressStage(*stage);
-    stage->width = width;
-    Camera(*stage);
+    stage->width = 0.0f;
+    Camera(*stage, kCoatMount);
     stage->tableParent = nullptr;
     stage->paintableTextureType = type;
     BuildThrower(root, *stage, coat);
-    stage->movementCenterTransform = StagePoint(root, "CylinderFoot", kMount);
+    stage->movementCenterTransform = StagePoint(root, "CylinderFoot", kCoatMount);
     stage->movementRadius = 0.95f;
     stage->movementHeight = kSkewerLength - 0.1f;
-    stage->lookAtBottomTransform = StagePoint(root, "AimBottom", kMount + Vector3(0.0f, 0.15f, 0.0f));
-    stage->lookAtTopTransform = StagePoint(root, "AimTop", kMount + Vector3(0.0f, kSkewerLength - 0.1f, 0.0f));
+    stage->lookAtBottomTransform = StagePoint(root, "AimBottom", kCoatMount + Vector3(0.0f, 0.15f, 0.0f));
+    stage->lookAtTopTransform = StagePoint(root, "AimTop", kCoatMount + Vector3(0.0f, kSkewerLength - 0.1f, 0.0f));
     stage->throwerInstallationAngle = 270.0f;
     stage->throwerInstallationHeight = kSkewerLength * 0.5f;
     stage->throwerInstallationAnimationInfo.duration = 0.6f;
-    stage->throwerHideTransform = StagePoint(root, "ThrowerHide", {kMount.x + 2.5f, 2.5f, kMount.z - 2.5f});
+    stage->throwerHideTransform = StagePoint(root, "ThrowerHide", {kCoatMount.x + 2.5f, 2.5f, kCoatMount.z - 2.5f});
     stage->throwerHideAnimationInfo.duration = 0.4f;
     // Per screen pixel of the phone's 1080 x 1920 in a second: a sweep
     // across half the screen in a second and a half crosses the arc, and
@@ -216,12 +217,10 @@ void AddThrowerUI(GameScreen& screen, const std::string& name, const std::string
 void RegisterSkewerStageTemplates() {
     engine::Assets::RegisterTemplate(StagePath(LevelStageType::Skewer), BuildSkewerStage);
     engine::Assets::RegisterTemplate(StagePath(LevelStageType::SkewerBreading), [](GameObject& root) {
-        BuildThrowerStage<SkewerBreadingLevelStage>(root, Skewer::TextureType::Breading, {0.93f, 0.76f, 0.42f, 1.0f},
-                                                    0.0f);
+        BuildThrowerStage<SkewerBreadingLevelStage>(root, Skewer::TextureType::Breading, {0.93f, 0.76f, 0.42f, 1.0f});
     });
     engine::Assets::RegisterTemplate(StagePath(LevelStageType::SkewerRoasting), [](GameObject& root) {
-        BuildThrowerStage<SkewerRoastingLevelStage>(root, Skewer::TextureType::Roasting, {0.45f, 0.24f, 0.1f, 1.0f},
-                                                    kStageWidth);
+        BuildThrowerStage<SkewerRoastingLevelStage>(root, Skewer::TextureType::Roasting, {0.45f, 0.24f, 0.1f, 1.0f});
     });
     engine::Assets::RegisterTemplate(StagePath(LevelStageType::SkewerPlate), BuildPlateStage);
 }

@@ -66,37 +66,6 @@ GameObject* Body(GameObject& root, const Vector3& inner, float wall) {
     return body;
 }
 
-// The volume inside the walls, switched off.
-TriggerHandler* DetectVolume(GameObject& body, const Vector3& inner, float wall) {
-    GameObject* go = GameObject::Create("Detect", body.GetTransform());
-    go->GetTransform()->SetLocalPosition({0, wall + inner.y / 2, 0});
-    auto* volume = go->AddComponent<engine::BoxCollider>();
-    volume->SetSize(inner);
-    volume->SetIsTrigger(true);
-    auto* relay = go->AddComponent<TriggerHandler>();
-    go->SetActive(false);
-    return relay;
-}
-
-// Turns the body about the z axis over the seconds (negative degrees pour
-// toward +x); the turn's end marks
-// the end of the unload.
-void TipAnimation(GameObject& root, ServingVessel& vessel, Transform* body, float degrees, float seconds) {
-    GameObject* go = GameObject::Create("UnloadAnimation", root.GetTransform());
-    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
-    auto* tip = go->AddComponent<MTweens::MTweenRotation>();
-    tip->target = body;
-    tip->startRotation = Vector3(0.0f);
-    tip->endRotation = Vector3(0, 0, degrees);
-    tip->duration = seconds;
-    tip->easingMethod = MTweens::EasingMethod::EaseInOut;
-    tip->easingType = MTweens::EasingType::Quadratic;
-    animation->tweensInfos.push_back({0.0f, tip});
-    animation->RecalculateDuration();
-    vessel.unloadAnimation = animation;
-    vessel.eventTween = tip;
-}
-
 void Settle(ServingVessel& vessel) {
     vessel.objectsDrag = kSettleDrag;
     vessel.objectsAngularDrag = kSettleAngularDrag;
@@ -167,6 +136,33 @@ void BuildGlassOf(GameObject& root, float fullShare) {
 
 }  // namespace
 
+TriggerHandler* DetectVolume(GameObject& body, const Vector3& inner, float wall) {
+    GameObject* go = GameObject::Create("Detect", body.GetTransform());
+    go->GetTransform()->SetLocalPosition({0, wall + inner.y / 2, 0});
+    auto* volume = go->AddComponent<engine::BoxCollider>();
+    volume->SetSize(inner);
+    volume->SetIsTrigger(true);
+    auto* relay = go->AddComponent<TriggerHandler>();
+    go->SetActive(false);
+    return relay;
+}
+
+void TipAnimation(GameObject& root, ServingVessel& vessel, Transform* body, float degrees, float seconds) {
+    GameObject* go = GameObject::Create("UnloadAnimation", root.GetTransform());
+    auto* animation = go->AddComponent<MTweens::MTweenAnimation>();
+    auto* tip = go->AddComponent<MTweens::MTweenRotation>();
+    tip->target = body;
+    tip->startRotation = Vector3(0.0f);
+    tip->endRotation = Vector3(0, 0, degrees);
+    tip->duration = seconds;
+    tip->easingMethod = MTweens::EasingMethod::EaseInOut;
+    tip->easingType = MTweens::EasingType::Quadratic;
+    animation->tweensInfos.push_back({0.0f, tip});
+    animation->RecalculateDuration();
+    vessel.unloadAnimation = animation;
+    vessel.eventTween = tip;
+}
+
 void BuildPlate(GameObject& root, const Vector3& inner, const engine::Color& color) {
     const float wall = 0.06f;
     auto* plate = root.AddComponent<Plate>();
@@ -203,14 +199,15 @@ void BuildPlate(GameObject& root, const Vector3& inner, const engine::Color& col
 }
 
 void BuildPopcornBox(GameObject& root, const engine::Color& color) {
-    const Vector3 inner(0.9f, 0.9f, 0.9f);
+    // Wide enough to take what the corn pan pours over its whole rim.
+    const Vector3 inner(1.4f, 0.9f, 1.4f);
     const float wall = 0.05f;
     auto* box = root.AddComponent<PopcornBox>();
     GameObject* body = Body(root, inner, wall);
     GameObject* look = GameObject::Create("Look", body->GetTransform());
     look->GetTransform()->SetLocalPosition({0, (inner.y + wall) / 2, 0});
     look->AddComponent<engine::MeshFilter>()->SetSharedMesh(
-        engine::MeshShapes::Lathe({{0.0f, -0.5f}, {0.5f, -0.5f}, {0.62f, 0.5f}, {0.56f, 0.5f}, {0.45f, -0.42f}, {0.0f, -0.42f}},
+        engine::MeshShapes::Lathe({{0.0f, -0.5f}, {0.75f, -0.5f}, {0.95f, 0.5f}, {0.89f, 0.5f}, {0.7f, -0.42f}, {0.0f, -0.42f}},
                                   16, "popcorn_box"));
     auto* material = engine::Material::Create("Standard", "popcorn_box");
     material->SetColor(color);

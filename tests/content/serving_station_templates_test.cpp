@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/register_all.h"
 #include "content/stage_templates.h"
 #include "engine/core/assets.h"
@@ -8,6 +10,7 @@
 #include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
 #include "stations/serving/skewer/skewer_level_stage.h"
 #include "stations/serving/skewer/skewer_roasting_level_stage.h"
+#include "stations/serving/skewer/skewer_thrower_level_stage.h"
 #include "tests/support/engine_fixture.h"
 
 namespace kitchen::testing {
@@ -38,6 +41,29 @@ TEST_F(ServingStationTemplatesTest, EverySkewerPathHasThreeOrFourPlacedPoints) {
     EXPECT_NE(stage->Skewer()->Axis(), engine::Vector3(0.0f)) << "start and tip apart";
     EXPECT_TRUE(stage->Skewer()->HandPlace());
     EXPECT_TRUE(stage->SkewerStand());
+}
+
+// The row is laid out by the stages' widths: whether a kebab is breaded,
+// roasted or both, each coating works round the installed stand and the
+// plate stage starts past the stand's room.
+TEST_F(ServingStationTemplatesTest, TheCoatingsWorkRoundTheStandWhicheverTheRecipeHas) {
+    auto* skewer = Load<SkewerLevelStage>(LevelStageType::Skewer);
+    auto* plate = Load<LevelStage>(LevelStageType::SkewerPlate);
+    ASSERT_TRUE(skewer && plate && skewer->SkewerStand());
+    const float mount = skewer->SkewerStand()->SkewerInstallationTransform()->GetPosition().x;
+    const std::vector<std::vector<LevelStageType>> coatings = {
+        {LevelStageType::SkewerBreading}, {LevelStageType::SkewerRoasting},
+        {LevelStageType::SkewerBreading, LevelStageType::SkewerRoasting}};
+    for (const auto& coats : coatings) {
+        float x = skewer->Width();
+        for (LevelStageType type : coats) {
+            auto* coat = Load<SkewerThrowerLevelStage>(type);
+            ASSERT_TRUE(coat && coat->movementCenterTransform);
+            EXPECT_NEAR(x + coat->movementCenterTransform->GetPosition().x, mount, 1e-4f) << EnumToString(type);
+            x += coat->Width();
+        }
+        EXPECT_GE(x, mount + 1.0f) << coats.size() << " coatings: the plate stage starts clear of the stand";
+    }
 }
 
 TEST_F(ServingStationTemplatesTest, TheCoatingAndPopcornStagesCarryTheirTools) {

@@ -14,6 +14,8 @@ bool CornFryingPan::IsCooking(const CornGrain* grain) const {
 void CornFryingPan::OnTriggerEnter(engine::Collider* other) {
     CornGrain* grain = other ? other->GetComponent<CornGrain>() : nullptr;
     if (!grain || IsCooking(grain)) return;
+    // Caught: it rides with the pan from now on.
+    if (engine::Transform* pieces = ObjectParentTransform()) grain->GetTransform()->SetParent(pieces, true);
     engine::Ref<CornGrain> ref(grain);
     Cooking cooking;
     cooking.grain = grain;
@@ -44,6 +46,7 @@ void CornFryingPan::CreatePopcorn(CornGrain* grain) {
     if (popcornTemplate) {
         engine::GameObject* piece = engine::Instantiate(popcornTemplate, t->GetParent(), false);
         piece->GetTransform()->SetPosition(t->GetPosition());
+        if (engine::Rigidbody* body = piece->GetComponent<engine::Rigidbody>()) PutCookedObjectsInside({body});
     }
     engine::Destroy(grain->GetGameObject());
     const double now = engine::Time::TimeSinceStart();
@@ -53,8 +56,12 @@ void CornFryingPan::CreatePopcorn(CornGrain* grain) {
     }
 }
 
-void CornFryingPan::UnloadCookedObjects(ITablewareContainer* /*tablewareContainer*/,
+void CornFryingPan::UnloadCookedObjects(ITablewareContainer* tablewareContainer,
                                         std::function<void()> onFinishCallback) {
+    if (eventTween) {
+        ServingVessel::UnloadCookedObjects(tablewareContainer, std::move(onFinishCallback));
+        return;
+    }
     if (onFinishCallback) onFinishCallback();
 }
 

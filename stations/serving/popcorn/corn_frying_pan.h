@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "core/tableware/tableware_container.h"
+#include "core/tableware/serving_vessel.h"
 #include "engine/physics/physics_event_receiver.h"
 #include "engine/reactive/disposable.h"
 #include "foundation/feedback/feedback.h"
@@ -15,8 +15,10 @@ namespace kitchen {
 
 // The hot pan under the cob: a kernel that lies in its trigger for its
 // cooking time pops into a popcorn piece; one that leaves stops cooking and
-// starts afresh when it falls back in.
-class CornFryingPan : public TablewareContainer, public engine::PhysicsEventReceiver {
+// starts afresh when it falls back in. The kernels it catches and the
+// popcorn they become are its cooked objects, carried with it, and it tips
+// them out through its authored unload animation.
+class CornFryingPan : public ServingVessel, public engine::PhysicsEventReceiver {
 public:
     MinMaxFloat popcornCookingTime{1.0f, 1.0f};
     std::vector<engine::Ref<engine::GameObject>> popcornTemplates;
@@ -28,7 +30,9 @@ public:
     // Pops a kernel still cooking: a popcorn piece where it was, the kernel gone.
     void CreatePopcorn(CornGrain* grain);
 
-    // The popcorn is tipped out by the move: the pan calls back at once.
+    // Tips the popcorn out and calls back once the tip has ended, so the
+    // receiver's capture is open for the whole pour; without an authored
+    // tip the pan calls back at once.
     void UnloadCookedObjects(ITablewareContainer* tablewareContainer, std::function<void()> onFinishCallback) override;
 
     void OnTriggerEnter(engine::Collider* other) override;

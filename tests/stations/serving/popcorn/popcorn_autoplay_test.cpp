@@ -22,7 +22,8 @@ namespace {
 class PopcornAutoplayTest : public testing::EngineTest, public ::testing::WithParamInterface<CornPeelerControlType> {};
 
 // Either peeler control: the driver strokes down the cob until the stage
-// ends by itself, the kernels pop in the pan and the box is served.
+// ends by itself, the kernels pop in the pan, the pan pours them into the
+// box and the box is served with them.
 TEST_P(PopcornAutoplayTest, APopcornLevelIsPeeledPoppedAndServedByTheAutoplayer) {
     testing::BootGame();
     GameSettings::Instance()->cornPeelerControlType = GetParam();
@@ -30,8 +31,16 @@ TEST_P(PopcornAutoplayTest, APopcornLevelIsPeeledPoppedAndServedByTheAutoplayer)
     ASSERT_GE(level, 0) << "no level makes popcorn";
     StatisticsManager::Instance()->CurrentLevelNumber().SetValue(level);
     float progress = 0.0f;
-    const auto listener = Level::OnLevelStageFinished.Add([&progress](LevelStage* stage) {
+    // The popcorn made, and how much of it the box holds as the box is served.
+    int made = -1, served = -1;
+    const auto listener = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
         if (stage->StageType() == LevelStageType::PopcornCooking) progress = stage->StageProgress().Value();
+        if (stage->StageType() != LevelStageType::PopcornServing || !stage->TablewareContainer()) return;
+        made = served = 0;
+        for (const auto& go : engine::Engine::AllObjects())
+            if (go && !go->IsTemplate() && go->GetName() == "Popcorn") ++made;
+        for (const auto& body : stage->TablewareContainer()->CookedObjects())
+            if (body && body->GetGameObject()->GetName() == "Popcorn") ++served;
     });
     auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
     engine::DontDestroyOnLoad(player->GetGameObject());
@@ -54,6 +63,9 @@ TEST_P(PopcornAutoplayTest, APopcornLevelIsPeeledPoppedAndServedByTheAutoplayer)
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
     EXPECT_FLOAT_EQ(progress, 1.0f) << "the stage ended by its own progress";
     EXPECT_GT(popped, 0) << "a kernel popped in the pan";
+    // The pan tips its popcorn into the box, which takes it as its contents.
+    EXPECT_GT(made, 20);
+    EXPECT_GE(served, made * 3 / 4) << "of " << made;
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PopcornAutoplayTest,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/settings/game_settings.h"
+#include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -110,6 +111,25 @@ TEST_F(PopcornTest, AKernelPopsAfterItsCookingTimeSinceItLastFellIn) {
     Frames(2);
     EXPECT_FALSE(alive) << "popped 1 s after falling back in";
     EXPECT_EQ(pan->CookingCount(), 0);
+}
+
+// What the pan catches rides with it: the kernel goes under its pieces and
+// the popcorn it becomes is one of its cooked objects, which its tip pours.
+TEST_F(PopcornTest, TheKernelsThePanCatchesAndTheirPopcornAreCarriedWithIt) {
+    auto* pan = engine::GameObject::Create("Pan")->AddComponent<CornFryingPan>();
+    pan->objectParentTransform = engine::GameObject::Create("Pieces", pan->GetTransform())->GetTransform();
+    engine::Assets::RegisterTemplate("test/popcorn",
+                                     [](engine::GameObject& root) { root.AddComponent<engine::Rigidbody>(); });
+    pan->popcornTemplates = {engine::Assets::Load<engine::GameObject>("test/popcorn")};
+    CornGrain* grain = MakeGrain(engine::GameObject::Create("Cob")->GetTransform());
+    pan->OnTriggerEnter(grain->CachedCollider());
+    EXPECT_EQ(grain->GetTransform()->GetParent(), pan->ObjectParentTransform());
+    pan->CreatePopcorn(grain);
+    ASSERT_EQ(pan->CookedObjects().size(), 1u);
+    EXPECT_EQ(pan->CookedObjects()[0]->GetTransform()->GetParent(), pan->ObjectParentTransform());
+    int calls = 0;
+    pan->UnloadCookedObjects(nullptr, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1) << "with no tip authored the pan calls back at once";
 }
 
 TEST_F(PopcornTest, WithTheNewControlOnlyADownwardStrokeLoosens) {
