@@ -24,11 +24,13 @@
 #include "foundation/scene/game_layers.h"
 #include "foundation/tweens/mtween_position.h"
 #include "stations/serving/decorations/decoration_level_stages.h"
+#include "stations/serving/decorations/decoration_selection_button.h"
 #include "stations/serving/decorations/food_decoration_with_object.h"
 #include "stations/serving/decorations/food_decoration_with_particles.h"
 #include "stations/serving/decorations/food_decoration_with_sauce.h"
 #include "stations/serving/decorations/shaker_particle.h"
 #include "stations/serving/decorations/ui_decoration_level_stages.h"
+#include "stations/serving/ice_cream/rotating_ball_particle.h"
 
 namespace kitchen::content {
 
@@ -39,8 +41,10 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// The dish stands in the middle of the stage before: half a stage to the left.
+// The dish stands in the middle of the stage before: half a stage to the
+// left; the ice-cream ball's toppings tray in the middle of the stage after.
 constexpr float kDishX = -kStageWidth * 0.5f;
+constexpr float kNextDishX = kStageWidth * 0.5f;
 constexpr float kWorkHeight = 0.9f;
 
 enum class ToolKind { Sauce, Shaker, Topping };
@@ -177,7 +181,25 @@ void BuildParticle(GameObject& root, const std::string& name) {
              Vector3(0.0f));
 }
 
-void BuildShaker(GameObject& root, const std::string& name) {
+// A bit shaken over the ice-cream ball's tray: a topping the ball picks up,
+// so it lies loose where it lands instead of freezing in the ball's way.
+void BuildBallTopping(GameObject& root, const std::string& name) {
+    auto* particle = root.AddComponent<ShakerParticle>();
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetMass(0.05f);
+    body->SetDrag(1.0f);
+    GameObject* colliders = GameObject::Create("Colliders", root.GetTransform());
+    colliders->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.08f));
+    particle->rigidBody = body;
+    particle->rotation = MinMaxVector3(Vector3(0.0f), Vector3(360.0f));
+    auto* topping = root.AddComponent<RotatingBallParticle>();
+    topping->rigidBody = body;
+    topping->colliderRoot = colliders;
+    AddShape(root, "Bit", engine::MeshShapes::Box(Vector3(0.09f, 0.05f, 0.09f), "ball_topping_bit"), ColorOf(name),
+             Vector3(0.0f));
+}
+
+void BuildShaker(GameObject& root, const std::string& name, const std::string& bitPath) {
     root.SetActive(false);
     auto* shaker = root.AddComponent<ParticlesShaker>();
     shaker->mover = AddMover(root);
@@ -192,16 +214,16 @@ void BuildShaker(GameObject& root, const std::string& name) {
     shaker->particlesSpawnArea.isRound = true;
     shaker->particlesSpawnArea.radius = 0.12f;
     shaker->particlesPortionSize = MinMaxInt(2, 5);
-    shaker->particleTemplates.emplace_back(engine::Assets::Load<GameObject>(Path("Bit", name)));
+    shaker->particleTemplates.emplace_back(engine::Assets::Load<GameObject>(bitPath));
     shaker->spawnTransformData.scale = Vector3(0.8f);
     shaker->decorationCreationPositionOffset = Vector3(0.0f, kWorkHeight, 0.0f);
     root.SetActive(true);
 }
 
-void BuildShakerTool(GameObject& root, const std::string& name) {
+void BuildShakerTool(GameObject& root, const std::string& name, const std::string& shakerPath) {
     auto* tool = root.AddComponent<FoodDecorationWithParticles>();
     tool->ingredientType = IngredientOf(name);
-    tool->shakerTemplate = engine::Assets::Load<ParticlesShaker>(Path("Shaker", name));
+    tool->shakerTemplate = engine::Assets::Load<ParticlesShaker>(shakerPath);
 }
 
 // ---- Topping ----
@@ -271,7 +293,7 @@ void BuildPlate(GameObject& root, const DeskLayout& layout) {
 // ---- Stages ----
 
 template <class Stage, class T>
-void BuildStage(GameObject& root, const std::string& dish) {
+void BuildStage(GameObject& root, const std::string& dish, float dishX) {
     auto* stage = root.AddComponent<Stage>();
     DressStage(*stage);
     // The dish is decorated where the stage before left it: this stage
@@ -279,9 +301,9 @@ void BuildStage(GameObject& root, const std::string& dish) {
     stage->width = 0.0f;
     stage->tableParent = nullptr;
     // Over the dish on the stage before, the plate in front of it.
-    stage->defaultCameraTransform = StagePoint(root, "DefaultCamera", {kDishX, 5.5f, -6.0f}, {42.0f, 0.0f, 0.0f});
-    stage->loadingCameraTransform = StagePoint(root, "LoadingCamera", {kDishX, 5.0f, -6.0f}, {38.0f, 0.0f, 0.0f});
-    stage->plateParent = StagePoint(root, "PlateParent", {kDishX, 0.06f, -1.9f});
+    stage->defaultCameraTransform = StagePoint(root, "DefaultCamera", {dishX, 5.5f, -6.0f}, {42.0f, 0.0f, 0.0f});
+    stage->loadingCameraTransform = StagePoint(root, "LoadingCamera", {dishX, 5.0f, -6.0f}, {38.0f, 0.0f, 0.0f});
+    stage->plateParent = StagePoint(root, "PlateParent", {dishX, 0.06f, -1.9f});
     for (const DeskLayout& layout : kDesks)
         stage->decorationDeskInfos.push_back({layout.type, engine::Assets::Load<DecorationObjectsPlate>(PlatePath(layout.type))});
     for (const auto& member : EnumMembers<T>()) {
@@ -291,30 +313,42 @@ void BuildStage(GameObject& root, const std::string& dish) {
     }
 }
 
+// What a dish's shakers put out: bits that freeze where they land, or,
+// over the ice-cream ball's tray, toppings the ball picks up.
+enum class Bits { Frozen, BallToppings };
+
 template <class T>
-void RegisterTools(const std::string& dish, bool takesToppings) {
+void RegisterTools(const std::string& dish, bool takesToppings, Bits bits) {
+    const std::string shaker = bits == Bits::BallToppings ? "BallShaker" : "Shaker";
+    const std::string bit = bits == Bits::BallToppings ? "BallTopping" : "Bit";
     for (const auto& member : EnumMembers<T>()) {
         if (static_cast<int>(member.value) == 0) continue;
         const std::string name(member.name);
         const ToolKind kind = KindOf(name, takesToppings);
-        engine::Assets::RegisterTemplate(DecorationToolPath(dish, name), [name, kind](GameObject& root) {
+        engine::Assets::RegisterTemplate(DecorationToolPath(dish, name), [name, kind, shaker](GameObject& root) {
             if (kind == ToolKind::Sauce) BuildSauceTool(root, name);
             else if (kind == ToolKind::Topping) BuildToppingTool(root, name);
-            else BuildShakerTool(root, name);
+            else BuildShakerTool(root, name, Path(shaker, name));
         });
-        // The shared parts, by decoration name (the same for every dish).
+        // The shared parts, by decoration name (the same for every dish of a kind of bits).
         engine::Assets::RegisterTemplate(Path("Drop", name), [name](GameObject& root) { BuildDrop(root, name); });
         engine::Assets::RegisterTemplate(Path("Bottle", name), [name](GameObject& root) { BuildBottle(root, name); });
-        engine::Assets::RegisterTemplate(Path("Bit", name), [name](GameObject& root) { BuildParticle(root, name); });
-        engine::Assets::RegisterTemplate(Path("Shaker", name), [name](GameObject& root) { BuildShaker(root, name); });
+        engine::Assets::RegisterTemplate(Path(bit, name), [name, bits](GameObject& root) {
+            if (bits == Bits::BallToppings) BuildBallTopping(root, name);
+            else BuildParticle(root, name);
+        });
+        engine::Assets::RegisterTemplate(Path(shaker, name),
+                                         [name, bit](GameObject& root) { BuildShaker(root, name, Path(bit, name)); });
         engine::Assets::RegisterTemplate(Path("Topping", name), [name](GameObject& root) { BuildTopping(root, name); });
     }
 }
 
 template <class Stage, class T>
-void RegisterDish(LevelStageType type, const std::string& dish, bool takesToppings) {
-    RegisterTools<T>(dish, takesToppings);
-    engine::Assets::RegisterTemplate(StagePath(type), [dish](GameObject& root) { BuildStage<Stage, T>(root, dish); });
+void RegisterDish(LevelStageType type, const std::string& dish, bool takesToppings, float dishX = kDishX,
+                  Bits bits = Bits::Frozen) {
+    RegisterTools<T>(dish, takesToppings, bits);
+    engine::Assets::RegisterTemplate(StagePath(type),
+                                     [dish, dishX](GameObject& root) { BuildStage<Stage, T>(root, dish, dishX); });
 }
 
 }  // namespace
@@ -334,7 +368,8 @@ void RegisterDecorationTemplates() {
     RegisterDish<WaffleDecorationLevelStage, WaffleDecorationType>(LevelStageType::WaffleDecoration, "Waffle", true);
     RegisterDish<KebabDecorationLevelStage, SaladDecorationType>(LevelStageType::KebabDecoration, "Kebab", false);
     RegisterDish<RotatingBallDecorationLevelStage, RotatingBallDecorationType>(LevelStageType::RotatingBallDecoration,
-                                                                               "RotatingBall", false);
+                                                                               "RotatingBall", false, kNextDishX,
+                                                                               Bits::BallToppings);
 }
 
 // ---- Overlays ----
@@ -368,6 +403,22 @@ FoodDecorationReturnButton* ReturnButtonTemplate(GameObject& parent) {
     return panel;
 }
 
+// The desk's icon button for picking a decoration by the screen; it wakes
+// hidden and unclickable, and shows only when asked to.
+DecorationSelectionButton* AddSelectionButton(GameObject& desk) {
+    engine::Button* button =
+        AddButton(desk, "SelectionButton", "", {0.0f, 1.0f}, {180.0f, -330.0f}, {140.0f, 140.0f}, ui_palette::kPanel);
+    GameObject& go = *button->GetGameObject();
+    auto* group = go.AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    auto* selection = go.AddComponent<DecorationSelectionButton>();
+    selection->button = button;
+    selection->iconImage = AddDisc(go, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f}, ui_palette::kGem);
+    selection->showAnimation = Fade(go, "Show", group, 0.0f, 1.0f, 0.2f);
+    selection->hideAnimation = Fade(go, "Hide", group, 1.0f, 0.0f, 0.2f);
+    return selection;
+}
+
 UIDecorationDesk* AddDesk(GameObject& ui, DecorationDeskType type, FoodDecorationReturnButton* returnTemplate) {
     engine::RectTransform* rect = AddRect(ui, "Desk" + EnumToString(type), {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 1.0f});
     rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
@@ -385,6 +436,7 @@ UIDecorationDesk* AddDesk(GameObject& ui, DecorationDeskType type, FoodDecoratio
                                            {0.0f, 760.0f}, {820.0f, 110.0f}, 46.0f);
     desk->tapTutorialShowAnimation = tap.show;
     desk->tapTutorialHideAnimation = tap.hide;
+    AddSelectionButton(go);
     return desk;
 }
 

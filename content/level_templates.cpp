@@ -73,7 +73,8 @@ void BuildLevel(GameObject& root) {
                                 LevelStageType::PopcornCooking, LevelStageType::PopcornServing,
                                 LevelStageType::BeadSort, LevelStageType::HotDishDecoration,
                                 LevelStageType::SaladDecoration, LevelStageType::PieDecoration,
-                                LevelStageType::WaffleDecoration}) {
+                                LevelStageType::WaffleDecoration, LevelStageType::KebabDecoration,
+                                LevelStageType::RotatingBallDecoration}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);

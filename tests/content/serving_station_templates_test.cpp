@@ -4,8 +4,13 @@
 
 #include "content/register_all.h"
 #include "content/stage_templates.h"
+#include "content/ui_templates.h"
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "stations/serving/decorations/decoration_selection_button.h"
+#include "stations/serving/decorations/ui_decoration_level_stages.h"
 #include "stations/serving/popcorn/corn_frying_pan.h"
 #include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
 #include "stations/serving/skewer/skewer_level_stage.h"
@@ -64,6 +69,35 @@ TEST_F(ServingStationTemplatesTest, TheCoatingsWorkRoundTheStandWhicheverTheReci
         }
         EXPECT_GE(x, mount + 1.0f) << coats.size() << " coatings: the plate stage starts clear of the stand";
     }
+}
+
+// Each decoration desk carries an icon button for picking a decoration; it
+// wakes hidden, takes no touch until shown and reports its clicks.
+TEST_F(ServingStationTemplatesTest, TheDecorationDesksCarryASelectionButtonThatWakesHidden) {
+    engine::GameObject* screen = engine::Instantiate(
+        engine::Assets::Load<engine::GameObject>(content::ScreenPath(CustomUI::ScreenType::GameScreen)));
+    ASSERT_NE(screen, nullptr);
+    const std::vector<UIDecorationDesk*> desks = screen->GetComponentsInChildren<UIDecorationDesk>(true);
+    ASSERT_FALSE(desks.empty());
+    for (UIDecorationDesk* desk : desks)
+        EXPECT_NE(desk->GetComponentInChildren<DecorationSelectionButton>(true), nullptr) << desk->GetGameObject()->GetName();
+    auto* ui = screen->GetComponentInChildren<UIHotDishDecorationLevelStage>(true);
+    ui->GetGameObject()->SetActive(true);
+    DecorationSelectionButton* button = ui->CurrentDecorationDesk()->GetComponentInChildren<DecorationSelectionButton>(true);
+    auto* group = button->GetComponent<engine::CanvasGroup>();
+    EXPECT_FALSE(button->button->interactable);
+    EXPECT_FALSE(group->blocksRaycasts) << "a hidden button lets touches through to the plate";
+    int clicks = 0;
+    const auto listener = DecorationSelectionButton::OnClick().Add([&clicks](DecorationSelectionButton*) { ++clicks; });
+    button->Show(true);
+    EXPECT_TRUE(button->button->interactable);
+    EXPECT_TRUE(group->blocksRaycasts);
+    button->button->onClick.Invoke();
+    button->Hide(true);
+    EXPECT_FALSE(button->button->interactable);
+    EXPECT_FALSE(group->blocksRaycasts);
+    DecorationSelectionButton::OnClick().Remove(listener);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ServingStationTemplatesTest, TheCoatingAndPopcornStagesCarryTheirTools) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/ui/canvas_group.h"
 
 namespace kitchen {
 
@@ -18,6 +19,8 @@ engine::Action<DecorationSelectionButton*>& DecorationSelectionButton::OnClick()
 
 void DecorationSelectionButton::SetClickable(bool clickable) {
     if (engine::Button* b = button.Get()) b->interactable = clickable;
+    // A hidden button lets touches through to the plate and the dish below it.
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = clickable;
 }
 
 void DecorationSelectionButton::Awake() {

@@ -5,7 +5,9 @@
 #include "core/game_screen/game_screen.h"
 #include "core/level/autoplay/autoplay_finger.h"
 #include "core/level/autoplay/stage_drivers.h"
+#include "core/level/level.h"
 #include "core/movers/kinds/mover_type.h"
+#include "core/recipes/recipe_book.h"
 #include "core/settings/game_settings.h"
 #include "engine/core/find_objects.h"
 #include "engine/core/time.h"
@@ -39,10 +41,24 @@ engine::Button* ReadyDoneButton(LevelStageType type) {
     return button && button->IsInteractable() ? button : nullptr;
 }
 
+// The first free decoration that goes with what the level has used, as a
+// player who knows the clashes picks; the first free one when none does.
 BaseDecoration* FirstFree(DecorationLevelStage& stage) {
-    for (BaseDecoration* d : stage.Decorations())
-        if (d->IsPurchased() && !d->IsUsed()) return d;
-    return nullptr;
+    const RecipeBook& book = *RecipeBook::Instance();
+    Level* level = stage.CachedLevel();
+    const LevelStageRatingController* ratings = level ? level->RatingController() : nullptr;
+    const std::vector<IngredientCategory> used =
+        ratings ? book.GetCategories(ratings->UsedIngredients()) : std::vector<IngredientCategory>{};
+    BaseDecoration* first = nullptr;
+    for (BaseDecoration* d : stage.Decorations()) {
+        if (!d->IsPurchased() || d->IsUsed()) continue;
+        IngredientCategory category{};
+        const bool clashes = book.TryFindIngredientCategory(d->IngredientType(), category) &&
+                             !book.AreNewCategoryCompatible(used, category);
+        if (!clashes) return d;
+        if (!first) first = d;
+    }
+    return first;
 }
 
 engine::Vector3 Ground(const engine::Vector3& p) { return engine::Vector3(p.x, 0.0f, p.z); }

@@ -5,7 +5,8 @@
 namespace kitchen {
 
 // Plays a decoration stage through touches: picks the first free decoration
-// on the plate with the configured gesture, then, for a bottle or a shaker,
+// on the plate that does not clash with what the dish holds, with the
+// configured gesture, then, for a bottle or a shaker,
 // holds the finger down and draws round the dish until the tool has put out
 // its minimum (a topping needs only to land), and presses the stage's done
 // button once it shows.

@@ -11,6 +11,7 @@
 #include "foundation/curves/bezier.h"
 #include "foundation/values/transform_extension.h"
 #include "stations/serving/ice_cream/ice_cream_level_stage.h"
+#include "stations/serving/ice_cream/rotating_ball_particle.h"
 
 namespace kitchen {
 
@@ -69,6 +70,15 @@ void RotatingBallLevelStage::StartStateInternal(ILevelStage* /*prevStage*/, std:
     _selectedParticlesCount = 0;
     ITablewareContainer* container = TablewareContainer();
     _createdParticlesCount = container ? static_cast<int>(container->CookedObjects().size()) : 0;
+    // A decoration stage before froze what the tray holds as it decorated
+    // it; the toppings must roll loose for the ball to pick them up.
+    if (container)
+        for (const auto& held : container->CookedObjects()) {
+            engine::Rigidbody* body = held.Get();
+            if (!body || !body->GetGameObject()->GetComponent<RotatingBallParticle>()) continue;
+            body->SetIsKinematic(false);
+            body->SetUseGravity(true);
+        }
 }
 
 void RotatingBallLevelStage::OnParticleSelected() {

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "stations/serving/decorations/decoration_level_stage.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/first_level_with_stage.h"
 #include "tests/support/game_boot.h"
 
 namespace kitchen {
@@ -17,29 +18,36 @@ namespace {
 
 using DecorationAutoplayTest = testing::EngineTest;
 
-// Levels of a new player's first days that end at a decoration desk: level
-// numbers (from 0) and what their line must show.
+// The first level of a new player's days that ends at each decoration
+// desk, and what its line must show.
 struct Case {
-    int levelNumber;
+    LevelStageType desk;
     const char* stages;
 };
 
 TEST_F(DecorationAutoplayTest, GeneratedLevelsEndingAtTheDecorationDeskPlayThroughIt) {
     const Case cases[] = {
-        {0, "Bowl, SaladDecoration |"},
-        {3, "PlateStage, HotDishDecoration |"},
-        {10, "PiePlate, PieDecoration |"},
-        {14, "WafflePlate, WaffleDecoration |"},
+        {LevelStageType::SaladDecoration, "Bowl, SaladDecoration |"},
+        {LevelStageType::HotDishDecoration, "PlateStage, HotDishDecoration |"},
+        {LevelStageType::PieDecoration, "PiePlate, PieDecoration |"},
+        {LevelStageType::WaffleDecoration, "WafflePlate, WaffleDecoration |"},
+        {LevelStageType::KebabDecoration, "SkewerPlate, KebabDecoration |"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stages);
         engine::Engine::Reset();
-        StatisticsManager::Instance()->CurrentLevelNumber().SetValue(c.levelNumber);
         testing::BootGame();
+        const int level = testing::FirstLevelWithStage(c.desk);
+        ASSERT_GE(level, 0);
+        StatisticsManager::Instance()->CurrentLevelNumber().SetValue(level);
         int used = 0;
-        const auto listener = Level::OnLevelStageFinished.Add([&used](LevelStage* stage) {
-            if (auto* decoration = dynamic_cast<DecorationLevelStage*>(stage))
-                for (const BaseDecoration* d : decoration->Decorations()) used += d->IsUsed() ? 1 : 0;
+        bool clashed = false;
+        const auto listener = Level::OnLevelStageFinished.Add([&used, &clashed](LevelStage* stage) {
+            auto* decoration = dynamic_cast<DecorationLevelStage*>(stage);
+            if (!decoration) return;
+            for (const BaseDecoration* d : decoration->Decorations()) used += d->IsUsed() ? 1 : 0;
+            for (LevelStageNegativeRatingType type : decoration->DecorationRating()->NegativeRatingTypes())
+                clashed = clashed || type == LevelStageNegativeRatingType::IncompatibleFoodDecoration;
         });
         auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
         engine::DontDestroyOnLoad(player->GetGameObject());
@@ -53,6 +61,7 @@ TEST_F(DecorationAutoplayTest, GeneratedLevelsEndingAtTheDecorationDeskPlayThrou
         EXPECT_EQ(line.find("Decoration (timed out)"), std::string::npos) << line;
         EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
         EXPECT_GE(used, 1) << "the driver decorated the dish";
+        EXPECT_FALSE(clashed) << "the driver left the clashing decoration on the plate";
     }
 }
 

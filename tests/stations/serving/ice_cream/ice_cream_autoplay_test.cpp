@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "stations/serving/decorations/decoration_level_stages.h"
 #include "stations/serving/ice_cream/ice_cream_level_stage.h"
 #include "stations/serving/ice_cream/rotating_ball_level_stage.h"
 #include "tests/support/engine_fixture.h"
@@ -23,13 +24,15 @@ constexpr int kIceCreamLevel = 18;
 
 using IceCreamAutoplayTest = testing::EngineTest;
 
-TEST_F(IceCreamAutoplayTest, TheBallIsRolledThroughTheToppingsAndServedBackOnItsCone) {
+TEST_F(IceCreamAutoplayTest, ToppingsAreShakenOnTheTrayAndTheBallRolledThroughThemAndServedBackOnItsCone) {
     StatisticsManager::Instance()->CurrentLevelNumber().SetValue(kIceCreamLevel);
     testing::BootGame();
     // What the stages hold as they finish.
-    int picked = -1, counted = -1;
+    int picked = -1, counted = -1, shaken = 0;
     bool ballOnCone = false, servedIceCream = false;
     const auto listener = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
+        if (auto* desk = dynamic_cast<RotatingBallDecorationLevelStage*>(stage))
+            for (const BaseDecoration* d : desk->Decorations()) shaken += d->IsUsed() ? 1 : 0;
         if (auto* rolling = dynamic_cast<RotatingBallLevelStage*>(stage)) {
             picked = rolling->SelectedParticlesCount();
             counted = rolling->CreatedParticlesCount();
@@ -50,8 +53,10 @@ TEST_F(IceCreamAutoplayTest, TheBallIsRolledThroughTheToppingsAndServedBackOnIts
     ASSERT_EQ(alive->Lines().size(), 1u);
     const std::string& line = alive->Lines()[0];
     EXPECT_NE(line.find("recipe Ice Cream"), std::string::npos) << line;
-    // The ice cream stage moves on within its start: only the rolling is played.
-    EXPECT_NE(line.find("stages RotatingBall |"), std::string::npos) << line;
+    // The toppings are shaken onto the tray first; the ice cream stage moves
+    // on within its start.
+    EXPECT_NE(line.find("stages RotatingBallDecoration"), std::string::npos) << line;
+    EXPECT_GE(shaken, 1) << "the driver decorated the tray";
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
     EXPECT_GE(counted, 10) << line;

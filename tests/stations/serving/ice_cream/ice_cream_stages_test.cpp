@@ -206,6 +206,23 @@ TEST_F(IceCreamLineTest, TheEighthOfTenToppingsOffersNextOnceAndTheTenthSendsThe
         << "the tray slides away";
 }
 
+// The ball's decoration desk freezes what the tray holds as a tool starts
+// over it; the ball's stage takes the toppings loose again.
+TEST_F(IceCreamLineTest, ToppingsFrozenOnTheTrayByADecorationRollLooseForTheBall) {
+    Level* level = Build({T::RotatingBall, T::IceCream}, false);
+    RotatingBallLevelStage* stage = Rolling(level);
+    ASSERT_EQ(stage->TablewareContainer()->CookedObjects().size(), 10u);
+    for (const auto& body : stage->TablewareContainer()->CookedObjects()) {
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+    }
+    level->StartLevel();
+    for (const auto& body : stage->TablewareContainer()->CookedObjects()) {
+        EXPECT_FALSE(body->IsKinematic());
+        EXPECT_TRUE(body->UseGravity());
+    }
+}
+
 TEST_F(IceCreamLineTest, ProgressNeverPassesOneAndWithNothingCountedTheFirstToppingCompletes) {
     {
         Level* level = Build({T::RotatingBall, T::IceCream});

@@ -47,7 +47,8 @@ TEST_F(KebabAutoplayTest, AKebabLevelIsThreadedCoatedAndServedByTheAutoplayer) {
     const std::string& line = alive->Lines()[0];
     // The install stage asks for the next one in the frame it starts: the
     // runner never sees it playing.
-    EXPECT_NE(line.find("stages Fridge, SkewerBreading, SkewerRoasting, SkewerPlate"), std::string::npos) << line;
+    EXPECT_NE(line.find("stages Fridge, SkewerBreading, SkewerRoasting, SkewerPlate, KebabDecoration"), std::string::npos)
+        << line;
     EXPECT_TRUE(installed);
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
