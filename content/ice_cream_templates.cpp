@@ -159,6 +159,13 @@ IceCreamParticlesTray* BuildToppingsTray(GameObject& stageRoot) {
     volume->SetSize({kTrayWidth, 0.8f, kTrayDepth});
     volume->SetIsTrigger(true);
     tray->detectObjectsTriggerHandler = detect->AddComponent<TriggerHandler>();
+    // What a decoration stage shakes over it lands here and joins the
+    // toppings the ball is to pick up; it stays on while the detect
+    // volume is off.
+    GameObject* catchVolume = Child(*root, "Catch", {0.0f, kTrayFloor + 0.15f, 0.0f});
+    auto* catcher = catchVolume->AddComponent<engine::BoxCollider>();
+    catcher->SetSize({kTrayWidth, 0.3f, kTrayDepth});
+    catcher->SetIsTrigger(true);
     detect->SetActive(false);
     // Ten toppings in two loose rows, clear of the middle where the ball lands.
     GameObject* pieces = tray->objectParentTransform->GetGameObject();
