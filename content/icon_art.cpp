@@ -7,6 +7,7 @@
 
 #include "content/ingredient_templates.h"
 #include "core/recipes/recipe_result_type.h"
+#include "world/customers/kinds/customer_reaction_type.h"
 #include "engine/core/assets.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -67,9 +68,30 @@ const DishLook kDishes[] = {
     {RecipeResultType::Popcorn, {1.0f, 0.95f, 0.6f}},
 };
 
+// The faces of the day result, from glad to cross.
+struct ReactionLook {
+    CustomerReactionType type;
+    Color color;
+};
+
+const ReactionLook kReactions[] = {
+    {CustomerReactionType::VeryHappy, {0.3f, 0.8f, 0.3f}},
+    {CustomerReactionType::Happy, {0.7f, 0.85f, 0.3f}},
+    {CustomerReactionType::Sad, {0.95f, 0.6f, 0.2f}},
+    {CustomerReactionType::VerySad, {0.85f, 0.25f, 0.2f}},
+};
+
 }  // namespace
 
+std::string ReactionIconPath(CustomerReactionType type) { return "sprites/reactions/" + EnumToString(type); }
+
 void RegisterIconArt() {
+    for (const ReactionLook& reaction : kReactions) RegisterIcon(ReactionIconPath(reaction.type), reaction.color, false);
+    // The currencies' small, big and box icons the resource table names.
+    for (const char* size : {"small", "big", "box"}) {
+        RegisterIcon(std::string("sprites/currency/coins_") + size, {1.0f, 0.8f, 0.2f}, false);
+        RegisterIcon(std::string("sprites/currency/gems_") + size, {0.55f, 0.4f, 0.95f}, true);
+    }
     for (IngredientType type : AuthoredIngredientTypes())
         RegisterIcon("sprites/ingredients/" + EnumToString(type), IngredientColor(type), false);
     for (const DishLook& dish : kDishes)

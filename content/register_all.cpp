@@ -4,6 +4,7 @@
 #include "content/blender_templates.h"
 #include "content/customer_art.h"
 #include "content/cutting_stage_templates.h"
+#include "content/day_result_templates.h"
 #include "content/decoration_templates.h"
 #include "content/dough_templates.h"
 #include "content/drink_templates.h"
@@ -14,6 +15,7 @@
 #include "content/ingredient_templates.h"
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
+#include "content/menu_templates.h"
 #include "content/oven_templates.h"
 #include "content/reward_screen_templates.h"
 #include "content/shop_templates.h"
@@ -31,6 +33,8 @@ void RegisterAll() {
     RegisterUiTemplates();
     RegisterShopTemplates();
     RegisterWardrobeTemplates();
+    RegisterMenuTemplates();
+    RegisterDayResultTemplates();
     RegisterIngredientTemplates();
     RegisterFridgeTemplates();
     RegisterLevelTemplates();

@@ -22,6 +22,7 @@
 #include "foundation/audio/background_music_controller.h"
 #include "foundation/debug/custom_gui.h"
 #include "foundation/pools/pool_manager.h"
+#include "economy/badges/badge_controller.h"
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -117,6 +118,15 @@ void BuildMainScene() {
 
     GameObject* gui = engine::Instantiate(engine::Assets::Load<GameObject>(kGuiRootPath));
     (void)gui;
+
+    // The menu buttons' badges: whether what lies behind them can be bought.
+    GameObject* badgesObject = GameObject::Create("BadgeController");
+    badgesObject->SetActive(false);
+    auto* badges = badgesObject->AddComponent<BadgeController>();
+    badges->shopItemTypes = {ItemType::Knife, ItemType::Kitchen, ItemType::TablewarePack, ItemType::FryingPan,
+                             ItemType::Blender};
+    badges->wardrobeItemTypes = {ItemType::CookBody, ItemType::CookHead, ItemType::CookExtra};
+    badgesObject->SetActive(true);
 
     GameObject* app = GameObject::Create("ApplicationManager");
     app->AddComponent<ApplicationManager>();

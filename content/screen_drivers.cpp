@@ -2,7 +2,7 @@
 
 #include "economy/popups/shop_popup_driver.h"
 #include "economy/popups/wardrobe_popup_driver.h"
-#include "screens/menu/plain_customer_screen_driver.h"
+#include "screens/menu/customer_screen_driver.h"
 #include "screens/results/plain_result_screen_driver.h"
 #include "screens/rewards/plain_reward_screen_driver.h"
 #include "world/hubs/new_location_screen_driver.h"
@@ -13,7 +13,7 @@ namespace kitchen {
 // One line per screen or popup: Register<Name>ScreenDriver(), declared in the
 // driver header beside the screen.
 void RegisterAllScreenDrivers() {
-    RegisterPlainCustomerScreenDriver();
+    RegisterCustomerScreenScreenDriver();
     RegisterPlainResultScreenDriver();
     RegisterPlainRewardScreenDriver();
     RegisterBossScreenDrivers();

@@ -38,7 +38,6 @@
 #include "foundation/ui/widgets/ui_shared_objects.h"
 #include "foundation/ui/widgets/ui_animated_button_wrapper.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
-#include "screens/menu/plain_customer_screen.h"
 #include "screens/results/plain_result_screen.h"
 #include "content/popcorn_templates.h"
 #include "content/skewer_templates.h"
@@ -327,19 +326,9 @@ void ConfigurePopup(Popup& popup, PopupType type, bool withHide) {
 void RegisterUiTemplates() {
     engine::Assets::RegisterTemplate(kGuiRootPath, BuildGuiRoot);
 
-    // Stand-ins until the menus and the level screen bring their own classes:
-    // the order screen comes and goes animated, the game screen at once.
+    // The game screen comes at once; the level result's stand-in comes and
+    // goes animated.
     using CustomUI::ScreenType;
-    engine::Assets::RegisterTemplate(ScreenPath(ScreenType::CustomerScreen), [](GameObject& root) {
-        auto* screen = BuildScreen<PlainCustomerScreen>(root, ScreenType::CustomerScreen, true);
-        screen->orderLabel = Label(root, "Order", -300.0f);
-        screen->startButton = PlainButton(root, "StartButton", Vector2(0.5f, 0.0f), Vector2(0.0f, 260.0f),
-                                          Vector2(480.0f, 160.0f), "Cook");
-        screen->shopButton = PlainButton(root, "ShopButton", Vector2(0.0f, 0.0f), Vector2(150.0f, 260.0f),
-                                         Vector2(220.0f, 140.0f), "Shop");
-        screen->wardrobeButton = PlainButton(root, "WardrobeButton", Vector2(1.0f, 0.0f), Vector2(-150.0f, 260.0f),
-                                             Vector2(220.0f, 140.0f), "Cook");
-    });
     engine::Assets::RegisterTemplate(ScreenPath(ScreenType::GameScreen), [](GameObject& root) {
         auto* screen = BuildScreen<GameScreen>(root, ScreenType::GameScreen, false);
         GameObject* stickObject = StretchedChild(root, "Joystick");
@@ -383,12 +372,6 @@ void RegisterUiTemplates() {
         screen->resultLabel = Label(root, "Result", -300.0f);
         screen->nextButton = PlainButton(root, "NextButton", Vector2(0.5f, 0.0f), Vector2(0.0f, 260.0f),
                                          Vector2(480.0f, 160.0f), "Next customer");
-    });
-    engine::Assets::RegisterTemplate(PopupPath(PopupType::Settings), [](GameObject& root) {
-        BuildPopup<Popup>(root, PopupType::Settings, true);
-    });
-    engine::Assets::RegisterTemplate(PopupPath(PopupType::Message), [](GameObject& root) {
-        BuildPopup<Popup>(root, PopupType::Message, false);
     });
 }
 

@@ -19,6 +19,11 @@ void Application::Quit() {
     Quitting().Invoke();
 }
 
+const std::string& Application::Version() {
+    static const std::string version = KITCHEN_VERSION;
+    return version;
+}
+
 Action<>& Application::LowMemory() {
     static Action<> action;
     return action;

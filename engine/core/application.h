@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/event.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ public:
     // listeners, so what the hooks write is there for them (the flush).
     static void Quit();
     static void RaiseLowMemory() { LowMemory().Invoke(); }
+
+    // The application's version, as the build names it.
+    static const std::string& Version();
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "core/boot/game_links.h"
 #include "engine/core/find_objects.h"
 #include "engine/ui/canvas_group.h"
-#include "screens/menu/plain_customer_screen.h"
+#include "screens/menu/customer_screen.h"
 #include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 
@@ -52,19 +52,21 @@ TEST_F(BootTest, TheLoadingBarThenTheOrderScreensStartButtonInItsRectangle) {
     const Vector2 barEnd(windowWidth * 0.5f + 155.0f, windowHeight * 0.2f);
     EXPECT_TRUE(testing::Near(At(barEnd), content::ui_palette::kBarBack)) << testing::Describe(At(barEnd));
 
-    PlainCustomerScreen* screen = nullptr;
+    CustomerScreen* screen = nullptr;
     for (int frame = 0; frame < 900; ++frame) {
         Frame();
-        screen = engine::FindObjectOfType<PlainCustomerScreen>();
-        if (screen && screen->startButton.Get() &&
+        screen = engine::FindObjectOfType<CustomerScreen>();
+        if (screen && screen->CurrentStartButton() &&
             engine::CanvasGroup::Combined(screen->GetTransform()).alpha >= 1.0f)
             break;
         screen = nullptr;
     }
     ASSERT_NE(screen, nullptr) << "the order screen never came up";
-    Frame(30);
+    // The start button comes a second after the screen, the order's banner
+    // a moment later.
+    Frame(84);
 
-    engine::Button* button = screen->startButton.Get();
+    engine::Button* button = screen->CurrentStartButton()->Button();
     const Rect rect = PixelsOf(*button->GetGameObject()->GetComponent<engine::RectTransform>());
     ASSERT_GT(rect.width, 100.0f);
     ASSERT_TRUE(rect.x >= 0.0f && rect.xMax() <= windowWidth && rect.y >= 0.0f && rect.yMax() <= windowHeight);
@@ -80,10 +82,10 @@ TEST_F(BootTest, TheLoadingBarThenTheOrderScreensStartButtonInItsRectangle) {
                                Rect{rect.x - 12.0f, rect.y, 6.0f, rect.height}, Rect{rect.xMax() + 6.0f, rect.y, 6.0f, rect.height}})
         EXPECT_LT(PixelsNear(beside, face, 0.05f), beside.width * beside.height * 0.05f);
 
-    // The order's label says the order on its panel.
+    // The order's banner says the order's number.
     engine::Text* label = screen->orderLabel.Get();
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetText(), "Order 1");
+    EXPECT_EQ(label->GetText(), "1");
     const Rect panel = PixelsOf(*label->GetRectTransform());
     EXPECT_GT(PixelsNear(panel, content::ui_palette::kLabel, 0.1f), panel.width * panel.height * 0.02f);
 }

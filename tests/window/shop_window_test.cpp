@@ -12,7 +12,8 @@
 #include "economy/popups/shop_popup.h"
 #include "engine/core/find_objects.h"
 #include "foundation/ui/popups/popup_manager.h"
-#include "screens/menu/plain_customer_screen.h"
+#include "economy/statistics/statistics_manager.h"
+#include "screens/menu/customer_screen.h"
 #include "tests/support/finger.h"
 #include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
@@ -38,16 +39,21 @@ protected:
 
 TEST_F(ShopWindowTest, TheShopShowsTheEquippedKnifeInItsPreviewOverItsCells) {
     InstallGameLinks();
+    // The shop button shows from the second order on.
+    StatisticsManager::Instance()->CurrentLevelNumber() = 1;
     testing::BootGame();
-    PlainCustomerScreen* order = nullptr;
+    CustomerScreen* order = nullptr;
     for (int frame = 0; frame < 1800 && !order; ++frame) {
         engine::Engine::Step();
-        auto* shown = engine::FindObjectOfType<PlainCustomerScreen>();
-        if (shown && shown->shopButton && shown->startButton->IsInteractable() && frame > 300) order = shown;
+        auto* shown = engine::FindObjectOfType<CustomerScreen>();
+        if (shown && !shown->shopButtons.empty() && shown->CurrentStartButton()->Button()->IsInteractable() &&
+            frame > 300)
+            order = shown;
     }
     ASSERT_NE(order, nullptr) << "the order screen never came";
     const testing::Finger finger;
-    const engine::Vector2 at = AutoplayFinger::ScreenPointOfUI(*engine::GetRectTransform(order->shopButton->GetGameObject()));
+    const engine::Vector2 at =
+        AutoplayFinger::ScreenPointOfUI(*engine::GetRectTransform(order->shopButtons.front()->GetGameObject()));
     finger.Press(at);
     finger.Release();
     Frame(90);

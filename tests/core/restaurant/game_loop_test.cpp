@@ -46,7 +46,7 @@
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
-#include "screens/menu/plain_customer_screen_driver.h"
+#include "screens/menu/customer_screen_driver.h"
 #include "tests/support/engine_fixture.h"
 
 namespace kitchen {
@@ -382,8 +382,8 @@ public:
                 if (MessageOpen()) ++detour.orderFramesUnderPopup;
             }
         }
-        PlainCustomerScreenDriver plain;
-        co_await plain.Play(shown, context);
+        CustomerScreenDriver order;
+        co_await order.Play(shown, context);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/sdk/plovix.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/tweens/mtween_animation.h"
 #include "screens/menu/levels_progress_bar_item.h"
@@ -66,6 +67,13 @@ public:
     static std::vector<LevelsProgressBarItem::State> AllStates() {
         using State = LevelsProgressBarItem::State;
         return {State::NotReadyToPass, State::ReadyToPass, State::Passed};
+    }
+    // The custom analytics events of that name, each as its line.
+    static std::vector<std::string> Events(const std::string& name) {
+        std::vector<std::string> lines;
+        for (const auto& event : engine::sdk::Plovix::recorder().Events())
+            if (event.Type() == "event" && event.data.value("name", "") == name) lines.push_back(event.Line());
+        return lines;
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Step();

@@ -1,0 +1,135 @@
+#include "screens/menu/old_customer_screen_buttons.h"
+
+#include "core/game/game_manager.h"
+#include "core/recipes/recipe_manager.h"
+#include "core/sdk/plovix_manager.h"
+#include "core/settings/game_settings.h"
+#include "economy/badges/badge_controller.h"
+#include "economy/statistics/statistics_manager.h"
+#include "screens/menu/shop_opening.h"
+
+namespace kitchen {
+
+namespace {
+
+IRestaurant* Restaurant() {
+    GameManager* game = GameManager::InstanceIfExist();
+    return game ? game->CurrentRestaurant() : nullptr;
+}
+
+int OrderNumber() { return StatisticsManager::Instance()->CurrentLevelNumber().Value() + 1; }
+
+void PlayBadge(MTweens::MTweenAnimation* badge, bool lit) {
+    if (!badge) return;
+    if (lit)
+        badge->PlayForward();
+    else
+        badge->SetBeginState();
+}
+
+// Shown or hidden, animated and not from the start.
+void ShowPanel(BasePanel& panel, bool shown) {
+    if (shown)
+        panel.Show(false, false, nullptr);
+    else
+        panel.Hide(false, false, nullptr);
+}
+
+}  // namespace
+
+void HubButtonPanel::Awake() {
+    CheckAvailability();
+    if (engine::Button* b = hubButton.Get()) b->onClick.AddListener([this] { OnClick(); }, this);
+    StatisticsManager* stats = StatisticsManager::Instance();
+    const CurrencyType currency = GameSettings::Instance()->hubScreenCurrencyType;
+    engine::Ref<HubButtonPanel> self(this);
+    auto check = [self](const int&) {
+        if (self) self->CheckAvailableUpgrades();
+    };
+    if (currency == CurrencyType::Coins) _balance.Set(stats->CoinsCount().Subscribe(check));
+    if (currency == CurrencyType::Gems) _balance.Set(stats->GemsCount().Subscribe(check));
+}
+
+void HubButtonPanel::Start() { CheckAvailableUpgrades(); }
+
+void HubButtonPanel::OnDestroy() {
+    _balance.Dispose();
+    if (engine::Button* b = hubButton.Get()) b->onClick.RemoveAllListeners();
+}
+
+void HubButtonPanel::CheckAvailability() {
+    int day = 0;
+    const IRecipeDaySet* set = nullptr;
+    RecipeManager::Instance()->GetCurrentRecipe(set, day);
+    _available = day + 1 >= requiredDayNumber && GameSettings::Instance()->showHubButton;
+    ShowPanel(*this, _available);
+}
+
+void HubButtonPanel::CheckAvailableUpgrades() {
+    IRestaurant* restaurant = Restaurant();
+    PlayBadge(badgeShowAnimation.Get(), restaurant && restaurant->IsAnyHubUpgradeAvailable());
+}
+
+void HubButtonPanel::OnClick() {
+    GameFeedbacks::Instance()->PlayButtonFeedback(hubButtonType);
+    if (IRestaurant* restaurant = Restaurant()) restaurant->ShowHub(nullptr);
+    PlovixManager::Instance()->TrackClick("hub", "main_menu");
+}
+
+void ShopButtonPanel::Awake() {
+    CheckAvailability();
+    if (engine::Button* b = shopButton.Get()) b->onClick.AddListener([this] { OnClick(); }, this);
+    if (BadgeController* badges = BadgeController::Instance())
+        _badge = badges->OnShopAvailabilityChanged.AddListener([this](bool value) { ProcessBadgeAvailability(value); },
+                                                               this);
+}
+
+void ShopButtonPanel::OnDestroy() {
+    if (engine::Button* b = shopButton.Get()) b->onClick.RemoveAllListeners();
+    if (BadgeController* badges = BadgeController::InstanceIfExist()) badges->OnShopAvailabilityChanged.RemoveListener(_badge);
+}
+
+void ShopButtonPanel::CheckAvailability() {
+    _available = OrderNumber() >= GameSettings::Instance()->minLevelNumberForShopButton;
+    ShowPanel(*this, _available);
+}
+
+void ShopButtonPanel::ProcessBadgeAvailability(bool value) { PlayBadge(badgeShowAnimation.Get(), value); }
+
+void ShopButtonPanel::OnClick() {
+    GameFeedbacks::Instance()->PlayButtonFeedback(shopButtonType);
+    if (engine::Button* b = shopButton.Get()) b->interactable = false;
+    engine::Ref<ShopButtonPanel> self(this);
+    OpenShopPopup(std::nullopt, [self] {
+        if (engine::Button* b = self ? self->shopButton.Get() : nullptr) b->interactable = true;
+    });
+}
+
+void WardrobeButton::Awake() {
+    CheckAvailability();
+    if (engine::Button* b = button.Get()) b->onClick.AddListener([this] { OnClick(); }, this);
+    if (BadgeController* badges = BadgeController::Instance())
+        _badge = badges->OnWardrobeAvailabilityChanged.AddListener(
+            [this](bool value) { ProcessBadgeAvailability(value); }, this);
+}
+
+void WardrobeButton::OnDestroy() {
+    if (engine::Button* b = button.Get()) b->onClick.RemoveAllListeners();
+    if (BadgeController* badges = BadgeController::InstanceIfExist())
+        badges->OnWardrobeAvailabilityChanged.RemoveListener(_badge);
+}
+
+void WardrobeButton::CheckAvailability() {
+    _available = OrderNumber() >= GameSettings::Instance()->minLevelNumberForWardrobeButton;
+    ShowPanel(*this, _available);
+}
+
+void WardrobeButton::ProcessBadgeAvailability(bool value) { PlayBadge(badgeShowAnimation.Get(), value); }
+
+void WardrobeButton::OnClick() {
+    if (IRestaurant* restaurant = Restaurant()) restaurant->ShowWardrobe();
+    GameFeedbacks::Instance()->PlayButtonFeedback(buttonType);
+    PlovixManager::Instance()->TrackClick("wardrobe", "main_menu");
+}
+
+}  // namespace kitchen
