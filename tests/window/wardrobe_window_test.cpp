@@ -12,7 +12,8 @@
 #include "economy/popups/wardrobe_popup.h"
 #include "engine/core/find_objects.h"
 #include "engine/render/camera.h"
-#include "screens/menu/plain_customer_screen.h"
+#include "economy/statistics/statistics_manager.h"
+#include "screens/menu/customer_screen.h"
 #include "tests/support/finger.h"
 #include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
@@ -45,15 +46,18 @@ protected:
 
 TEST_F(WardrobeWindowTest, TheCookStandsInTheWardrobeAndWearsTheTappedSkin) {
     InstallGameLinks();
+    // The wardrobe button shows from the second order on.
+    StatisticsManager::Instance()->CurrentLevelNumber() = 1;
     testing::BootGame();
-    PlainCustomerScreen* order = nullptr;
+    CustomerScreen* order = nullptr;
     for (int frame = 0; frame < 1800 && !order; ++frame) {
         engine::Engine::Step();
-        auto* shown = engine::FindObjectOfType<PlainCustomerScreen>();
-        if (shown && shown->wardrobeButton && shown->startButton->IsInteractable() && frame > 300) order = shown;
+        auto* shown = engine::FindObjectOfType<CustomerScreen>();
+        if (shown && shown->wardrobeButton && shown->CurrentStartButton()->Button()->IsInteractable() && frame > 300)
+            order = shown;
     }
     ASSERT_NE(order, nullptr) << "the order screen never came";
-    Tap(order->wardrobeButton.Get());
+    Tap(order->wardrobeButton->button.Get());
     Frame(120);
     auto* wardrobe = engine::FindObjectOfType<WardrobePopup>();
     ASSERT_NE(wardrobe, nullptr) << "the wardrobe button opens the wardrobe";
