@@ -17,7 +17,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/util/log.h"
 #include "foundation/ui/popups/popup_manager.h"
-#include "screens/menu/plain_customer_screen.h"
+#include "screens/menu/customer_screen.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 
@@ -37,11 +37,12 @@ protected:
         engine::PlayerPrefs::SetInt("coins_count", 2000);
         testing::BootGame();
     }
-    static PlainCustomerScreen* ReadyOrder() {
-        auto* order = engine::FindObjectOfType<PlainCustomerScreen>();
+    static CustomerScreen* ReadyOrder() {
+        auto* order = engine::FindObjectOfType<CustomerScreen>();
         const bool open = order && order->raycaster && order->raycaster->IsEnabled() && order->canvas &&
                           order->canvas->IsEnabled();
-        return open && !order->HasStarted() && order->startButton->IsInteractable() ? order : nullptr;
+        return open && !order->HasStarted() && order->CurrentStartButton()->Button()->IsInteractable() ? order
+                                                                                                      : nullptr;
     }
     template <class P>
     static P* OpenPopup(PopupType type) {
@@ -88,12 +89,12 @@ TEST_F(ShopVisitTest, TheOrderScreensShopAndWardrobeArePlayedAndEveryBalanceChan
     PlovixManager::Instance()->showLogs = true;
     engine::LogCapture log;
 
-    Tap(ReadyOrder()->shopButton.Get());
+    Tap(ReadyOrder()->shopButtons.front()->shopButton.Get());
     auto* shop = OpenPopup<ShopPopup>(PopupType::Shop);
     ASSERT_NE(shop, nullptr);
     visitor->StartCoroutine(PlayShop(engine::Ref<ShopPopup>(shop), Player(1)));
     ASSERT_TRUE(Engine::RunUntil([] { return !OpenPopup<ShopPopup>(PopupType::Shop) && ReadyOrder(); }, 1500));
-    Tap(ReadyOrder()->wardrobeButton.Get());
+    Tap(ReadyOrder()->wardrobeButton->button.Get());
     auto* wardrobe = OpenPopup<WardrobePopup>(PopupType::Wardrobe);
     ASSERT_NE(wardrobe, nullptr);
     visitor->StartCoroutine(PlayWardrobe(engine::Ref<WardrobePopup>(wardrobe), Player(0)));
