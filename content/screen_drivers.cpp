@@ -3,6 +3,7 @@
 #include "economy/popups/shop_popup_driver.h"
 #include "economy/popups/wardrobe_popup_driver.h"
 #include "screens/menu/customer_screen_driver.h"
+#include "screens/results/day_result_driver.h"
 #include "screens/results/plain_result_screen_driver.h"
 #include "screens/rewards/plain_reward_screen_driver.h"
 #include "world/hubs/new_location_screen_driver.h"
@@ -15,6 +16,7 @@ namespace kitchen {
 void RegisterAllScreenDrivers() {
     RegisterCustomerScreenScreenDriver();
     RegisterPlainResultScreenDriver();
+    RegisterDayResultScreenDriver();
     RegisterPlainRewardScreenDriver();
     RegisterBossScreenDrivers();
     RegisterNewLocationScreenDriver();

@@ -76,25 +76,30 @@ void HubButtonPanel::OnClick() {
     PlovixManager::Instance()->TrackClick("hub", "main_menu");
 }
 
-void ShopButtonPanel::Awake() {
+void BadgedButtonPanel::Awake() {
     CheckAvailability();
-    if (engine::Button* b = shopButton.Get()) b->onClick.AddListener([this] { OnClick(); }, this);
+    if (engine::Button* b = ClickedButton()) b->onClick.AddListener([this] { OnClick(); }, this);
     if (BadgeController* badges = BadgeController::Instance())
-        _badge = badges->OnShopAvailabilityChanged.AddListener([this](bool value) { ProcessBadgeAvailability(value); },
-                                                               this);
+        _badge = BadgeSource(*badges).AddListener([this](bool value) { ProcessBadgeAvailability(value); }, this);
 }
 
-void ShopButtonPanel::OnDestroy() {
-    if (engine::Button* b = shopButton.Get()) b->onClick.RemoveAllListeners();
-    if (BadgeController* badges = BadgeController::InstanceIfExist()) badges->OnShopAvailabilityChanged.RemoveListener(_badge);
+void BadgedButtonPanel::OnDestroy() {
+    if (engine::Button* b = ClickedButton()) b->onClick.RemoveAllListeners();
+    if (BadgeController* badges = BadgeController::InstanceIfExist()) BadgeSource(*badges).RemoveListener(_badge);
 }
 
-void ShopButtonPanel::CheckAvailability() {
-    _available = OrderNumber() >= GameSettings::Instance()->minLevelNumberForShopButton;
+void BadgedButtonPanel::CheckAvailability() {
+    _available = OrderNumber() >= MinOrderNumber();
     ShowPanel(*this, _available);
 }
 
-void ShopButtonPanel::ProcessBadgeAvailability(bool value) { PlayBadge(badgeShowAnimation.Get(), value); }
+void BadgedButtonPanel::ProcessBadgeAvailability(bool value) { PlayBadge(badgeShowAnimation.Get(), value); }
+
+int ShopButtonPanel::MinOrderNumber() const { return GameSettings::Instance()->minLevelNumberForShopButton; }
+
+engine::Event<bool>& ShopButtonPanel::BadgeSource(BadgeController& badges) const {
+    return badges.OnShopAvailabilityChanged;
+}
 
 void ShopButtonPanel::OnClick() {
     GameFeedbacks::Instance()->PlayButtonFeedback(shopButtonType);
@@ -105,26 +110,11 @@ void ShopButtonPanel::OnClick() {
     });
 }
 
-void WardrobeButton::Awake() {
-    CheckAvailability();
-    if (engine::Button* b = button.Get()) b->onClick.AddListener([this] { OnClick(); }, this);
-    if (BadgeController* badges = BadgeController::Instance())
-        _badge = badges->OnWardrobeAvailabilityChanged.AddListener(
-            [this](bool value) { ProcessBadgeAvailability(value); }, this);
-}
+int WardrobeButton::MinOrderNumber() const { return GameSettings::Instance()->minLevelNumberForWardrobeButton; }
 
-void WardrobeButton::OnDestroy() {
-    if (engine::Button* b = button.Get()) b->onClick.RemoveAllListeners();
-    if (BadgeController* badges = BadgeController::InstanceIfExist())
-        badges->OnWardrobeAvailabilityChanged.RemoveListener(_badge);
+engine::Event<bool>& WardrobeButton::BadgeSource(BadgeController& badges) const {
+    return badges.OnWardrobeAvailabilityChanged;
 }
-
-void WardrobeButton::CheckAvailability() {
-    _available = OrderNumber() >= GameSettings::Instance()->minLevelNumberForWardrobeButton;
-    ShowPanel(*this, _available);
-}
-
-void WardrobeButton::ProcessBadgeAvailability(bool value) { PlayBadge(badgeShowAnimation.Get(), value); }
 
 void WardrobeButton::OnClick() {
     if (IRestaurant* restaurant = Restaurant()) restaurant->ShowWardrobe();

@@ -10,6 +10,8 @@
 
 namespace kitchen {
 
+class BadgeController;
+
 // The older layout's hub button: shown from the day requiredDayNumber on
 // when the settings show it; its badge lights while a hub upgrade is
 // affordable, checked on its first frame and on every change of the
@@ -37,49 +39,58 @@ private:
     engine::DisposableSlot _balance;
 };
 
-// The older layout's shop button: from the settings' order on; opens the
-// shop on its first tab and takes no click until it has closed.
-class ShopButtonPanel : public BasePanel {
+// What the older layout's shop and wardrobe buttons share: shown from an
+// order number of the settings on, a badge lit by the badge controller's
+// answer, and a click.
+class BadgedButtonPanel : public BasePanel {
 public:
     void CheckAvailability();
     void ProcessBadgeAvailability(bool value);
     bool IsAvailable() const { return _available; }
 
-    engine::Ref<engine::Button> shopButton;
-    GameFeedbacks::ButtonType shopButtonType = GameFeedbacks::ButtonType::Default;
     engine::Ref<MTweens::MTweenAnimation> badgeShowAnimation;
 
 protected:
+    // The order number from which the button shows, and the badge answer it
+    // follows.
+    virtual int MinOrderNumber() const = 0;
+    virtual engine::Event<bool>& BadgeSource(BadgeController& badges) const = 0;
+    virtual engine::Button* ClickedButton() const = 0;
+    virtual void OnClick() = 0;
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    void OnClick();
-
     bool _available = false;
     engine::ListenerId _badge;
 };
 
-// The older layout's wardrobe button: from the settings' order on.
-class WardrobeButton : public BasePanel {
+// The older layout's shop button: from the settings' order on; opens the
+// shop on its first tab and takes no click until it has closed.
+class ShopButtonPanel : public BadgedButtonPanel {
 public:
-    void CheckAvailability();
-    void ProcessBadgeAvailability(bool value);
-    bool IsAvailable() const { return _available; }
-
-    engine::Ref<engine::Button> button;
-    GameFeedbacks::ButtonType buttonType = GameFeedbacks::ButtonType::Default;
-    engine::Ref<MTweens::MTweenAnimation> badgeShowAnimation;
+    engine::Ref<engine::Button> shopButton;
+    GameFeedbacks::ButtonType shopButtonType = GameFeedbacks::ButtonType::Default;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    int MinOrderNumber() const override;
+    engine::Event<bool>& BadgeSource(BadgeController& badges) const override;
+    engine::Button* ClickedButton() const override { return shopButton.Get(); }
+    void OnClick() override;
+};
 
-private:
-    void OnClick();
+// The older layout's wardrobe button: from the settings' order on.
+class WardrobeButton : public BadgedButtonPanel {
+public:
+    engine::Ref<engine::Button> button;
+    GameFeedbacks::ButtonType buttonType = GameFeedbacks::ButtonType::Default;
 
-    bool _available = false;
-    engine::ListenerId _badge;
+protected:
+    int MinOrderNumber() const override;
+    engine::Event<bool>& BadgeSource(BadgeController& badges) const override;
+    engine::Button* ClickedButton() const override { return button.Get(); }
+    void OnClick() override;
 };
 
 }  // namespace kitchen

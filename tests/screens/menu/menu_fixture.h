@@ -1,12 +1,17 @@
 #pragma once
-// A schedule of salad days of given sizes, and the small widgets of the
-// menus made in code: animations that take a tenth of a second.
+// A schedule of salad days of given sizes, the small widgets of the menus
+// made in code (animations that take a tenth of a second), and the game's
+// interface over a restaurant double.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/register_all.h"
 #include "content/ui_art.h"
+#include "content/ui_templates.h"
+#include "core/game/game_manager.h"
+#include "core/level/autoplay/autoplay_finger.h"
 #include "core/recipes/recipe_manager.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"
@@ -15,8 +20,11 @@
 #include "engine/sdk/plovix.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/tweens/mtween_animation.h"
+#include "foundation/ui/gui_manager.h"
 #include "screens/menu/levels_progress_bar_item.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/finger.h"
+#include "tests/support/shop_catalog_double.h"
 
 namespace kitchen::testing {
 
@@ -75,12 +83,42 @@ public:
             if (event.Type() == "event" && event.data.value("name", "") == name) lines.push_back(event.Line());
         return lines;
     }
+    // The game's templates, the interface root, a shop catalogue of the
+    // test's own and a game whose restaurant is a T on its object.
+    template <class T>
+    T* StartGame() {
+        catalog = std::make_unique<ShopCatalogDouble>();
+        content::RegisterAll();
+        gui = engine::Instantiate(engine::Assets::Load<engine::GameObject>(content::kGuiRootPath))
+                  ->GetComponent<GUIManager>();
+        engine::GameObject* game = engine::GameObject::Create("Game");
+        game->SetActive(false);
+        T* restaurant = game->AddComponent<T>();
+        game->AddComponent<GameManager>()->restaurant = restaurant;
+        game->SetActive(true);
+        engine::Engine::Step();
+        return restaurant;
+    }
+    // A finger's tap on the middle of a UI element.
+    static void Tap(const engine::Component* on) {
+        const engine::Vector2 at = AutoplayFinger::ScreenPointOfUI(*engine::GetRectTransform(on->GetGameObject()));
+        Finger finger;
+        finger.Press(at);
+        finger.Release();
+    }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Step();
     }
 
 protected:
+    void TearDown() override {
+        catalog.reset();
+        EngineTest::TearDown();
+    }
+
     RecipeManager* schedule = nullptr;
+    std::unique_ptr<ShopCatalogDouble> catalog;
+    GUIManager* gui = nullptr;
 };
 
 }  // namespace kitchen::testing

@@ -53,24 +53,12 @@ class OrderScreenTest : public testing::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        catalog = std::make_unique<testing::ShopCatalogDouble>();
-        content::RegisterAll();
-        gui = engine::Instantiate(engine::Assets::Load<GameObject>(content::kGuiRootPath))->GetComponent<GUIManager>();
-        GameObject* game = GameObject::Create("Game");
-        game->SetActive(false);
-        restaurant = game->AddComponent<RecordingRestaurant>();
-        game->AddComponent<GameManager>()->restaurant = restaurant;
-        game->SetActive(true);
-        Engine::Step();
+        restaurant = StartGame<RecordingRestaurant>();
         CustomerScreenSettings::Instance()->useNewCustomerScreen = false;
         GameSettings::Instance()->showHubButton = true;
         StatisticsManager::Instance()->IsNewUser() = true;
         UseDays({3, 3});
         SetLevel(0);
-    }
-    void TearDown() override {
-        catalog.reset();
-        MenuFixture::TearDown();
     }
 
     // Shown as the restaurant shows it, the event allowed or not.
@@ -86,12 +74,6 @@ protected:
         Engine::RunUntil([&] { return gui->ScreenManager()->ActualScreen() != before.Get(); }, 120);
         Engine::RunFor(0.05);
         return dynamic_cast<CustomerScreen*>(gui->ScreenManager()->ActualScreen());
-    }
-    static void Tap(const engine::Component* on) {
-        const engine::Vector2 at = AutoplayFinger::ScreenPointOfUI(*engine::GetRectTransform(on->GetGameObject()));
-        testing::Finger finger;
-        finger.Press(at);
-        finger.Release();
     }
     std::vector<Popup*> Popups() const { return gui->PopupManager()->ActivePopups(); }
     Popup* Open(PopupType type) const {
@@ -111,8 +93,6 @@ protected:
         days->dayEventInfos = {fish};
     }
 
-    std::unique_ptr<testing::ShopCatalogDouble> catalog;
-    GUIManager* gui = nullptr;
     RecordingRestaurant* restaurant = nullptr;
 };
 

@@ -47,15 +47,7 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         ResultScreen::IsDayResultScreenShown = false;
-        catalog = std::make_unique<testing::ShopCatalogDouble>();
-        content::RegisterAll();
-        gui = engine::Instantiate(engine::Assets::Load<GameObject>(content::kGuiRootPath))->GetComponent<GUIManager>();
-        GameObject* game = GameObject::Create("Game");
-        game->SetActive(false);
-        restaurant = game->AddComponent<CountingRestaurant>();
-        game->AddComponent<GameManager>()->restaurant = restaurant;
-        game->SetActive(true);
-        Engine::Step();
+        restaurant = StartGame<CountingRestaurant>();
         restaurant->nextCustomers = 0;
 
         // Gems 10, 5 and 1 for very happy, happy and sad customers.
@@ -81,7 +73,6 @@ protected:
     }
     void TearDown() override {
         ResultScreen::IsDayResultScreenShown = false;
-        catalog.reset();
         MenuFixture::TearDown();
     }
 
@@ -94,12 +85,6 @@ protected:
     }
     // Waits for the buttons to come, as a player would.
     static void Settle() { Engine::RunFor(2.0); }
-    static void Tap(const engine::Component* on) {
-        const engine::Vector2 at = AutoplayFinger::ScreenPointOfUI(*engine::GetRectTransform(on->GetGameObject()));
-        testing::Finger finger;
-        finger.Press(at);
-        finger.Release();
-    }
     static int Gems() { return StatisticsManager::Instance()->GemsCount().Value(); }
     static int Level() { return StatisticsManager::Instance()->CurrentLevelNumber().Value(); }
     static int Calls(const char* name) { return Plovix::recorder().CallCount(name); }
@@ -114,8 +99,6 @@ protected:
         Plovix::setSettings(settings);
     }
 
-    std::unique_ptr<testing::ShopCatalogDouble> catalog;
-    GUIManager* gui = nullptr;
     CountingRestaurant* restaurant = nullptr;
 };
 
