@@ -227,6 +227,18 @@ TEST_F(EventDayResultTest, AWatchedAdPaysThePackAndTheEarningsWithInputBackOnlyO
     EXPECT_EQ(Calls("showInterstitial"), 0);
 }
 
+TEST_F(EventDayResultTest, ACreditThatLandsAfterTheScreenIsGoneStillPays) {
+    auto* screen = Show<DayResultScreenEvent>(ScreenType::DayResultEvent);
+    Settle();
+    Tap(screen->noButton.Get());
+    ASSERT_TRUE(screen->HasLedOn());
+    engine::DestroyImmediate(screen->GetGameObject());
+    Engine::RunFor(3.0);
+    EXPECT_EQ(Gems(), 16);
+    EXPECT_TRUE(gui->InputHolders().empty());
+    EXPECT_EQ(Level(), 2) << "what was to follow the screen went with it";
+}
+
 TEST_F(EventDayResultTest, NoPaysOnlyTheEarnings) {
     auto* screen = Show<DayResultScreenEvent>(ScreenType::DayResultEvent);
     Settle();
