@@ -7,7 +7,6 @@
 #include "core/level/level.h"
 #include "core/level/level_stage.h"
 #include "engine/core/find_objects.h"
-#include "screens/menu/current_day.h"
 #include "world/customers/customer_controller.h"
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
@@ -119,12 +118,6 @@ void PlainResultScreen::OnNextClick() {
     if (auto* customers = engine::FindObjectOfType<CustomerController>()) {
         if (Customer* customer = customers->CurrentCustomer()) customer->HideRecipeCommentEmoji();
         customers->HideCustomer(false, nullptr);
-    }
-    // After the day's last recipe the day's result comes first; it leads on.
-    if (const CurrentDay day = CurrentDay::Get(true); day.IsLastOrder()) {
-        GUIManager::ShowScreen(day.event ? CustomUI::ScreenType::DayResultEvent : CustomUI::ScreenType::DayResult,
-                               nullptr, nullptr);
-        return;
     }
     game->CreateNextLevel();
 }

@@ -135,12 +135,7 @@ TEST_F(CustomersDayTest, TwoDaysOfGuestsShowTheirOrdersEatReactAndThePrizeCustom
         },
         3000));
     EXPECT_EQ(player->Failures(), 0);
-    // A line per level, and one per day's end after its third.
-    std::vector<std::string> levelLines, dayLines;
-    for (const std::string& line : player->Lines())
-        (line.rfind("day ", 0) == 0 ? dayLines : levelLines).push_back(line);
-    ASSERT_EQ(levelLines.size(), 7u);
-    EXPECT_EQ(dayLines.size(), 2u);
+    ASSERT_EQ(player->Lines().size(), 7u);
 
     // Levels 1 to 6, the prize customer after level 6, then level 7 and the eighth order.
     EXPECT_TRUE(screens.count(ScreenType::RewardCustomer));
@@ -156,7 +151,7 @@ TEST_F(CustomersDayTest, TwoDaysOfGuestsShowTheirOrdersEatReactAndThePrizeCustom
         EXPECT_TRUE(order.bubbleHiddenWhileCooking);
         EXPECT_TRUE(order.ate) << "the dish of the last stage is eaten";
         const size_t level = i < 6 ? i : i - 1;
-        const std::string& line = levelLines[level];
+        const std::string& line = player->Lines()[level];
         const size_t at = line.find(" | reaction ");
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_NE(line.find(" | customer Default"), std::string::npos) << line;
