@@ -307,6 +307,8 @@ std::string FridgeContainerPath(const FridgeContainerKind& kind) {
     return "fridge/containers/" + name + (kind.size.x >= 2 ? "_wide" : "");
 }
 
+void BuildFridgeCompartment(GameObject& root, const FridgeContainerKind& kind) { BuildCompartment(root, kind); }
+
 std::string SpecialFridgeContainerPath(SpecialFridgeType type) {
     return "fridge/special/" + SnakeCase(EnumToString(type));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/recipes/ingredient_type.h"
+#include "engine/core/game_object.h"
 #include "stations/ingredients/fridge/kinds/fridge_container_kind.h"
 #include "stations/ingredients/fridge/kinds/special_fridge_type.h"
 
@@ -22,6 +23,9 @@ inline constexpr int kFridgeCellsByZ = 3;
 // none), with "_wide" for a compartment two cells wide: the paths the
 // resource table names.
 std::string FridgeContainerPath(const FridgeContainerKind& kind);
+// Builds an ordinary compartment of the kind on root, with its ingredients
+// and cover, as the compartment templates are built.
+void BuildFridgeCompartment(engine::GameObject& root, const FridgeContainerKind& kind);
 std::string SpecialFridgeContainerPath(SpecialFridgeType type);
 // The ingredient a special compartment of the kind offers.
 IngredientType SpecialFridgeIngredient(SpecialFridgeType type);

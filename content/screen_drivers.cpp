@@ -5,7 +5,9 @@
 #include "screens/menu/customer_screen_driver.h"
 #include "screens/results/day_result_driver.h"
 #include "screens/results/plain_result_screen_driver.h"
-#include "screens/rewards/plain_reward_screen_driver.h"
+#include "screens/rewards/get_ingredient_screen_driver.h"
+#include "screens/rewards/reward_customer_screen_driver.h"
+#include "screens/rewards/reward_ingredients_screen_driver.h"
 #include "world/hubs/new_location_screen_driver.h"
 #include "world/showdown/boss_screen_drivers.h"
 
@@ -17,7 +19,9 @@ void RegisterAllScreenDrivers() {
     RegisterCustomerScreenScreenDriver();
     RegisterPlainResultScreenDriver();
     RegisterDayResultScreenDriver();
-    RegisterPlainRewardScreenDriver();
+    RegisterRewardCustomerScreenDriver();
+    RegisterRewardIngredientsScreenDriver();
+    RegisterGetIngredientScreenDriver();
     RegisterBossScreenDrivers();
     RegisterNewLocationScreenDriver();
     RegisterShopScreenDriver();

@@ -31,7 +31,9 @@
 #include "foundation/tweens/mtween_animation.h"
 #include "foundation/tweens/mtween_canvas_group.h"
 #include "foundation/tweens/mtween_ui_scale.h"
+#include "engine/physics/layer_mask.h"
 #include "foundation/ui/gui_manager.h"
+#include "foundation/ui/widgets/ui_layer_camera.h"
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
 #include "foundation/ui/widgets/ui_collect_effect.h"
@@ -217,10 +219,12 @@ void BuildGuiRoot(GameObject& root) {
     gui->eventSystems = events->AddComponent<engine::EventSystem>();
     gui->guiCamera = GameObject::Create("GuiCamera", root.GetTransform())->AddComponent<engine::Camera>();
     // The interface's camera draws over the kitchen's, keeping its picture,
-    // and shows none of the kitchen's own objects.
+    // and shows none of the kitchen's own objects: only the 3D previews the
+    // screens put on the layer "UI", framed over the overlay's pixels.
     gui->guiCamera->clearFlags = engine::CameraClearFlags::Depth;
     gui->guiCamera->depth = 1.0f;
-    gui->guiCamera->cullingMask = 0;
+    gui->guiCamera->cullingMask = 1 << engine::LayerMask::NameToLayer("UI");
+    gui->guiCamera->GetGameObject()->AddComponent<UILayerCamera>();
 
     GameObject* canvasObject = GameObject::Create("Canvas", root.GetTransform());
     canvasObject->AddComponent<engine::RectTransform>();

@@ -4,12 +4,12 @@
 
 namespace kitchen {
 
-// Taps continue on the prize and ingredient customers' screen.
-class PlainRewardScreenDriver : public ScreenDriver {
+// Plays the ingredient pick screen as RewardScreenAutoplay does.
+class GetIngredientScreenDriver : public ScreenDriver {
 public:
     engine::Routine Play(engine::Component& shown, AutoplayContext& context) override;
 };
 
-void RegisterPlainRewardScreenDriver();
+void RegisterGetIngredientScreenDriver();
 
 }  // namespace kitchen
