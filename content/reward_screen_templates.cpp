@@ -60,6 +60,8 @@ Quenth::MBTweenAnimation* Flip(GameObject& owner, engine::Transform* back) {
     fold->startScale = Vector3(1.0f);
     fold->endScale = Vector3(0.0f, 1.0f, 1.0f);
     fold->duration = 0.4f;
+    // Enabled, a tween plays when the card appears; the flip plays on opening.
+    fold->SetEnabled(false);
     flip->SetTweens({{fold, 0.0f, false}});
     return flip;
 }

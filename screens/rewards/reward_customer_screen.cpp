@@ -86,7 +86,7 @@ void RewardCustomerScreen::ShowStart() {
         copy->SetActive(true);
         auto* card = copy->GetComponent<RewardCustomerScreenButton>();
         card->Initialize(reward);
-        card->Show(true, nullptr);
+        card->Hide(true, nullptr);
         engine::Ref<RewardCustomerScreenButton> ref(card);
         card->Show(false, [this, ref] {
             if (RewardCustomerScreenButton* shown = ref.Get())
