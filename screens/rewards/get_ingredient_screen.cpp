@@ -72,7 +72,12 @@ void GetIngredientScreen::ShowStart() {
             .Subscribe([this, ref] {
                 GetIngredientsScreenButton* shown = ref.Get();
                 if (!shown || closing) return;
-                shown->ShowFree();
+                // An offer that comes in after the free pick is an ad offer
+                // at once: the free pick is made once a showing.
+                if (_isFreeIngredientReceived)
+                    shown->ShowAds();
+                else
+                    shown->ShowFree();
                 shown->Click([this](GetIngredientsScreenButton* b, State state) { OnOfferClick(b, state); });
             })
             .AddTo(this);
@@ -151,16 +156,9 @@ void GetIngredientScreen::AdCollectionStep(size_t index) {
 }
 
 engine::Routine GetIngredientScreen::FlyIngredients(size_t index, bool withStartDelay) {
-    if (withStartDelay) co_await engine::WaitForSeconds{ingredientsFlyStartDelay};
-    const IngredientOfferPreview preview = previews[index];
-    for (size_t i = 0; i < preview.ingredients.size(); ++i) {
-        if (engine::Transform* ingredient = preview.ingredients[i].Get()) {
-            ingredient->SetParent(GetTransform(), true);
-            engine::Transform* target = ingredientsFlyTarget ? ingredientsFlyTarget.Get() : GetTransform();
-            StartCoroutine(ingredientsFlyAnimation.Fly(preview.ingredients[i], target->GetPosition()));
-        }
-        if (i + 1 < preview.ingredients.size()) co_await engine::WaitForSeconds{ingredientsFlyIntermediateDelay};
-    }
+    co_await ingredient_offers::FlyOut(*this, previews[index], ingredientsFlyAnimation, ingredientsFlyTarget,
+                                       withStartDelay ? ingredientsFlyStartDelay : 0.0f,
+                                       ingredientsFlyIntermediateDelay);
 }
 
 void GetIngredientScreen::ShowCloseButtonAfterDelay() {

@@ -35,4 +35,17 @@ void StopPremiumParticles(const IngredientOfferPreview& preview) {
         particles->Stop();
 }
 
+engine::Routine FlyOut(engine::Component& owner, IngredientOfferPreview preview, FlyAnimation flight,
+                       engine::Ref<engine::Transform> target, float startDelay, float between) {
+    if (startDelay > 0.0f) co_await engine::WaitForSeconds{startDelay};
+    for (size_t i = 0; i < preview.ingredients.size(); ++i) {
+        if (engine::Transform* ingredient = preview.ingredients[i].Get()) {
+            ingredient->SetParent(owner.GetTransform(), true);
+            engine::Transform* to = target ? target.Get() : owner.GetTransform();
+            owner.StartCoroutine(flight.Fly(preview.ingredients[i], to->GetPosition()));
+        }
+        if (i + 1 < preview.ingredients.size()) co_await engine::WaitForSeconds{between};
+    }
+}
+
 }  // namespace kitchen::ingredient_offers

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "economy/rewards/reward_ingredients_infos.h"
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "screens/rewards/fly_animation.h"
 #include "screens/rewards/ingredient_offer_preview.h"
 
 namespace kitchen::ingredient_offers {
@@ -17,5 +20,10 @@ bool IsAlreadyOpen(const RewardIngredientsCostInfo& offer);
 void CountCollection();
 // Stops the particles of the compartment's "PremiumRoot2".
 void StopPremiumParticles(const IngredientOfferPreview& preview);
+// After startDelay, sends the offer's ingredients one by one (between apart)
+// to where target is, each re-parented to owner, whose routines they are;
+// ends when the last has started.
+engine::Routine FlyOut(engine::Component& owner, IngredientOfferPreview preview, FlyAnimation flight,
+                       engine::Ref<engine::Transform> target, float startDelay, float between);
 
 }  // namespace kitchen::ingredient_offers

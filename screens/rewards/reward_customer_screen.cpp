@@ -87,10 +87,16 @@ void RewardCustomerScreen::ShowStart() {
         auto* card = copy->GetComponent<RewardCustomerScreenButton>();
         card->Initialize(reward);
         card->Hide(true, nullptr);
+        // A tap before the screen listens would spend the card's button for
+        // nothing: it takes taps once the card has come in.
+        if (engine::Button* button = card->defaultButton.Get()) button->interactable = false;
         engine::Ref<RewardCustomerScreenButton> ref(card);
         card->Show(false, [this, ref] {
-            if (RewardCustomerScreenButton* shown = ref.Get())
-                shown->onClickEvent.AddListener([this, ref] { OnCardClick(ref.Get()); }, this);
+            RewardCustomerScreenButton* shown = ref.Get();
+            if (!shown) return;
+            shown->onClickEvent.AddListener([this, ref] { OnCardClick(ref.Get()); }, this);
+            if (engine::Button* button = shown->defaultButton.Get())
+                button->interactable = currentIndex == 0 && !shown->IsOpened();
         });
         _rewardCustomerScreenButtons.push_back(ref);
     }

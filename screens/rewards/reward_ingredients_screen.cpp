@@ -148,17 +148,10 @@ void RewardIngredientsScreen::CollectionStep(size_t index) {
 }
 
 engine::Routine RewardIngredientsScreen::FlyIngredients(size_t index) {
-    co_await engine::WaitForSeconds{ingredientsFlyStartDelay};
     const IngredientOfferPreview preview = previews[index];
-    for (size_t i = 0; i < preview.ingredients.size(); ++i) {
-        engine::Transform* ingredient = preview.ingredients[i].Get();
-        if (ingredient) {
-            ingredient->SetParent(GetTransform(), true);
-            engine::Transform* target = ingredientsFlyTarget ? ingredientsFlyTarget.Get() : GetTransform();
-            StartCoroutine(ingredientsFlyAnimation.Fly(preview.ingredients[i], target->GetPosition()));
-        }
-        if (i + 1 < preview.ingredients.size()) co_await engine::WaitForSeconds{ingredientsFlyIntermediateDelay};
-    }
+    co_await ingredient_offers::FlyOut(*this, preview, ingredientsFlyAnimation, ingredientsFlyTarget,
+                                       ingredientsFlyStartDelay, ingredientsFlyIntermediateDelay);
+    // An offer without ingredients keeps its compartment open.
     if (preview.ingredients.empty()) co_return;
     co_await engine::WaitForSeconds{fridgeContainerCloseDelay};
     if (FridgeContainer* container = preview.fridgeContainer.Get()) container->PlayCoverAnimation(true, false);

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "content/ui_templates.h"
+#include "engine/core/assets.h"
 #include "tests/screens/rewards/ingredient_offers_fixture.h"
 
 namespace kitchen {
@@ -72,6 +74,25 @@ TEST_F(IngredientPickScreenTest, ThreeCollectionsCloseTheScreenWithTheTutorialSt
     EXPECT_EQ(Calls("eventName:tutor_step eventParam1:13 ").size(), 1u);
     EXPECT_TRUE(Calls("eventName:item_lose").empty());
     EXPECT_TRUE(Calls("TrackSoft").empty());
+}
+
+// A quick player picks before the other offers have come in: they come in
+// as ad offers, never as a second free pick.
+TEST_F(IngredientPickScreenTest, OffersComingInAfterTheFreePickAreAdOffers) {
+    auto* authored = engine::Assets::Load<engine::GameObject>(content::ScreenPath(ScreenType::GetIngredientScreen));
+    ASSERT_NE(authored, nullptr);
+    authored->GetComponent<GetIngredientScreen>()->showDelayBetweenButtons = 1.0f;
+    auto* screen = Show<GetIngredientScreen>(ScreenType::GetIngredientScreen);
+    ASSERT_NE(screen, nullptr);
+    StepSeconds(0.6f);
+    Tap(Offer(screen, 0)->freeButton.Get());
+    ASSERT_TRUE(screen->IsFreeIngredientReceived());
+    EXPECT_LT(Offer(screen, 2)->freeButton->GetTransform()->GetLocalScale().x, 1.0f) << "not in yet";
+    StepSeconds(2.5f);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(Offer(screen, i)->CurrentButtonState(), State::Ads) << i;
+        EXPECT_FALSE(Clickable(Offer(screen, i)->freeButton.Get())) << i;
+    }
 }
 
 TEST_F(IngredientPickScreenTest, WithNothingToPickTheCloseButtonStillComes) {

@@ -13,6 +13,7 @@ class IngredientOffersTest : public RewardScreenTest {
 protected:
     void SetUp() override {
         RewardScreenTest::SetUp();
+        locked.clear();
         for (IngredientShopItem* item : ShopManager::Instance()->IngredientsShopItems())
             if (!item->IsOpen() && locked.size() < 3) locked.push_back(item);
         ASSERT_EQ(locked.size(), 3u);

@@ -171,6 +171,19 @@ TEST_F(PrizeScreenTest, TheCloseButtonComesAfterTheFirstOpeningAndClosingReports
     EXPECT_EQ(Calls("TrackClick  screen:close element:reward_customer_screen").size(), 1u);
 }
 
+// A card takes no tap before the screen listens to it, so an early tap
+// never spends its free opening.
+TEST_F(PrizeScreenTest, ACardTakesTapsOnceItHasComeIn) {
+    auto* screen = Show<RewardCustomerScreen>(ScreenType::RewardCustomer);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->Cards().size(), 3u);
+    EXPECT_FALSE(Card(screen, 0)->defaultButton->IsInteractable());
+    Step(30);
+    EXPECT_TRUE(Card(screen, 0)->defaultButton->IsInteractable());
+    Open(screen, 0);
+    EXPECT_TRUE(Card(screen, 0)->IsOpened());
+}
+
 TEST_F(PrizeScreenTest, WithNothingToDrawTheCloseButtonStillComes) {
     RewardCustomerManager::Instance()->customerRewardSettingsInfo.settings.clear();
     RewardCustomerScreen* screen = ShowScreen();
