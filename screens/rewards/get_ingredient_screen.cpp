@@ -59,12 +59,8 @@ void GetIngredientScreen::ShowStart() {
         if (FridgeContainer* container = preview.fridgeContainer.Get())
             container->SwitchPremium(FridgeContainer::PremiumType::New, true, true);
         previews.push_back(preview);
-        if (!prototype) continue;
-        engine::Transform* parent = layout && layout->horizontalLayoutGroup ? layout->horizontalLayoutGroup.Get()
-                                                                             : GetTransform();
-        engine::GameObject* copy = engine::Instantiate(prototype->GetGameObject(), parent);
-        copy->SetActive(true);
-        auto* offer = copy->GetComponent<GetIngredientsScreenButton>();
+        auto* offer = CreateOfferButton(prototype, layout, GetTransform());
+        if (!offer) continue;
         offer->Initialize(offers[i], static_cast<int>(i));
         engine::Ref<GetIngredientsScreenButton> ref(offer);
         _rewardCustomerScreenButtons.push_back(ref);

@@ -22,6 +22,18 @@ struct RewardIngredientsScreenIngredientTransformInfo {
 const RewardIngredientsScreenIngredientTransformInfo* FindLayout(
     const std::vector<RewardIngredientsScreenIngredientTransformInfo>& layouts, size_t offers);
 
+// An active copy of an offer button template under the layout's row, or
+// under fallback without one; none without a template.
+template <class Button>
+Button* CreateOfferButton(const Button* prototype, const RewardIngredientsScreenIngredientTransformInfo* layout,
+                          engine::Transform* fallback) {
+    if (!prototype) return nullptr;
+    engine::Transform* parent = layout && layout->horizontalLayoutGroup ? layout->horizontalLayoutGroup.Get() : fallback;
+    engine::GameObject* copy = engine::Instantiate(prototype->GetGameObject(), parent);
+    copy->SetActive(true);
+    return copy->GetComponent<Button>();
+}
+
 // An offered ingredient's 3D compartment on the screen.
 struct IngredientOfferPreview {
     engine::Ref<engine::GameObject> preview;

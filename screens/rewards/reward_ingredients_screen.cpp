@@ -66,12 +66,8 @@ void RewardIngredientsScreen::ShowStart() {
         if (FridgeContainer* container = preview.fridgeContainer.Get())
             container->SwitchPremium(FridgeContainer::PremiumType::Default, last, true);
         previews.push_back(preview);
-        if (!prototype) continue;
-        engine::Transform* parent = layout && layout->horizontalLayoutGroup ? layout->horizontalLayoutGroup.Get()
-                                                                             : GetTransform();
-        engine::GameObject* copy = engine::Instantiate(prototype->GetGameObject(), parent);
-        copy->SetActive(true);
-        auto* offer = copy->GetComponent<RewardIngredientsScreenButton>();
+        auto* offer = CreateOfferButton(prototype, layout, GetTransform());
+        if (!offer) continue;
         offer->Initialize(offers[i], static_cast<int>(i));
         offer->SetIsRewarded(last);
         engine::Ref<RewardIngredientsScreenButton> ref(offer);
