@@ -135,7 +135,13 @@ TEST_F(CustomersDayTest, TwoDaysOfGuestsShowTheirOrdersEatReactAndThePrizeCustom
         },
         3000));
     EXPECT_EQ(player->Failures(), 0);
-    ASSERT_EQ(player->Lines().size(), 7u);
+    // Seven level lines, and the prize customer's own line after the sixth.
+    std::vector<std::string> levelLines;
+    for (const std::string& line : player->Lines())
+        if (line.rfind("level ", 0) == 0) levelLines.push_back(line);
+    ASSERT_EQ(levelLines.size(), 7u);
+    ASSERT_EQ(player->Lines().size(), 8u);
+    EXPECT_EQ(player->Lines()[6].rfind("reward customer | screen RewardCustomer | ", 0), 0u) << player->Lines()[6];
 
     // Levels 1 to 6, the prize customer after level 6, then level 7 and the eighth order.
     EXPECT_TRUE(screens.count(ScreenType::RewardCustomer));
@@ -151,7 +157,7 @@ TEST_F(CustomersDayTest, TwoDaysOfGuestsShowTheirOrdersEatReactAndThePrizeCustom
         EXPECT_TRUE(order.bubbleHiddenWhileCooking);
         EXPECT_TRUE(order.ate) << "the dish of the last stage is eaten";
         const size_t level = i < 6 ? i : i - 1;
-        const std::string& line = player->Lines()[level];
+        const std::string& line = levelLines[level];
         const size_t at = line.find(" | reaction ");
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_NE(line.find(" | customer Default"), std::string::npos) << line;

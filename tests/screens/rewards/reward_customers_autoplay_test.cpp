@@ -53,13 +53,13 @@ TEST_F(RewardCustomersAutoplayTest, EachRewardCustomerIsPlayedAndTheNextOrderFol
         player->levels = 1;
         for (int i = 0; i < 60 * 600 && !player->IsDone(); ++i) Step();
         ASSERT_TRUE(player->IsDone());
-        EXPECT_EQ(player->Failures(), 0) << (player->Lines().empty() ? "" : player->Lines()[0]);
-        ASSERT_EQ(player->RewardLines().size(), 1u);
-        const std::string& line = player->RewardLines()[0];
+        EXPECT_EQ(player->Failures(), 0) << (player->Lines().empty() ? "" : player->Lines().back());
+        // The reward customer's own line, then the level's.
+        ASSERT_EQ(player->Lines().size(), 2u);
+        const std::string& line = player->Lines()[0];
         EXPECT_EQ(line.rfind(std::string("reward customer | screen ") + c.screen + " | rewards ", 0), 0u) << line;
         EXPECT_EQ(line.find("rewards none"), std::string::npos) << "something was taken: " << line;
-        ASSERT_EQ(player->Lines().size(), 1u);
-        EXPECT_EQ(player->Lines()[0].rfind("level 1 | ", 0), 0u) << player->Lines()[0];
+        EXPECT_EQ(player->Lines()[1].rfind("level 1 | ", 0), 0u) << player->Lines()[1];
         if (!c.prize) {
             EXPECT_GE(ShopManager::Instance()->RewardIngredientsData().IngredientBuyIndex().Value(), 1);
             EXPECT_TRUE(locked[0]->IsOpen());
