@@ -255,6 +255,27 @@ T* BuildPlainBubble(GameObject& root, const Color& color, const char* badge, con
     return root.AddComponent<T>();
 }
 
+// The comment bubble: a line of text for the reaction, popping in and out.
+void BuildCommentBubble(GameObject& root) {
+    GameObject* panel = BubbleFrame(root, Vector2(300.0f, 120.0f), Color::White);
+    auto* bubble = root.AddComponent<RecipeCommentEmoji>();
+    const std::pair<CustomerReactionType, const char*> reactions[] = {
+        {CustomerReactionType::VeryHappy, "comment_very_happy"},
+        {CustomerReactionType::Happy, "comment_happy"},
+        {CustomerReactionType::Sad, "comment_sad"},
+        {CustomerReactionType::VerySad, "comment_very_sad"},
+    };
+    for (const auto& [reaction, key] : reactions) {
+        engine::Text* label = Label(*panel, EnumToString(reaction), Vector2(270.0f, 100.0f), Vector2(0.0f), 26.0f, kInk);
+        label->GetGameObject()->SetActive(false);
+        bubble->commentInfos.push_back({reaction, {std::string(key) + "_1", std::string(key) + "_2"}, label});
+    }
+    auto* panelRect = panel->GetComponent<engine::RectTransform>();
+    bubble->showAnimation = UIScaleAnimation(root, "Show", panelRect, 0.0f, 1.0f, 0.25f);
+    bubble->hideAnimation = UIScaleAnimation(root, "Hide", panelRect, 1.0f, 0.0f, 0.2f);
+    panelRect->SetLocalScale(Vector3(0.0f));
+}
+
 // --- The customer.
 
 Customer::FoodAnimationInfo Meal(const char* state, std::vector<Customer::AnimationInfo> steps) {
@@ -485,7 +506,7 @@ void RegisterCustomerArt() {
         BuildPlainBubble<RewardCustomerEmoji>(root, Color::White, "BasketCircle", Color(0.4f, 0.8f, 0.35f));
     });
     engine::Assets::RegisterTemplate(kCommentBubblePath, [](GameObject& root) {
-        BuildPlainBubble<RecipeCommentEmoji>(root, Color::White, "CommentCircle", Color(1.0f, 0.8f, 0.2f));
+        BuildCommentBubble(root);
     });
     engine::Assets::RegisterTemplate(kCustomerTemplatePath, [](GameObject& root) { ConfigureCustomer(root); });
     engine::Assets::RegisterTemplate(kRewardCustomerTemplatePath, BuildRewardCustomer);

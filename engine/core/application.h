@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
 
@@ -28,6 +30,14 @@ public:
 
     // The application's version, as the build names it.
     static const std::string& Version();
+    // The store's identifier of the application.
+    static const std::string& Identifier();
+    static void SetIdentifier(std::string identifier);
+    // Hands the address to the platform. Headless nothing opens; every
+    // address asked for is recorded, oldest first, until ClearOpenedURLs.
+    static void OpenURL(std::string_view url);
+    static const std::vector<std::string>& OpenedURLs();
+    static void ClearOpenedURLs();
 };
 
 }  // namespace engine

@@ -68,6 +68,69 @@ std::vector<Vector3> Spline::SampledPoints() const {
     return out;
 }
 
+float Spline::Length() const {
+    const std::vector<Vector3> p = SampledPoints();
+    float length = 0.0f;
+    for (size_t i = 1; i < p.size(); ++i) length += math::Distance(p[i - 1], p[i]);
+    return length;
+}
+
+namespace {
+
+// The point at distance along the polyline, and the index of the sample
+// that starts its segment.
+Vector3 AlongPolyline(const std::vector<Vector3>& p, float distance, size_t& segment) {
+    segment = 0;
+    if (p.empty()) return Vector3(0.0f);
+    float walked = 0.0f;
+    for (size_t i = 1; i < p.size(); ++i) {
+        const float step = math::Distance(p[i - 1], p[i]);
+        if (walked + step >= distance && step > 0.0f) {
+            segment = i - 1;
+            return p[i - 1] + (p[i] - p[i - 1]) * ((distance - walked) / step);
+        }
+        walked += step;
+    }
+    segment = p.size() - 1;
+    return p.back();
+}
+
+}  // namespace
+
+Vector3 Spline::PointAtFraction(float fraction) const {
+    const std::vector<Vector3> p = SampledPoints();
+    float length = 0.0f;
+    for (size_t i = 1; i < p.size(); ++i) length += math::Distance(p[i - 1], p[i]);
+    size_t segment = 0;
+    return AlongPolyline(p, std::clamp(fraction, 0.0f, 1.0f) * length, segment);
+}
+
+std::vector<Vector3> Spline::LocalPointsBetween(float from, float to) const {
+    const std::vector<Vector3> p = SampledPoints();
+    from = std::clamp(from, 0.0f, 1.0f);
+    to = std::clamp(to, 0.0f, 1.0f);
+    std::vector<Vector3> out;
+    if (p.size() < 2 || to <= from) return out;
+    float length = 0.0f;
+    for (size_t i = 1; i < p.size(); ++i) length += math::Distance(p[i - 1], p[i]);
+    size_t first = 0, last = 0;
+    const Vector3 start = AlongPolyline(p, from * length, first);
+    const Vector3 end = AlongPolyline(p, to * length, last);
+    out.push_back(start);
+    for (size_t i = first + 1; i <= last && i < p.size(); ++i) out.push_back(p[i]);
+    if (out.back() != end) out.push_back(end);
+    const Transform* self = GetTransform();
+    for (Vector3& point : out) point = self->InverseTransformPoint(point);
+    return out;
+}
+
+void Spline::SetClipRange(float from, float to) {
+    if (from == clipFrom_ && to == clipTo_) return;
+    clipFrom_ = from;
+    clipTo_ = to;
+    run_.dirty = true;
+}
+
 void Spline::Rebuild() {
     run_.dirty = false;
     run_.builtFrom = WorldPoints();
@@ -80,11 +143,37 @@ void Spline::Rebuild() {
         filter->SetSharedMesh(mesh);
     }
     mesh->Clear();
-    const std::vector<Vector3> world = SampledPoints();
-    if (world.size() < 2) return;
-    Transform* self = GetTransform();
-    std::vector<Vector3> centres;
-    for (const Vector3& w : world) centres.push_back(self->InverseTransformPoint(w));
+    const std::vector<Vector3> centres = LocalPointsBetween(clipFrom_, clipTo_);
+    if (centres.size() < 2) return;
+    if (shape == Shape::Strip)
+        BuildStrip(centres, *mesh);
+    else
+        BuildTube(centres, *mesh);
+    mesh->RecalculateBounds();
+}
+
+void Spline::BuildStrip(const std::vector<Vector3>& centres, Mesh& mesh) const {
+    std::vector<Vector3> vertices, normals;
+    std::vector<int> triangles;
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const Vector3 ahead = centres[std::min(i + 1, centres.size() - 1)] - centres[i > 0 ? i - 1 : 0];
+        const Vector3 dir = math::Magnitude(ahead) > 1e-6f ? math::Normalize(ahead) : Vector3(1, 0, 0);
+        // Square to the path within the x-y plane; the strip faces -z.
+        const Vector3 side(-dir.y, dir.x, 0.0f);
+        vertices.push_back(centres[i] + side * radius);
+        vertices.push_back(centres[i] - side * radius);
+        normals.insert(normals.end(), 2, Vector3(0, 0, -1));
+    }
+    for (int i = 0; i + 1 < static_cast<int>(centres.size()); ++i) {
+        const int a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        triangles.insert(triangles.end(), {a, c, b, b, c, d});
+    }
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetNormals(std::move(normals));
+    mesh.SetTriangles(std::move(triangles));
+}
+
+void Spline::BuildTube(const std::vector<Vector3>& centres, Mesh& mesh) const {
     const int n = std::max(3, sides);
     std::vector<Vector3> vertices, normals;
     std::vector<int> triangles;
@@ -108,10 +197,9 @@ void Spline::Rebuild() {
             const int a = i * n + k, b = i * n + (k + 1) % n, c = a + n, d = b + n;
             triangles.insert(triangles.end(), {a, c, b, b, c, d});
         }
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateBounds();
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetNormals(std::move(normals));
+    mesh.SetTriangles(std::move(triangles));
 }
 
 void Spline::LateUpdate() {

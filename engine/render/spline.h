@@ -11,15 +11,21 @@ namespace engine {
 
 class Transform;
 
-// A line drawn as a smooth tube through control points that are appended
-// and removed at run time. Each point is a transform (it may move, as a
-// falling drop does); the tube goes through them in order, a Catmull-Rom
-// curve between neighbours, and is rebuilt in the spline's own space, into
-// the mesh of its object's MeshFilter, at the end of a frame in which a
-// point was added, removed or moved. Fewer than two points draw nothing.
+// A path through control points that are appended and removed at run time,
+// drawn as a smooth tube or as a flat strip. Each point is a transform (it
+// may move, as a falling drop does); the path goes through them in order, a
+// Catmull-Rom curve between neighbours. The shape is extruded over the
+// visible range [clipFrom, clipTo] (fractions of the path's length) and
+// rebuilt in the spline's own space, into the mesh of its object's
+// MeshFilter, at the end of a frame in which a point was added, removed or
+// moved or the range changed. Fewer than two points draw nothing.
 class Spline : public Component {
 public:
-    // Authored look.
+    enum class Shape { Tube, Strip };
+
+    // Authored look: a tube of this radius, or a strip in the spline's own
+    // x-y plane this many units either side of the path.
+    Shape shape = Shape::Tube;
     float radius = 0.05f;
     // Curve steps between two points and corners of the tube's ring.
     int stepsPerSegment = 4;
@@ -33,6 +39,18 @@ public:
     int ControlPointsCount() const { return static_cast<int>(ControlPoints().size()); }
     // The curve through the points at the spline's resolution, world space.
     std::vector<Vector3> SampledPoints() const;
+    // The path's length in world units.
+    float Length() const;
+    // The point at that fraction of the length (clamped to 0..1), world
+    // space; the first point's place for a path of one point.
+    Vector3 PointAtFraction(float fraction) const;
+    // The sampled path cut to [from, to], in the spline's own space.
+    std::vector<Vector3> LocalPointsBetween(float from, float to) const;
+
+    // The visible range, fractions of the length.
+    float ClipFrom() const { return clipFrom_; }
+    float ClipTo() const { return clipTo_; }
+    void SetClipRange(float from, float to);
     // Builds the tube now.
     void Rebuild();
 
@@ -42,6 +60,11 @@ protected:
 
 private:
     std::vector<Vector3> WorldPoints() const;
+    void BuildTube(const std::vector<Vector3>& centres, Mesh& mesh) const;
+    void BuildStrip(const std::vector<Vector3>& centres, Mesh& mesh) const;
+
+    float clipFrom_ = 0.0f;
+    float clipTo_ = 1.0f;
 
     // Run-time: a clone starts without points or a mesh of its own.
     struct Run {

@@ -15,7 +15,5 @@ void Switch(engine::Component* panel, bool active, const std::function<void()>& 
 
 void RewardCustomerEmoji::Show(std::function<void()> callback) { Switch(this, true, callback); }
 void RewardCustomerEmoji::Hide(std::function<void()> callback) { Switch(this, false, callback); }
-void RecipeCommentEmoji::Show(bool, bool, std::function<void()> callback) { Switch(this, true, callback); }
-void RecipeCommentEmoji::Hide(bool, bool, std::function<void()> callback) { Switch(this, false, callback); }
 
 }  // namespace kitchen
