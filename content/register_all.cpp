@@ -17,6 +17,7 @@
 #include "content/level_templates.h"
 #include "content/menu_templates.h"
 #include "content/oven_templates.h"
+#include "content/result_screen_templates.h"
 #include "content/reward_screen_templates.h"
 #include "content/shop_templates.h"
 #include "content/showdown_templates.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     RegisterCustomerArt();
     RegisterCookArt();
     RegisterRewardScreenTemplates();
+    RegisterResultScreenTemplates();
     RegisterShowdownTemplates();
     RegisterFryingPanTemplates();
     RegisterCuttingStageTemplates();
