@@ -87,6 +87,8 @@ protected:
             item->emoji = MakeBubble<RecipeFeedbackEmoji>(&root, "Emoji");
             item->premiumEmoji = MakeBubble<PremiumRecipeFeedbackEmoji>(&root, "Premium");
         });
+        correct = NamedSprite("correct");
+        incorrect = NamedSprite("incorrect");
         controller = std::make_unique<LevelStageRatingController>();
         controller->negativeRatingInfos = {{N::Cutting, 1.0f}, {N::MissedIngredients, 5.0f}};
         auto* go = GameObject::Create("Feedback");
@@ -112,8 +114,8 @@ protected:
         return rating;
     }
 
-    engine::Sprite* correct = NamedSprite("correct");
-    engine::Sprite* incorrect = NamedSprite("incorrect");
+    engine::Sprite* correct = nullptr;
+    engine::Sprite* incorrect = nullptr;
     std::unique_ptr<LevelStageRatingController> controller;
     LevelStagesFeedbackPanel* panel = nullptr;
 };
