@@ -22,6 +22,7 @@
 #include "content/shop_templates.h"
 #include "content/showdown_templates.h"
 #include "content/tableware_templates.h"
+#include "content/tournament_templates.h"
 #include "content/ui_templates.h"
 #include "content/vessel_stage_templates.h"
 #include "content/waffle_maker_templates.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
     RegisterDrinkTemplates();
     RegisterBeadSortTemplates();
     RegisterDecorationTemplates();
+    RegisterTournamentTemplates();
 }
 
 }  // namespace kitchen::content

@@ -5,6 +5,7 @@
 #include "content/kitchen_art.h"
 #include "content/plain_fog.h"
 #include "content/register_all.h"
+#include "content/tournament_templates.h"
 #include "content/ui_art.h"
 #include "content/ui_templates.h"
 #include "core/application/application_manager.h"
@@ -149,6 +150,7 @@ void BuildMainScene() {
     restaurant->moveToHubSettings.duration = kHubFlightSeconds;
     restaurant->moveFromHubSettings.duration = kHubFlightSeconds;
     restaurant->rewardCustomerIngredientsTransform = camera ? camera->GetTransform() : nullptr;
+    restaurant->tournamentSceneTransform = Spot(*kitchen, "Tournament", kTournamentPosition)->GetTransform();
     restaurant->playerController = GameObject::Create("PlayerController", restaurantObject->GetTransform())
                                        ->AddComponent<PlayerController>();
 

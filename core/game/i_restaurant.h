@@ -59,6 +59,10 @@ public:
     virtual HubScene* CurrentHubScene() const { return nullptr; }
     // Drops the day's hub scenes.
     virtual void DestroyHub() {}
+    // Closes the tournament's podium.
+    virtual void HideTournamentScene() {}
+    // Switches the hubs, the cook, the customers and the level on or off.
+    virtual void SwitchRestaurant(bool /*active*/) {}
 };
 
 }  // namespace kitchen

@@ -107,9 +107,9 @@ public:
     void RebuildLevel() override;
     CookController* PlayerCookController() const override { return cookController.Get(); }
     WardrobeController* WardrobeView() const override { return wardrobeController.Get(); }
-    void HideTournamentScene();
+    void HideTournamentScene() override;
     // Switches the hubs, the cook, the customers and the level on or off.
-    void SwitchRestaurant(bool active);
+    void SwitchRestaurant(bool active) override;
     ContentRoom* CreateContentRoom();
     void ProcessLevelResult(Level* level, std::function<void()> callback);
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/input/touch_screen_keyboard.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/util/log.h"
@@ -194,6 +195,14 @@ bool Window::IsOpen() const { return state_ && state_->window; }
 bool Window::PumpEvents() {
     State& s = *state_;
     bool open = true;
+    // Typing goes to the on-screen keyboard while one is open.
+    const bool typing = static_cast<bool>(TouchScreenKeyboard::Visible());
+    if (typing != static_cast<bool>(SDL_IsTextInputActive())) {
+        if (typing)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (s.imgui) ImGui_ImplSDL2_ProcessEvent(&e);
@@ -244,6 +253,15 @@ bool Window::PumpEvents() {
                     Input::TouchUp(it->second);
                     s.fingers.erase(it);
                 }
+                break;
+            case SDL_TEXTINPUT:
+                TouchScreenKeyboard::Type(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (!TouchScreenKeyboard::Visible()) break;
+                if (e.key.keysym.sym == SDLK_BACKSPACE) TouchScreenKeyboard::Backspace();
+                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) TouchScreenKeyboard::Submit();
+                if (e.key.keysym.sym == SDLK_ESCAPE) TouchScreenKeyboard::Cancel();
                 break;
             default:
                 break;
