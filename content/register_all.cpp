@@ -1,6 +1,7 @@
 #include "content/register_all.h"
 
 #include "content/bead_sort_templates.h"
+#include "content/best_prize_templates.h"
 #include "content/blender_templates.h"
 #include "content/customer_art.h"
 #include "content/cutting_stage_templates.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
     RegisterBeadSortTemplates();
     RegisterDecorationTemplates();
     RegisterTournamentTemplates();
+    RegisterBestPrizeTemplates();
 }
 
 }  // namespace kitchen::content

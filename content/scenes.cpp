@@ -3,7 +3,6 @@
 #include "content/customer_art.h"
 #include "content/hub_art.h"
 #include "content/kitchen_art.h"
-#include "content/plain_fog.h"
 #include "content/register_all.h"
 #include "content/tournament_templates.h"
 #include "content/ui_art.h"
@@ -28,12 +27,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "world/customers/cook_controller.h"
 #include "world/customers/customer_controller.h"
+#include "world/customers/fog_controller.h"
 #include "world/customers/wardrobe_controller.h"
 
 namespace kitchen::content {
@@ -51,6 +52,23 @@ GameObject* Spot(GameObject& parent, const char* name, const Vector3& position) 
     GameObject* go = GameObject::Create(name, parent.GetTransform());
     go->GetTransform()->SetLocalPosition(position);
     return go;
+}
+
+// The four fog looks: barely any over the kitchen, a cool blue haze over the
+// far hubs, and their Halloween dusk; the hub's fades in with the flight.
+FogController* AddFog(GameObject& root) {
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogMode = engine::FogMode::ExponentialSquared;
+    auto* fog = root.AddComponent<FogController>();
+    const engine::AnimationCurve ease = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    using State = FogController::State;
+    fog->stateInfos = {
+        {State::Default, 0.0006f, engine::Color(1.0f, 0.93f, 0.82f), {0.0f, ease, kHubFlightSeconds}},
+        {State::Hub, 0.0011f, engine::Color(0.62f, 0.78f, 0.95f), {0.0f, ease, kHubFlightSeconds}},
+        {State::DefaultHalloween, 0.0009f, engine::Color(0.45f, 0.3f, 0.55f), {0.0f, ease, kHubFlightSeconds}},
+        {State::HubHalloween, 0.0013f, engine::Color(0.95f, 0.55f, 0.2f), {0.0f, ease, kHubFlightSeconds}},
+    };
+    return fog;
 }
 
 template <class T>
@@ -162,7 +180,7 @@ void BuildMainScene() {
     restaurant->cookController = counter->GetComponentInChildren<CookController>(true);
     restaurant->wardrobeController = counter->GetComponentInChildren<WardrobeController>(true);
     restaurant->resultTablewareContainerTransform = counter->GetTransform()->Find(kDishSpotName);
-    restaurant->fogController = restaurantObject->AddComponent<PlainFogController>();
+    restaurant->fogController = AddFog(*restaurantObject);
     restaurantObject->SetActive(true);
 
     GameObject* game = GameObject::Create("GameManager");

@@ -44,7 +44,7 @@ void BuildPodium(GameObject& root, const League& league) {
     scene->cameraTransform = Anchor(root, "Camera", Vector3(0.0f, 34.0f, -140.0f), 6.0f);
 
     // A long stage, so the row of twenty reads as one podium.
-    AddShape(root, "Floor", MeshShapes::Box(Vector3(900.0f, 4.0f, 80.0f)), palette::kFloor, Vector3(0.0f, -2.0f, 10.0f));
+    AddShape(root, "Floor", MeshShapes::Box(Vector3(900.0f, 4.0f, 240.0f)), palette::kFloor, Vector3(0.0f, -2.0f, -80.0f));
     AddShape(root, "Backdrop", MeshShapes::Box(Vector3(900.0f, 160.0f, 4.0f)), league.color, Vector3(0.0f, 78.0f, 40.0f));
     AddShape(root, "Stripe", MeshShapes::Box(Vector3(900.0f, 10.0f, 4.5f)), engine::Color(1.0f, 1.0f, 1.0f),
              Vector3(0.0f, 12.0f, 39.8f));

@@ -10,7 +10,7 @@ namespace {
 constexpr int kLayerCount = 32;
 
 // The game's layer set-up: 0 is where every object starts.
-constexpr std::array<std::string_view, 28> kDefaultNames = {
+constexpr std::array<std::string_view, 29> kDefaultNames = {
     "Default",
     "Game",
     "UI",
@@ -39,6 +39,8 @@ constexpr std::array<std::string_view, 28> kDefaultNames = {
     "CakePan",
     "FoodDecoration",
     "Preview",
+    // What only an interface picture's own camera sees (a prize shown in 3D).
+    "BestPrize",
 };
 
 std::array<std::string, kLayerCount>& Names() {

@@ -9,6 +9,7 @@
 
 #include "content/tournament_templates.h"
 #include "core/level/autoplay/autoplay_finger.h"
+#include "core/restaurant/autoplayer.h"
 #include "core/restaurant/restaurant.h"
 #include "engine/core/engine.h"
 #include "engine/core/find_objects.h"
@@ -23,6 +24,8 @@
 #include "tests/support/game_boot.h"
 #include "tests/world/tournament/tournament_fixture.h"
 #include "world/customers/cook.h"
+#include "engine/util/random.h"
+#include "world/tournament/tournament_driver.h"
 #include "world/tournament/tournament_hub_scene.h"
 
 namespace kitchen {
@@ -166,6 +169,52 @@ TEST_F(TournamentSceneTest, RivalsLookTheSameForTheSameRecordAndPositionsPastEve
     EXPECT_TRUE(Director()->cookController->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(OrderScreen()->GetGameObject()->ActiveSelf());
     Manager()->settings.playersCount = 30;
+}
+
+// Runs the autoplayer's tournament visit as the order screen's driver would.
+class VisitHost : public engine::Component {
+public:
+    void Visit(engine::Ref<engine::Button> button) {
+        StartCoroutine(Run(button));
+    }
+    engine::Routine Run(engine::Ref<engine::Button> button) {
+        co_await VisitTournament(finger, button, [this](const std::string& line) { notes.push_back(line); });
+        done = true;
+    }
+    AutoplayFinger finger{3};
+    std::vector<std::string> notes;
+    bool done = false;
+};
+
+TEST_F(TournamentSceneTest, TheAutoplayersVisitOpensLooksNotesAndCloses) {
+    auto* host = engine::GameObject::Create("Visit")->AddComponent<VisitHost>();
+    host->Visit(OrderScreen()->tournamentButton);
+    bool sawPodium = false;
+    ASSERT_TRUE(Engine::RunUntil(
+        [&] {
+            sawPodium |= Manager()->ShownScene() != nullptr && !Director()->cookController->GetGameObject()->ActiveSelf();
+            return host->done;
+        },
+        3000));
+    EXPECT_TRUE(sawPodium);
+    ASSERT_EQ(host->notes.size(), 1u);
+    EXPECT_EQ(host->notes.front(), "tournament rating 0 position 30");
+    EXPECT_FALSE(Manager()->IsSceneShown());
+    EXPECT_TRUE(OrderScreen() && OrderScreen()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Director()->cookController->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(TournamentSceneTest, AnAutoplayedLevelInsideTheWindowRaisesTheRatingByItsShare) {
+    const auto data = Manager()->GetCurrentTournamentData();
+    engine::Random::InitState(AddSeeds(data.tournamentIndex, Manager()->randomSeed));
+    const int amount = Manager()->RatingController().playerRatingPerLevel.Random();
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    player->levels = 1;
+    ASSERT_TRUE(Engine::RunUntil([&] { return player->IsDone(); }, 60 * 900));
+    const LevelOutcome* outcome = Director()->LastOutcome();
+    ASSERT_TRUE(outcome && outcome->played);
+    EXPECT_EQ(CustomPrefs::GetInt(TournamentRatingController::kPlayerRatingKey),
+              RoundRating(Clamp01Rating(outcome->result) * static_cast<float>(amount)));
 }
 
 }  // namespace
