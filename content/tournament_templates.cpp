@@ -6,7 +6,9 @@
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/mesh/mesh_shapes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/text.h"
 #include "engine/ui/image.h"
 #include "world/tournament/tournament_hub_scene.h"
 
@@ -34,6 +36,18 @@ engine::Transform* Anchor(GameObject& root, const char* name, const Vector3& pos
     return go->GetTransform();
 }
 
+// The tag over a cook: its rank and name in white, read against the backdrop.
+void BuildNameTag(GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(Vector2(420.0f, 70.0f));
+    root.GetTransform()->SetLocalScale(Vector3(0.05f));
+    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    auto* text = root.AddComponent<engine::Text>();
+    text->SetFontSize(44.0f);
+    text->SetColor(ui_palette::kLabelOnButton);
+    text->raycastTarget = false;
+}
+
 void BuildPodium(GameObject& root, const League& league) {
     auto* scene = root.AddComponent<TournamentHubScene>();
     scene->hubType = league.hubType;
@@ -42,6 +56,8 @@ void BuildPodium(GameObject& root, const League& league) {
     scene->offsetBetweenCooks = kTournamentCookSpacing;
     scene->playerCookTransform = Anchor(root, "Cooks", Vector3(0.0f));
     scene->cameraTransform = Anchor(root, "Camera", Vector3(0.0f, 34.0f, -140.0f), 6.0f);
+    scene->nameTagTemplate = engine::Assets::Load<engine::Text>(kTournamentNameTagPath);
+    scene->nameTagHeight = 56.0f;
 
     // A long stage, so the row of twenty reads as one podium.
     AddShape(root, "Floor", MeshShapes::Box(Vector3(900.0f, 4.0f, 240.0f)), palette::kFloor, Vector3(0.0f, -2.0f, -80.0f));
@@ -74,6 +90,7 @@ void RegisterTournamentTemplates() {
          tournament_palette::kSilver},
         {TournamentHubType::Gold, HubType::TournamentGold, "tournament_gold", "Gold league", tournament_palette::kGold},
     };
+    engine::Assets::RegisterTemplate(kTournamentNameTagPath, BuildNameTag);
     const std::string* paths[] = {&kTournamentBronzePath, &kTournamentSilverPath, &kTournamentGoldPath};
     for (int i = 0; i < 3; ++i) {
         const League league = leagues[i];

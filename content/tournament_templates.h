@@ -13,6 +13,8 @@ namespace kitchen::content {
 inline const std::string kTournamentBronzePath = "Tournament/Bronze";
 inline const std::string kTournamentSilverPath = "Tournament/Silver";
 inline const std::string kTournamentGoldPath = "Tournament/Gold";
+// The rank and name over each cook.
+inline const std::string kTournamentNameTagPath = "Tournament/NameTag";
 // Distance between neighbouring ranks.
 inline constexpr float kTournamentCookSpacing = 24.0f;
 // Where the podiums stand in the main scene: far from the kitchen, so the

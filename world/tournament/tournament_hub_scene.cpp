@@ -22,13 +22,24 @@ void TournamentHubScene::SetCookPosition(engine::Transform* cookTransform, int p
                                engine::Vector3(1.0f, 0.0f, 0.0f) * offsetBetweenCooks * static_cast<float>(positionOffset));
 }
 
+void TournamentHubScene::AddNameTag(Cook& cook, const TournamentManager::CookInfo& info) const {
+    engine::Text* original = nameTagTemplate.Get();
+    if (!original) return;
+    engine::Text* tag = engine::Instantiate<engine::Text>(original, cook.GetTransform(), false);
+    if (!tag) return;
+    tag->GetTransform()->SetLocalPosition(engine::Vector3(0.0f, nameTagHeight, 0.0f));
+    tag->SetText("#" + std::to_string(info.currentPosition) + " " + info.name);
+}
+
 void TournamentHubScene::Awake() {
     HubScene::Awake();
     _cooks = TournamentManager::Instance()->CreateCooks(tournamentHubType);
     if (const TournamentManager::CookInfo* player = PlayerInfo()) {
         for (const auto& info : _cooks)
-            if (Cook* cook = info.cook.Get())
+            if (Cook* cook = info.cook.Get()) {
                 SetCookPosition(cook->GetTransform(), player->currentPosition - info.currentPosition);
+                AddNameTag(*cook, info);
+            }
         if (engine::Text* label = playerLabel.Get())
             label->SetText("#" + std::to_string(player->currentPosition) + "  " + player->name + "  " +
                            std::to_string(player->currentRating));

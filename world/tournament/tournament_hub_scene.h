@@ -12,6 +12,8 @@
 
 namespace kitchen {
 
+class Cook;
+
 // A podium of one league: when it wakes it dresses the ranked cooks of its
 // bracket and stands them in a row by rank around the player, better ranks
 // to the player's right; its close button hides it.
@@ -33,12 +35,18 @@ public:
     engine::Ref<engine::Button> closeButton;
     // Shows the player's position, name and rating when set.
     engine::Ref<engine::Text> playerLabel;
+    // A world-space tag put over each placed cook with its position and
+    // name, nameTagHeight above its feet; none puts no tags.
+    engine::Ref<engine::Text> nameTagTemplate;
+    float nameTagHeight = 50.0f;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void AddNameTag(Cook& cook, const TournamentManager::CookInfo& info) const;
+
     std::vector<TournamentManager::CookInfo> _cooks;
 };
 

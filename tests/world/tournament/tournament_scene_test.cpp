@@ -117,6 +117,10 @@ TEST_F(TournamentSceneTest, ThePodiumStandsTheBracketByRankAndClosesBackToTheOrd
         EXPECT_NEAR(at.z, anchor.z, 1e-3f);
         EXPECT_TRUE(info.cook->GetTransform()->IsChildOf(podium->playerCookTransform.Get()));
         EXPECT_FALSE(info.name.empty() && info.isPlayer);
+        // Its tag over its head names its rank.
+        const auto tags = info.cook->GetGameObject()->GetComponentsInChildren<engine::Text>();
+        ASSERT_EQ(tags.size(), 1u);
+        EXPECT_EQ(tags.front()->GetText(), "#" + std::to_string(info.currentPosition) + " " + info.name);
     }
     EXPECT_EQ(distinct.size(), 20u);
     EXPECT_EQ(cooks.front().currentPosition, 11);
