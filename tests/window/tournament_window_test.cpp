@@ -14,10 +14,12 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "foundation/ui/gui_manager.h"
-#include "screens/menu/plain_customer_screen.h"
+#include "screens/menu/customer_screen.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/newer_order_layout.h"
 #include "tests/window/window_fixture.h"
 #include "world/customers/cook.h"
+#include "world/tournament/tournament_driver.h"
 #include "world/tournament/tournament_hub_scene.h"
 
 namespace kitchen {
@@ -60,20 +62,22 @@ protected:
         engine::Input::TouchUp(0);
         Frame();
     }
-    static PlainCustomerScreen* OrderScreen() {
+    static engine::Button* TournamentButton() {
         GUIManager* gui = GUIManager::InstanceIfExist();
-        return gui && gui->ScreenManager() ? dynamic_cast<PlainCustomerScreen*>(gui->ScreenManager()->ActualScreen())
-                                           : nullptr;
+        auto* screen = gui && gui->ScreenManager() ? dynamic_cast<CustomerScreen*>(gui->ScreenManager()->ActualScreen())
+                                                   : nullptr;
+        return screen ? OrderScreenTournamentButton(*screen) : nullptr;
     }
 };
 
 TEST_F(TournamentWindowTest, ThePodiumShowsTheLeagueBehindARowOfCooksAndACloseButton) {
     InstallGameLinks();
+    testing::UseNewerOrderLayout(ScratchDataDirectory() / "tournament_window");
     testing::BootGame();
-    for (int frame = 0; frame < 1500 && !(OrderScreen() && OrderScreen()->tournamentButton); ++frame) Frame();
-    ASSERT_NE(OrderScreen(), nullptr) << "the order screen never came";
+    for (int frame = 0; frame < 1500 && !TournamentButton(); ++frame) Frame();
+    ASSERT_NE(TournamentButton(), nullptr) << "the order screen never came with its tournament button";
     Frame(90);
-    Tap(AutoplayFinger::ScreenPointOfUI(*OrderScreen()->tournamentButton->GetGameObject()->GetComponent<engine::RectTransform>()));
+    Tap(AutoplayFinger::ScreenPointOfUI(*TournamentButton()->GetGameObject()->GetComponent<engine::RectTransform>()));
     TournamentHubScene* podium = nullptr;
     for (int frame = 0; frame < 300 && !podium; ++frame) {
         Frame();

@@ -1,6 +1,8 @@
 #include "world/tournament/tournament_driver.h"
 
 #include "engine/ui/rect_transform.h"
+#include "screens/menu/customer_screen.h"
+#include "screens/menu/new_customer_screen.h"
 #include "world/tournament/tournament_hub_scene.h"
 #include "world/tournament/tournament_manager.h"
 
@@ -17,8 +19,19 @@ bool Ready(const engine::Button* button) {
 
 }  // namespace
 
-engine::Routine VisitTournament(AutoplayFinger& finger, engine::Ref<engine::Button> tournamentButton,
+engine::Button* OrderScreenTournamentButton(const CustomerScreen& screen) {
+    const NewCustomerScreen* layout = screen.newCustomerScreen.Get();
+    if (!layout || !layout->IsActive()) return nullptr;
+    for (const auto& main : layout->MainButtons())
+        if (main && main->GetCustomerScreenButtonType() == CustomerScreenButtonType::Tournament)
+            return main->button.Get();
+    return nullptr;
+}
+
+engine::Routine VisitTournament(AutoplayFinger& finger, engine::Ref<CustomerScreen> orderScreen,
                                 std::function<void(const std::string&)> note) {
+    if (!orderScreen) co_return;
+    engine::Ref<engine::Button> tournamentButton(OrderScreenTournamentButton(*orderScreen));
     for (int frame = 0; frame < kWaitFrames && !Ready(tournamentButton.Get()); ++frame) co_await engine::NextFrame{};
     if (!Ready(tournamentButton.Get())) co_return;
     co_await finger.TapUI(*tournamentButton->GetGameObject()->GetComponent<engine::RectTransform>());

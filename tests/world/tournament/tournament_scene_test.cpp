@@ -19,9 +19,10 @@
 #include "foundation/persistence/custom_prefs.h"
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
-#include "screens/menu/plain_customer_screen.h"
+#include "screens/menu/customer_screen.h"
 #include "tests/support/finger.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/newer_order_layout.h"
 #include "tests/world/tournament/tournament_fixture.h"
 #include "world/customers/cook.h"
 #include "engine/util/random.h"
@@ -42,15 +43,20 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::PlayerPrefs::UseStorage(std::make_unique<engine::FilePrefsStorage>(folder / "prefs.json"));
+        testing::UseNewerOrderLayout(folder);
         testing::BootGame();
-        ASSERT_TRUE(Engine::RunUntil([] { return OrderScreen() && OrderScreen()->tournamentButton; }, 3000));
+        ASSERT_TRUE(Engine::RunUntil([] { return TournamentButton() != nullptr; }, 3000));
         Engine::Step(60);
     }
 
-    static PlainCustomerScreen* OrderScreen() {
+    static CustomerScreen* OrderScreen() {
         GUIManager* gui = GUIManager::InstanceIfExist();
-        return gui && gui->ScreenManager() ? dynamic_cast<PlainCustomerScreen*>(gui->ScreenManager()->ActualScreen())
+        return gui && gui->ScreenManager() ? dynamic_cast<CustomerScreen*>(gui->ScreenManager()->ActualScreen())
                                            : nullptr;
+    }
+    static engine::Button* TournamentButton() {
+        CustomerScreen* screen = OrderScreen();
+        return screen ? OrderScreenTournamentButton(*screen) : nullptr;
     }
     static TournamentManager* Manager() { return TournamentManager::Instance(); }
     static Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
@@ -61,7 +67,7 @@ protected:
         finger.Release();
     }
     TournamentHubScene* OpenPodium() {
-        Tap(OrderScreen()->tournamentButton.Get());
+        Tap(TournamentButton());
         EXPECT_TRUE(Engine::RunUntil([] { return Manager()->ShownScene() != nullptr; }, 600));
         Engine::Step(90);
         return Manager()->ShownScene();
@@ -167,7 +173,7 @@ TEST_F(TournamentSceneTest, RivalsLookTheSameForTheSameRecordAndPositionsPastEve
 
     // No podium covers a field of 40: the button leaves everything on.
     Manager()->settings.playersCount = 40;
-    Tap(OrderScreen()->tournamentButton.Get());
+    Tap(TournamentButton());
     Engine::Step(120);
     EXPECT_FALSE(Manager()->IsSceneShown());
     EXPECT_TRUE(Director()->cookController->GetGameObject()->ActiveSelf());
@@ -178,11 +184,11 @@ TEST_F(TournamentSceneTest, RivalsLookTheSameForTheSameRecordAndPositionsPastEve
 // Runs the autoplayer's tournament visit as the order screen's driver would.
 class VisitHost : public engine::Component {
 public:
-    void Visit(engine::Ref<engine::Button> button) {
-        StartCoroutine(Run(button));
+    void Visit(engine::Ref<CustomerScreen> screen) {
+        StartCoroutine(Run(screen));
     }
-    engine::Routine Run(engine::Ref<engine::Button> button) {
-        co_await VisitTournament(finger, button, [this](const std::string& line) { notes.push_back(line); });
+    engine::Routine Run(engine::Ref<CustomerScreen> screen) {
+        co_await VisitTournament(finger, screen, [this](const std::string& line) { notes.push_back(line); });
         done = true;
     }
     AutoplayFinger finger{3};
@@ -192,7 +198,7 @@ public:
 
 TEST_F(TournamentSceneTest, TheAutoplayersVisitOpensLooksNotesAndCloses) {
     auto* host = engine::GameObject::Create("Visit")->AddComponent<VisitHost>();
-    host->Visit(OrderScreen()->tournamentButton);
+    host->Visit(engine::Ref<CustomerScreen>(OrderScreen()));
     bool sawPodium = false;
     ASSERT_TRUE(Engine::RunUntil(
         [&] {
