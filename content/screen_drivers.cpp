@@ -4,7 +4,8 @@
 #include "economy/popups/wardrobe_popup_driver.h"
 #include "screens/menu/customer_screen_driver.h"
 #include "screens/results/day_result_driver.h"
-#include "screens/results/plain_result_screen_driver.h"
+#include "screens/menu/surprise_box_popup_driver.h"
+#include "screens/results/default_result_screen_driver.h"
 #include "screens/rewards/get_ingredient_screen_driver.h"
 #include "screens/rewards/reward_customer_screen_driver.h"
 #include "screens/rewards/reward_ingredients_screen_driver.h"
@@ -17,7 +18,8 @@ namespace kitchen {
 // driver header beside the screen.
 void RegisterAllScreenDrivers() {
     RegisterCustomerScreenScreenDriver();
-    RegisterPlainResultScreenDriver();
+    RegisterDefaultResultScreenDriver();
+    RegisterSurpriseBoxPopupScreenDriver();
     RegisterDayResultScreenDriver();
     RegisterRewardCustomerScreenDriver();
     RegisterRewardIngredientsScreenDriver();

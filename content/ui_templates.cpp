@@ -40,7 +40,8 @@
 #include "foundation/ui/widgets/ui_shared_objects.h"
 #include "foundation/ui/widgets/ui_animated_button_wrapper.h"
 #include "foundation/ui/widgets/ui_value_counter.h"
-#include "screens/results/plain_result_screen.h"
+#include "content/result_screen_templates.h"
+#include "screens/menu/rate_us_popup_new.h"
 #include "content/popcorn_templates.h"
 #include "content/skewer_templates.h"
 
@@ -177,14 +178,6 @@ engine::Button* PlainButton(GameObject& parent, const std::string& name, const V
     return AddButton(parent, name, text, anchor, position, size);
 }
 
-// A text line across the screen at height y from the top, on a panel.
-engine::Text* Label(GameObject& parent, const std::string& name, float y) {
-    engine::Image* panel = AddPanel(parent, name + "Panel", Vector2(0.5f, 1.0f), Vector2(0.0f, y),
-                                    Vector2(760.0f, 180.0f));
-    panel->raycastTarget = false;
-    return AddLabel(*panel->GetGameObject(), name, "", 60.0f);
-}
-
 // Icons flying from a point of the screen into counter.
 UICollectEffect* CollectEffect(GameObject& parent, const std::string& name, UIValueCounter* counter) {
     GameObject* go = StretchedChild(parent, name);
@@ -265,6 +258,8 @@ void BuildGuiRoot(GameObject& root) {
         popups->popupInfos.push_back(info);
     }
     gui->popupManager = popups;
+    // The rate-us prompt stands over the popups, off until it is asked for.
+    screens->rateUsPopup = AddRateUsPrompt(*canvasObject);
 
     GameObject* fade = Cover(*canvasObject, "Fade", engine::Color::Black);
     auto* fadeGroup = fade->GetComponent<engine::CanvasGroup>();
@@ -370,12 +365,6 @@ void RegisterUiTemplates() {
                                                next->GetGameObject()->GetComponent<engine::RectTransform>(), 0.0f,
                                                1.0f, 0.2f);
         screen->nextButton = wrapper;
-    });
-    engine::Assets::RegisterTemplate(ScreenPath(ScreenType::DefaultResultScreen), [](GameObject& root) {
-        auto* screen = BuildScreen<PlainResultScreen>(root, ScreenType::DefaultResultScreen, true);
-        screen->resultLabel = Label(root, "Result", -300.0f);
-        screen->nextButton = PlainButton(root, "NextButton", Vector2(0.5f, 0.0f), Vector2(0.0f, 260.0f),
-                                         Vector2(480.0f, 160.0f), "Next customer");
     });
 }
 

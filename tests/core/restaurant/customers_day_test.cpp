@@ -135,13 +135,17 @@ TEST_F(CustomersDayTest, TwoDaysOfGuestsShowTheirOrdersEatReactAndThePrizeCustom
         },
         3000));
     EXPECT_EQ(player->Failures(), 0);
-    // Seven level lines, and the prize customer's own line after the sixth.
-    std::vector<std::string> levelLines;
+    // Seven level lines, one per day's end after its third, and the prize
+    // customer's own line after the second day's.
+    std::vector<std::string> levelLines, dayLines, others;
     for (const std::string& line : player->Lines())
-        if (line.rfind("level ", 0) == 0) levelLines.push_back(line);
+        (line.rfind("level ", 0) == 0 ? levelLines : line.rfind("day ", 0) == 0 ? dayLines : others).push_back(line);
     ASSERT_EQ(levelLines.size(), 7u);
-    ASSERT_EQ(player->Lines().size(), 8u);
-    EXPECT_EQ(player->Lines()[6].rfind("reward customer | screen RewardCustomer | ", 0), 0u) << player->Lines()[6];
+    ASSERT_EQ(dayLines.size(), 2u);
+    EXPECT_EQ(dayLines[0].rfind("day 1 | reactions ", 0), 0u) << dayLines[0];
+    EXPECT_EQ(dayLines[1].rfind("day 2 | reactions ", 0), 0u) << dayLines[1];
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].rfind("reward customer | screen RewardCustomer | ", 0), 0u) << others[0];
 
     // Levels 1 to 6, the prize customer after level 6, then level 7 and the eighth order.
     EXPECT_TRUE(screens.count(ScreenType::RewardCustomer));
@@ -161,7 +165,9 @@ TEST_F(CustomersDayTest, TwoDaysOfGuestsShowTheirOrdersEatReactAndThePrizeCustom
         const size_t at = line.find(" | reaction ");
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_NE(line.find(" | customer Default"), std::string::npos) << line;
-        EXPECT_EQ(line.substr(at + 12), EnumToString(order.comment)) << "the customer comments on its own reaction";
+        const size_t end = line.find(" | ", at + 12);
+        EXPECT_EQ(line.substr(at + 12, end == std::string::npos ? end : end - at - 12), EnumToString(order.comment))
+            << "the customer comments on its own reaction";
         EXPECT_NE(order.comment, CustomerReactionType::None) << line;
     }
     EXPECT_FALSE(orders[0].customer) << "a served customer is destroyed once hidden";

@@ -255,7 +255,10 @@ TEST_F(GameLoopTest, ALevelIsOrderedPlayedThroughTouchesPaidAndTheNextOrderFollo
     EXPECT_NE(player->Lines()[0].find("level 1 | customer "), std::string::npos) << player->Lines()[0];
     EXPECT_NE(player->Lines()[0].find(" | coins +" + std::to_string(played->CoinsReward())), std::string::npos);
 
-    EXPECT_EQ(shownOnResult, 77 + played->CoinsReward()) << "the pay flies into the top bar on the result";
+    // The flight starts as the result leaves its first stage; the counter
+    // may still be counting it in when the next order comes.
+    EXPECT_GT(shownOnResult, 77) << "the pay flies into the top bar on the result";
+    EXPECT_LE(shownOnResult, 77 + played->CoinsReward());
 
     // The result's next button brings the next order.
     ASSERT_TRUE(WaitForOrder());

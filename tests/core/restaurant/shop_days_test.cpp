@@ -40,7 +40,7 @@
 #include "engine/util/log.h"
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
-#include "screens/results/plain_result_screen.h"
+#include "screens/results/default_result_screen.h"
 #include "stations/ingredients/cutting/cutting_board.h"
 #include "stations/ingredients/cutting/cutting_board_level_stage.h"
 #include "stations/ingredients/knife/knife.h"
@@ -116,6 +116,7 @@ protected:
     struct Played {
         std::set<std::string> knives;
         std::set<std::string> tables;
+        std::string equippedKnife;  // the knife's key as the level began, or none (the default)
         bool offerPossible = false;  // the reward data's answer as the level ended
         ScreenType next = ScreenType::None;
     };
@@ -137,6 +138,8 @@ protected:
                 watched = level;
                 played.emplace_back();
                 awaitingNext = false;
+                // The result screen's rewards may equip another knife between levels.
+                ShopEquippedItems::LoadData().TryGetEquippedItem(ItemType::Knife, played.back().equippedKnife);
             }
             if (played.empty() || !watched) return;
             Played& now = played.back();
@@ -149,7 +152,7 @@ protected:
                             now.knives.insert(TemplateName(board->CurrentKnife()->GetGameObject()));
             }
             const ScreenType shown = ShownType();
-            if (dynamic_cast<PlainResultScreen*>(Shown())) {
+            if (dynamic_cast<DefaultResultScreen*>(Shown())) {
                 awaitingNext = true;
                 const IRecipeDaySet* set = nullptr;
                 std::shared_ptr<IRecipe> recipe;
@@ -208,7 +211,13 @@ TEST_F(ShopDaysTest, LevelsUseTheEquippedItemsAndTheIngredientCustomerFollowsThe
         ShopItemBase *knife = nullptr, *kitchenItem = nullptr;
         ASSERT_TRUE(shop->TryGetShopItem(c.knifeKey, knife));
         ASSERT_TRUE(shop->TryGetShopItem(c.kitchenKey, kitchenItem));
-        const std::string knifeName = TemplateName(static_cast<KnifeShopItem*>(knife)->LoadTemplate());
+        const auto knifeName = [&](const std::string& equippedKey) {
+            ShopItemBase* item = knife;
+            if (!equippedKey.empty()) {
+                EXPECT_TRUE(shop->TryGetShopItem(equippedKey, item)) << equippedKey;
+            }
+            return TemplateName(static_cast<KnifeShopItem*>(item)->LoadTemplate());
+        };
         // Special-knife levels bring their own knife; no other shop knife may show.
         std::set<std::string> shopKnives;
         const std::vector<ShopItemBase*>* knives = nullptr;
@@ -231,7 +240,7 @@ TEST_F(ShopDaysTest, LevelsUseTheEquippedItemsAndTheIngredientCustomerFollowsThe
             for (const std::string& name : p.knives)
                 if (shopKnives.count(name)) fromShop.insert(name);
             if (!fromShop.empty()) {
-                EXPECT_EQ(fromShop, std::set<std::string>{knifeName});
+                EXPECT_EQ(fromShop, std::set<std::string>{knifeName(p.equippedKnife)});
             }
             cut = cut || !fromShop.empty();
             EXPECT_EQ(IngredientScreen(p.next), p.offerPossible) << "next screen " << EnumToString(p.next);

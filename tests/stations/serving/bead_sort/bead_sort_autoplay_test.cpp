@@ -44,23 +44,24 @@ TEST_F(BeadSortAutoplayTest, TheBoxOfChocolatesIsSortedThroughTouchesAndServedTo
     engine::Ref<Autoplayer> alive(player);
     bool solved = false;
     bool ownPhysics = false;
+    bool served = false;
     for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) {
         engine::Engine::Step();
         if (played && played->IsCompleted()) solved = true;
+        // The customer leaves with the box (and is destroyed) before the
+        // run is over, so it is seen on its way.
+        served = served || WithCustomer(played);
         if (played && !played->IsCompleted() &&
             played->CurrentStageState().Value() == BeadSortLevelStage::State::Prepared)
             ownPhysics = engine::Physics::GetGravity() == played->physicsHandler.physicsSettings.gravity;
     }
-    // The box is still on its way to the customer when the run ends.
-    bool served = WithCustomer(played);
-    for (int frame = 0; frame < 60 * 5 && !served; ++frame) {
-        engine::Engine::Step();
-        served = WithCustomer(played);
-    }
     Level::OnLevelStageStarted.Remove(listener);
     ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
-    ASSERT_EQ(alive->Lines().size(), 1u);
+    // The box is the day's last order: its line, then the day result's.
+    ASSERT_EQ(alive->Lines().size(), 2u);
     const std::string& line = alive->Lines()[0];
+    EXPECT_NE(line.find(" | result day result"), std::string::npos) << line;
+    EXPECT_EQ(alive->Lines()[1].rfind("day 7 | ", 0), 0u) << alive->Lines()[1];
     EXPECT_NE(line.find("recipe Box of Chocolates"), std::string::npos) << line;
     EXPECT_NE(line.find("stages BeadSort |"), std::string::npos) << "played by its driver: " << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;

@@ -1,0 +1,216 @@
+#include "screens/results/default_result_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/config/plovix_game_config.h"
+#include "core/day/day_progress_controller.h"
+#include "core/game/game_manager.h"
+#include "core/recipes/recipe_day_set.h"
+#include "core/recipes/recipe_manager.h"
+#include "core/settings/game_settings.h"
+#include "economy/rewards/progression_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/sdk/plovix.h"
+#include "engine/util/log.h"
+#include "foundation/persistence/custom_prefs.h"
+#include "foundation/ui/gui_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+#include "screens/menu/rate_us_popup_new.h"
+#include "tests/screens/results/game_ui_fixture.h"
+#include "tests/screens/results/result_ui_fixture.h"
+
+namespace kitchen {
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::sdk::Plovix;
+using Path = DefaultResultScreen::Path;
+
+constexpr const char* kCollectX = "ad_rewarded_collect_x_level_result";
+
+// A director without a level or a line: the screen plays its panels and
+// asks for the next customer.
+class DirectorDouble : public engine::Component, public IRestaurant {
+public:
+    void ShowNewCustomer() override { ++customers; }
+    int customers = 0;
+};
+
+class DefaultResultScreenTest : public testing::GameUITest {
+protected:
+    void SetUp() override {
+        GameUITest::SetUp();
+        director = GameObject::Create("Director")->AddComponent<DirectorDouble>();
+        GameObject::Create("Game")->AddComponent<GameManager>()->restaurant = director;
+        Engine::Step();
+        director->customers = 0;
+        PlovixGameConfig config;
+        config.showResultScreen = 1;
+        Plovix::setGameConfig(config);
+        // The coin flight is recorded instead of flown.
+        coins = GameObject::Create("Flights")->AddComponent<testing::RecordingCollectEffect>();
+        GUIManager::Instance()->ScreenManager()->coinsCollectEffect = coins;
+    }
+    // The level just played paid base coins.
+    DefaultResultScreen* Show(int base = 100, int level = 1) {
+        StatisticsManager::Instance()->CurrentLevelNumber().SetValue(level);
+        DayProgressController::SetLevelResultData(0, {CustomerReactionType::Happy, base});
+        CustomUI::ScreenManager* screens = GUIManager::Instance()->ScreenManager();
+        const engine::Ref<CustomUI::Screen> before(screens->ActualScreen());
+        GUIManager::ShowScreen(CustomUI::ScreenType::DefaultResultScreen, nullptr, nullptr);
+        // A screen shown before hides first.
+        Engine::RunUntil([&] { return screens->ActualScreen() && screens->ActualScreen() != before.Get(); }, 120);
+        return dynamic_cast<DefaultResultScreen*>(screens->ActualScreen());
+    }
+    static bool StageButtonShown(const DefaultResultScreen& screen) {
+        for (const auto& b : screen.nextScreenStageButtons)
+            if (b && b->GetGameObject()->ActiveInHierarchy() && b->Button()->IsInteractable()) return true;
+        return false;
+    }
+    static RateUsPopupNew* Prompt() {
+        auto* prompt = dynamic_cast<RateUsPopupNew*>(GUIManager::Instance()->ScreenManager()->rateUsPopup.Get());
+        return prompt && prompt->GetGameObject()->ActiveInHierarchy() ? prompt : nullptr;
+    }
+
+    DirectorDouble* director = nullptr;
+    testing::RecordingCollectEffect* coins = nullptr;
+};
+
+TEST_F(DefaultResultScreenTest, CollectXPaysTheExtraOnceAndTheFlightCarriesTheWhole) {
+    GameSettings::Instance()->collectXReward = 3;
+    AdAnswers(kCollectX, true);
+    SetCoins(1000);
+    DefaultResultScreen* screen = Show(100);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->CurrentScreenInfo()->coinsRewardPanel->coinsCountLabel->GetText(), "+300");
+    ASSERT_TRUE(Engine::RunUntil([&] { return screen->collectXButton->Button()->IsInteractable(); }, 600));
+    screen->ProcessCollectXButtonClick();
+    screen->NextScreenStageButton_OnClick();  // ignored while the ad shows
+    EXPECT_FALSE(screen->IsStageOneLeft());
+    ASSERT_TRUE(AdsClosed(1));
+    Engine::Step(2);
+    EXPECT_TRUE(screen->IsStageOneLeft());
+    EXPECT_EQ(Coins(), 1200);
+    const auto* income = Plovix::recorder().LastEvent("soft_income");
+    ASSERT_NE(income, nullptr);
+    EXPECT_EQ(income->data.value("place", ""), "result_screen");
+    EXPECT_EQ(income->data.value("amount", 0), 200);
+    ASSERT_TRUE(Engine::RunUntil([&] { return !coins->flights.empty(); }, 200));
+    EXPECT_EQ(coins->flights[0].value, 300);
+    screen->ProcessCollectXButtonClick();
+    Engine::Step(120);
+    EXPECT_EQ(Plovix::recorder().CallCount("showRewarded"), 1);
+    EXPECT_FALSE(StageButtonShown(*screen)) << "the stage-one buttons never come after collect-x";
+}
+
+TEST_F(DefaultResultScreenTest, StageOneButtonsComeAtTheLaterOfTheirDelayAndTheCoinPanels) {
+    GameSettings::Instance()->nextResultScreenStageButtonShowDelay = 5.0f;
+    DefaultResultScreen* screen = Show();
+    ASSERT_NE(screen, nullptr);
+    Engine::Step(290);
+    EXPECT_FALSE(StageButtonShown(*screen));
+    ASSERT_TRUE(Engine::RunUntil([&] { return StageButtonShown(*screen); }, 60)) << "at 5 s";
+    GameSettings::Instance()->nextResultScreenStageButtonShowDelay = 0.0f;
+    screen = Show();
+    Engine::Step(static_cast<int>(screen->coinsRewardPanelShowDelay * 60.0f) - 10);
+    EXPECT_FALSE(StageButtonShown(*screen)) << "never before the coin panel's time";
+}
+
+TEST_F(DefaultResultScreenTest, RateUsOpensOnceFromItsOrderAndIsStored) {
+    GameSettings::Instance()->rateUsPopupLevel = 4;
+    DefaultResultScreen* early = Show(100, 3);
+    early->NextScreenStageButton_OnClick();
+    Engine::Step(2);
+    EXPECT_EQ(Prompt(), nullptr) << "before order 5";
+
+    DefaultResultScreen* screen = Show(100, 4);
+    screen->NextScreenStageButton_OnClick();
+    Engine::Step(2);
+    RateUsPopupNew* prompt = Prompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(screen->IsSecondStageStarted());
+    prompt->OnCloseClick();
+    EXPECT_EQ(Prompt(), nullptr);
+    EXPECT_TRUE(CustomPrefs::GetBool("isRateUs", false));
+    EXPECT_EQ(Plovix::recorder().CallCount("showCustomRateAppPopup"), 1);
+    ASSERT_TRUE(Engine::RunUntil([&] { return screen->IsSecondStageStarted(); }, 60));
+
+    DefaultResultScreen* later = Show(100, 5);
+    later->NextScreenStageButton_OnClick();
+    Engine::Step(2);
+    EXPECT_EQ(Prompt(), nullptr) << "once per installation";
+}
+
+// The level numbers of the first day: its last recipe and one before it.
+struct FirstDay {
+    int last = 0;
+};
+FirstDay FirstDayLevels() {
+    int day = 0;
+    const IRecipeDaySet* set = nullptr;
+    std::shared_ptr<IRecipe> none;
+    RecipeManager::Instance()->CalculateRecipeData(0, day, set, none, false);
+    return {set ? set->RecipesCount() - 1 : 0};
+}
+
+TEST_F(DefaultResultScreenTest, TheDaysLastRecipeLeadsToItsResultWithoutTheInterstitial) {
+    // No reward on the bar: the next-level button is the way on.
+    ProgressionManager::Instance()->mainItemInfos.clear();
+    ProgressionManager::Instance()->cycleItemInfos.clear();
+    struct Case {
+        int level;
+        bool dayEnds;
+    };
+    for (const Case& c : {Case{FirstDayLevels().last - 1, false}, Case{FirstDayLevels().last, true}}) {
+        Plovix::recorder().Clear();
+        DefaultResultScreen* screen = Show(100, c.level);
+        screen->NextScreenStageButton_OnClick();
+        ASSERT_TRUE(Engine::RunUntil([&] { return screen->nextLevelButton->Button()->IsInteractable(); }, 600));
+        engine::LogCapture log;
+        screen->NextLevelButton_OnClick();
+        screen->NextLevelButton_OnClick();
+        EXPECT_EQ(screen->LedTo(), c.dayEnds ? Path::DayResult : Path::NextLevel) << c.level;
+        const int before = director->customers;
+        // The day's result screen, or the next day at once when there is none.
+        const auto dayResult = [] {
+            const CustomUI::Screen* s = GUIManager::Instance()->ScreenManager()->ActualScreen();
+            return s && s->currentScreenType == CustomUI::ScreenType::DayResult;
+        };
+        ASSERT_TRUE(Engine::RunUntil([&] { return director->customers > before || dayResult(); }, 120)) << c.level;
+        Engine::Step(30);
+        EXPECT_LE(director->customers, before + 1) << "the screen leads on once";
+        EXPECT_EQ(Plovix::recorder().CallCount("showInterstitial") > 0, !c.dayEnds) << c.level;
+    }
+}
+
+TEST_F(DefaultResultScreenTest, RewardOnlyPathMovesOnByItself) {
+    PlovixGameConfig config;
+    config.showResultScreen = 0;
+    Plovix::setGameConfig(config);
+    ProgressionManager::Instance()->mainItemInfos.clear();
+    ProgressionManager::Instance()->cycleItemInfos.clear();
+    const float before = ProgressionManager::Instance()->CurrentProgressionValue();
+    DefaultResultScreen* screen = Show(100, 1);
+    screen->NextScreenStageButton_OnClick();
+    ASSERT_TRUE(Engine::RunUntil([&] { return director->customers > 0; }, 600));
+    EXPECT_EQ(screen->LedTo(), Path::NextLevel);
+    EXPECT_GT(ProgressionManager::Instance()->CurrentProgressionValue(), before) << "the bar still moves";
+}
+
+TEST_F(DefaultResultScreenTest, UnknownLayoutShowsTheDefaultOne) {
+    GameSettings::Instance()->resultScreenType = static_cast<ResultScreenType>(9);
+    engine::LogCapture log;
+    DefaultResultScreen* screen = Show(100);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->CurrentResultScreenType(), ResultScreenType::Default);
+    EXPECT_TRUE(log.HasSubstring("the Default layout is shown"));
+    EXPECT_EQ(screen->CurrentScreenInfo()->coinsRewardPanel->coinsCountLabel->GetText(), "+300");
+}
+
+}  // namespace
+}  // namespace kitchen
