@@ -152,9 +152,11 @@ TEST_F(BeadSortStageTest, ARecipeWithoutARecordForTheDrawnKindIsLoggedAndTheLeve
     Boot(false, [](BeadSortRecipeStage& recipe) { recipe.settings.clear(); });
     ASSERT_TRUE(Until([this] { return autoplayer && autoplayer->IsDone(); }, 300.0f));
     EXPECT_TRUE(log.HasSubstring("BeadSortLevelStage: no bead-sort record for"));
-    ASSERT_EQ(autoplayer->Lines().size(), 1u);
+    // The level's line, then the day result's: the box is the day's last order.
+    ASSERT_EQ(autoplayer->Lines().size(), 2u);
     const std::string& line = autoplayer->Lines()[0];
     EXPECT_NE(line.find("stages BeadSort |"), std::string::npos) << "started and ended without a skip: " << line;
+    EXPECT_EQ(autoplayer->Lines()[1].rfind("day ", 0), 0u) << autoplayer->Lines()[1];
     EXPECT_TRUE(stage) << "the stage was started";
 }
 
