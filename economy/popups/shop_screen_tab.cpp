@@ -5,6 +5,7 @@
 #include "economy/costs/currency_cost_values.h"
 #include "economy/costs/upgradable_cost_values.h"
 #include "economy/items/shop_equipped_items.h"
+#include "economy/popups/page_arrows.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/reactive/rx.h"
 #include "engine/sdk/plovix.h"
@@ -38,18 +39,7 @@ void ShopScreenTab::Awake() {
         scroll->OnPageChange.AddListener([this](int index) { OnPageChanged(index, true); }, this);
         scroll->OnSelectionChangeEnd.AddListener([this](int index) { OnPageChanged(index, false); }, this);
     }
-    if (UIAnimatedButtonWrapper* previous = previousPageButton.Get())
-        previous->OnClick().AddListener(
-            [this] {
-                if (auto* scroll = horizontalScrollSnap.Get()) scroll->PreviousScreen();
-            },
-            this);
-    if (UIAnimatedButtonWrapper* next = nextPageButton.Get())
-        next->OnClick().AddListener(
-            [this] {
-                if (auto* scroll = horizontalScrollSnap.Get()) scroll->NextScreen();
-            },
-            this);
+    page_arrows::Connect(*this, horizontalScrollSnap, previousPageButton.Get(), nextPageButton.Get());
     if (UIAnimatedButtonWrapper* active = activeRouletteButton.Get())
         active->OnClick().AddListener([this] { OnActiveRouletteClick(); }, this);
     _equipListener = ShopEquippedItems::OnItemEquipped.Add(
@@ -76,9 +66,8 @@ void ShopScreenTab::OnDestroy() {
         scroll->OnPageChange.RemoveAllListeners();
         scroll->OnSelectionChangeEnd.RemoveAllListeners();
     }
-    for (UIAnimatedButtonWrapper* button :
-         {previousPageButton.Get(), nextPageButton.Get(), activeRouletteButton.Get(), inactiveRouletteButton.Get()})
-        if (button && button->Button()) button->OnClick().RemoveAllListeners();
+    page_arrows::RemoveClickListeners(
+        {previousPageButton.Get(), nextPageButton.Get(), activeRouletteButton.Get(), inactiveRouletteButton.Get()});
     ShopEquippedItems::OnItemEquipped.Remove(_equipListener);
     // A roulette cut short by the popup's end never keeps the interface locked.
     if (_rouletteRunning) GUIManager::InputEnable(this);
@@ -110,10 +99,7 @@ void ShopScreenTab::Initialize(const ShopInfo::ShopItemsTypesGroupInfo& info) {
     ShowOrHide(inactiveRouletteButton.Get(), false, true);
     if (engine::GameObject* dot = paginationToggleTemplate.Get())
         for (int i = 0; i < PagesCount(); ++i) engine::Instantiate(dot, paginationToggleParent.Get(), false);
-    if (PagesCount() == 1) {
-        ShowOrHide(previousPageButton.Get(), false, true);
-        ShowOrHide(nextPageButton.Get(), false, true);
-    }
+    if (PagesCount() == 1) page_arrows::Update(previousPageButton.Get(), nextPageButton.Get(), 0, 1, true);
 }
 
 std::vector<ShopScreenGroup*> ShopScreenTab::Groups() const {
@@ -163,8 +149,7 @@ void ShopScreenTab::OnPageChanged(int index, bool withArrows) {
 }
 
 void ShopScreenTab::UpdateArrows(int index, bool immediately) {
-    ShowOrHide(previousPageButton.Get(), index != 0, immediately);
-    ShowOrHide(nextPageButton.Get(), index + 1 < PagesCount(), immediately);
+    page_arrows::Update(previousPageButton.Get(), nextPageButton.Get(), index, PagesCount(), immediately);
 }
 
 void ShopScreenTab::ShowPage(const ShopItemBase* item) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/popups/page_arrows.h"
 #include "engine/core/game_object.h"
 
 namespace kitchen {
@@ -64,24 +65,12 @@ void WardrobePopupGroup::DeselectCells() {
 void WardrobePopupTab::Awake() {
     if (engine::ScrollSnap* scroll = horizontalScrollSnap.Get())
         scroll->OnPageChange.AddListener([this](int index) { UpdateArrows(index, false); }, this);
-    if (UIAnimatedButtonWrapper* previous = previousPageButton.Get())
-        previous->OnClick().AddListener(
-            [this] {
-                if (auto* scroll = horizontalScrollSnap.Get()) scroll->PreviousScreen();
-            },
-            this);
-    if (UIAnimatedButtonWrapper* next = nextPageButton.Get())
-        next->OnClick().AddListener(
-            [this] {
-                if (auto* scroll = horizontalScrollSnap.Get()) scroll->NextScreen();
-            },
-            this);
+    page_arrows::Connect(*this, horizontalScrollSnap, previousPageButton.Get(), nextPageButton.Get());
 }
 
 void WardrobePopupTab::OnDestroy() {
     if (engine::ScrollSnap* scroll = horizontalScrollSnap.Get()) scroll->OnPageChange.RemoveAllListeners();
-    for (UIAnimatedButtonWrapper* button : {previousPageButton.Get(), nextPageButton.Get()})
-        if (button && button->Button()) button->OnClick().RemoveAllListeners();
+    page_arrows::RemoveClickListeners({previousPageButton.Get(), nextPageButton.Get()});
 }
 
 void WardrobePopupTab::Initialize(const WardrobeShopInfo::TypeInfo& info) {
@@ -97,10 +86,7 @@ void WardrobePopupTab::Initialize(const WardrobeShopInfo::TypeInfo& info) {
         for (int i = 0; i < PagesCount(); ++i)
             if (engine::Toggle* made = engine::Instantiate(dot, scroll ? scroll->pagination.Get() : nullptr, false))
                 _toggles.emplace_back(made);
-    if (PagesCount() == 1) {
-        if (auto* previous = previousPageButton.Get()) previous->Hide(true);
-        if (auto* next = nextPageButton.Get()) next->Hide(true);
-    }
+    if (PagesCount() == 1) page_arrows::Update(previousPageButton.Get(), nextPageButton.Get(), 0, 1, true);
 }
 
 std::vector<WardrobePopupGroup*> WardrobePopupTab::Groups() const {
@@ -140,18 +126,7 @@ void WardrobePopupTab::DeselectCells() {
 }
 
 void WardrobePopupTab::UpdateArrows(int index, bool immediately) {
-    if (UIAnimatedButtonWrapper* previous = previousPageButton.Get()) {
-        if (index != 0)
-            previous->Show(immediately);
-        else
-            previous->Hide(immediately);
-    }
-    if (UIAnimatedButtonWrapper* next = nextPageButton.Get()) {
-        if (index + 1 < PagesCount())
-            next->Show(immediately);
-        else
-            next->Hide(immediately);
-    }
+    page_arrows::Update(previousPageButton.Get(), nextPageButton.Get(), index, PagesCount(), immediately);
 }
 
 void WardrobePopupTab::ShowPage(const ShopItemBase* item) {
