@@ -1,43 +1,39 @@
 #include "economy/shop/shop_info.h"
 
+#include "economy/shop/catalogue_tabs.h"
 #include "economy/shop/key_lookup.h"
 
 namespace kitchen {
 
 ShopInfosSerializable ShopInfo::Convert() const {
-    ShopInfosSerializable form;
-    for (const auto& typeGroup : data) {
-        auto& typeEntry = form.data.emplace_back();
-        typeEntry.type = typeGroup.type;
-        for (const auto& group : typeGroup.costsGroups) {
-            auto& groupEntry = typeEntry.costsGroups.emplace_back();
-            groupEntry.groupKey = group.groupKey;
-            groupEntry.buttonsGroupType = group.buttonsGroupType;
+    using Form = ShopInfosSerializable;
+    Form form;
+    form.data = ConvertCatalogueTabs<Form::ShopItemsTypesGroupInfo>(
+        data, &ShopItemsTypesGroupInfo::costsGroups, &Form::ShopItemsTypesGroupInfo::costsGroups,
+        [](const ShopItemsGroupInfo& group, Form::ShopItemsGroupInfo& entry) {
+            entry.groupKey = group.groupKey;
+            entry.buttonsGroupType = group.buttonsGroupType;
             for (const CostValue* cost : group.costsValues)
-                if (cost) groupEntry.costsKeys.push_back(cost->CostKey());
+                if (cost) entry.costsKeys.push_back(cost->CostKey());
             for (const ShopItemBase* item : group.shopItems)
-                if (item) groupEntry.itemsKeys.push_back(item->ContentKey());
-        }
-    }
+                if (item) entry.itemsKeys.push_back(item->ContentKey());
+        });
     return form;
 }
 
 ShopInfo ShopInfosSerializable::Convert(const std::vector<CostValue*>& costs,
                                         const std::vector<ShopItemBase*>& items) const {
     ShopInfo info;
-    for (const auto& typeEntry : data) {
-        auto& typeGroup = info.data.emplace_back();
-        typeGroup.type = typeEntry.type;
-        for (const auto& groupEntry : typeEntry.costsGroups) {
-            auto& group = typeGroup.costsGroups.emplace_back();
-            group.groupKey = groupEntry.groupKey;
-            group.buttonsGroupType = groupEntry.buttonsGroupType;
-            for (const auto& key : groupEntry.costsKeys)
+    info.data = ConvertCatalogueTabs<ShopInfo::ShopItemsTypesGroupInfo>(
+        data, &ShopItemsTypesGroupInfo::costsGroups, &ShopInfo::ShopItemsTypesGroupInfo::costsGroups,
+        [&](const ShopItemsGroupInfo& entry, ShopInfo::ShopItemsGroupInfo& group) {
+            group.groupKey = entry.groupKey;
+            group.buttonsGroupType = entry.buttonsGroupType;
+            for (const auto& key : entry.costsKeys)
                 if (CostValue* cost = FindCostByKey(costs, key)) group.costsValues.push_back(cost);
-            for (const auto& key : groupEntry.itemsKeys)
+            for (const auto& key : entry.itemsKeys)
                 if (ShopItemBase* item = FindItemByKey(items, key)) group.shopItems.push_back(item);
-        }
-    }
+        });
     return info;
 }
 
