@@ -24,13 +24,8 @@ void Step(int step) {
 
 }  // namespace
 
-void GetIngredientScreen::Awake() {
-    if (UIAnimatedButtonWrapper* close = cancelButton.Get())
-        close->OnClick().AddListener([this] { OnCloseClick(); }, this);
-}
-
 void GetIngredientScreen::OnDestroy() {
-    if (UIAnimatedButtonWrapper* close = cancelButton.Get()) close->OnClick().RemoveAllListeners();
+    IngredientPickScreen::OnDestroy();
     flightLock.Release();
 }
 
@@ -82,8 +77,7 @@ void GetIngredientScreen::ShowStart() {
 
 void GetIngredientScreen::OnOfferClick(GetIngredientsScreenButton* offer, State state) {
     if (!offer || closing || adPending) return;
-    size_t index = 0;
-    while (index < _rewardCustomerScreenButtons.size() && _rewardCustomerScreenButtons[index].Get() != offer) ++index;
+    const size_t index = OfferIndex(offer);
     if (index == _rewardCustomerScreenButtons.size()) return;
     engine::Ref<GetIngredientScreen> self(this);
     if (state != State::Ads) {
@@ -175,8 +169,7 @@ void GetIngredientScreen::HideAll() {
 }
 
 void GetIngredientScreen::PlayHideThenOrder() {
-    reward_screens::PlayToEnd(hideScreenAnimation.Get(), true,
-                              [] { reward_screens::ShowOrderCustomer("Ingredient pick screen"); });
+    IngredientPickScreen::PlayHideThenOrder("Ingredient pick screen");
 }
 
 void GetIngredientScreen::CheckClosing() {

@@ -26,13 +26,12 @@ void Click(const char* element) {
 }  // namespace
 
 void RewardIngredientsScreen::Awake() {
-    if (UIAnimatedButtonWrapper* close = cancelButton.Get())
-        close->OnClick().AddListener([this] { OnCloseClick(); }, this);
+    IngredientPickScreen::Awake();
     if (UIAnimatedButtonWrapper* ads = adsButton.Get()) ads->OnClick().AddListener([this] { OnAdsButtonClick(); }, this);
 }
 
 void RewardIngredientsScreen::OnDestroy() {
-    if (UIAnimatedButtonWrapper* close = cancelButton.Get()) close->OnClick().RemoveAllListeners();
+    IngredientPickScreen::OnDestroy();
     if (UIAnimatedButtonWrapper* ads = adsButton.Get()) ads->OnClick().RemoveAllListeners();
 }
 
@@ -87,8 +86,7 @@ void RewardIngredientsScreen::ShowStart() {
 
 void RewardIngredientsScreen::OnOfferClick(RewardIngredientsScreenButton* offer) {
     if (!offer || offer->IsOpened() || closing || adPending) return;
-    size_t index = 0;
-    while (index < _rewardCustomerScreenButtons.size() && _rewardCustomerScreenButtons[index].Get() != offer) ++index;
+    const size_t index = OfferIndex(offer);
     if (index == _rewardCustomerScreenButtons.size()) return;
     engine::Ref<RewardIngredientsScreen> self(this);
     engine::Ref<RewardIngredientsScreenButton> ref(offer);
@@ -193,8 +191,7 @@ void RewardIngredientsScreen::SendItemLose() {
 }
 
 void RewardIngredientsScreen::PlayHideThenOrder() {
-    reward_screens::PlayToEnd(hideScreenAnimation.Get(), true,
-                              [] { reward_screens::ShowOrderCustomer("Ingredient reward screen"); });
+    IngredientPickScreen::PlayHideThenOrder("Ingredient reward screen");
 }
 
 void RewardIngredientsScreen::CheckClosing() {
