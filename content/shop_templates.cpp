@@ -108,6 +108,81 @@ UIAnimatedButtonWrapper* SteadyButton(GameObject& parent, const std::string& nam
     return wrapper;
 }
 
+// A row that lays its children out side by side, centred.
+engine::HorizontalLayoutGroup* AddRow(engine::RectTransform& rect, float spacing) {
+    auto* row = rect.GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = spacing;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    return row;
+}
+
+// The three-column grid of a page of cells.
+void AddCellGrid(GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* grid = root.AddComponent<engine::GridLayoutGroup>();
+    grid->SetColumns(3);
+    grid->spacing = 20.0f;
+    grid->SetRowSpacing(20.0f);
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+}
+
+// A tab's pages: side by side in a horizontal scroll behind a mask the size
+// of one, the dots row below them at dotsY and the page arrows at its sides.
+struct PagedScroll {
+    engine::ScrollSnap* snap = nullptr;
+    engine::RectTransform* dots = nullptr;
+    UIAnimatedButtonWrapper* previous = nullptr;
+    UIAnimatedButtonWrapper* next = nullptr;
+};
+
+PagedScroll AddPagedScroll(GameObject& root, float pagesY, float pagesHeight, float dotsY) {
+    PagedScroll out;
+    engine::RectTransform* viewport =
+        AddRect(root, "Pages", Vector2(0.5f, 1.0f), Vector2(0.0f, pagesY), Vector2(760.0f, pagesHeight));
+    GameObject& view = *viewport->GetGameObject();
+    // Opaque, so the mask's area counts; the mask keeps its colour unseen.
+    view.AddComponent<engine::Image>();
+    view.AddComponent<engine::Mask>()->showMaskGraphic = false;
+    auto* scroll = view.AddComponent<engine::ScrollRect>();
+    GameObject* content = GameObject::Create("Content", view.GetTransform());
+    scroll->content = content->AddComponent<engine::RectTransform>();
+    scroll->viewport = viewport;
+    scroll->vertical = false;
+    out.snap = view.AddComponent<engine::ScrollSnap>();
+    out.dots = AddRect(root, "Dots", Vector2(0.5f, 1.0f), Vector2(0.0f, dotsY), Vector2(500.0f, 40.0f));
+    AddRow(*out.dots, 18.0f);
+    out.snap->pagination = out.dots;
+    out.previous = WrappedButton(root, "PreviousPage", "<", Vector2(0.5f, 1.0f), Vector2(-440.0f, pagesY),
+                                 Vector2(90.0f, 160.0f), ui_palette::kButton);
+    out.next = WrappedButton(root, "NextPage", ">", Vector2(0.5f, 1.0f), Vector2(440.0f, pagesY),
+                             Vector2(90.0f, 160.0f), ui_palette::kButton);
+    return out;
+}
+
+// A tab button's touch area and its active and inactive faces.
+template <class TabButton>
+TabButton* AddTabButton(GameObject& root, const Vector2& size, engine::Image*& active) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    root.AddComponent<engine::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* button = root.AddComponent<TabButton>();
+    button->button = root.AddComponent<engine::Button>();
+    active = AddPanel(root, "Active", Vector2(0.5f), Vector2(0.0f), size, ui_palette::kButton);
+    engine::Image* inactive = AddPanel(root, "Inactive", Vector2(0.5f), Vector2(0.0f), size, kInactive);
+    active->raycastTarget = inactive->raycastTarget = false;
+    button->activeRoot = active->GetGameObject();
+    button->inactiveRoot = inactive->GetGameObject();
+    return button;
+}
+
+// The badge in the corner of a tab button, drawn over the rest of it.
+void AddTabBadge(GameObject& root, ItemTabButton& button) {
+    GameObject* badge = AddDisc(root, "Badge", Vector2(1.0f), Vector2(-10.0f), Vector2(36.0f), palette::kTomatoRed)
+                            ->GetGameObject();
+    auto* group = badge->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    button.badgeShowAnimation = Fade(*badge, group, 0.0f, 1.0f, 0.2f);
+}
+
 void BuildGroup(GameObject& root) {
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<ShopScreenGroup>()->pageTemplate = Load<ShopScreenPage>(kPagePath);
@@ -135,12 +210,7 @@ void BuildCell(GameObject& root) {
 }
 
 void BuildPage(GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    auto* grid = root.AddComponent<engine::GridLayoutGroup>();
-    grid->SetColumns(3);
-    grid->spacing = 20.0f;
-    grid->SetRowSpacing(20.0f);
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    AddCellGrid(root);
     auto* page = root.AddComponent<ShopScreenPage>();
     page->cellTemplate = Load<ShopScreenCell>(kCellPath);
     page->cellParent = root.GetTransform();
@@ -163,25 +233,10 @@ void BuildDot(GameObject& root) {
 }
 
 void BuildTabButton(GameObject& root) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(280.0f, 110.0f));
-    auto* hit = root.AddComponent<engine::Image>();
-    hit->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    auto* button = root.AddComponent<ShopScreenTabButton>();
-    button->button = root.AddComponent<engine::Button>();
-    engine::Image* active = AddPanel(root, "Active", Vector2(0.5f), Vector2(0.0f), Vector2(280.0f, 110.0f),
-                                     ui_palette::kButton);
-    active->raycastTarget = false;
-    engine::Image* inactive =
-        AddPanel(root, "Inactive", Vector2(0.5f), Vector2(0.0f), Vector2(280.0f, 110.0f), kInactive);
-    inactive->raycastTarget = false;
-    button->activeRoot = active->GetGameObject();
-    button->inactiveRoot = inactive->GetGameObject();
+    engine::Image* active = nullptr;
+    auto* button = AddTabButton<ShopScreenTabButton>(root, Vector2(280.0f, 110.0f), active);
     button->label = AddLabel(root, "Label", "", 44.0f, ui_palette::kLabelOnButton);
-    GameObject* badge = AddDisc(root, "Badge", Vector2(1.0f), Vector2(-10.0f), Vector2(36.0f), palette::kTomatoRed)
-                            ->GetGameObject();
-    auto* group = badge->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    button->badgeShowAnimation = Fade(*badge, group, 0.0f, 1.0f, 0.2f);
+    AddTabBadge(root, *button);
     button->buttonInfos = {{ItemType::Knife, "shop_tab_knives"},
                            {ItemType::TablewarePack, "shop_tab_tableware"},
                            {ItemType::Kitchen, "shop_tab_kitchens"}};
@@ -196,34 +251,12 @@ void BuildTab(GameObject& root) {
                       ->GetGameObject(),
                  "Text", "", 52.0f);
 
-    // The pages side by side behind a mask the size of one.
-    engine::RectTransform* viewport =
-        AddRect(root, "Pages", Vector2(0.5f, 1.0f), Vector2(0.0f, -420.0f), Vector2(760.0f, 700.0f));
-    GameObject& view = *viewport->GetGameObject();
-    // Opaque, so the mask's area counts; the mask keeps its colour unseen.
-    view.AddComponent<engine::Image>();
-    view.AddComponent<engine::Mask>()->showMaskGraphic = false;
-    auto* scroll = view.AddComponent<engine::ScrollRect>();
-    GameObject* content = GameObject::Create("Content", view.GetTransform());
-    scroll->content = content->AddComponent<engine::RectTransform>();
-    scroll->viewport = viewport;
-    scroll->vertical = false;
-    auto* snap = view.AddComponent<engine::ScrollSnap>();
-    tab->horizontalScrollSnap = snap;
-
-    engine::RectTransform* dots =
-        AddRect(root, "Dots", Vector2(0.5f, 1.0f), Vector2(0.0f, -795.0f), Vector2(500.0f, 40.0f));
-    auto* row = dots->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 18.0f;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
-    snap->pagination = dots;
-    tab->paginationToggleParent = dots;
+    const PagedScroll pages = AddPagedScroll(root, -420.0f, 700.0f, -795.0f);
+    tab->horizontalScrollSnap = pages.snap;
+    tab->paginationToggleParent = pages.dots;
     tab->paginationToggleTemplate = engine::Assets::Load<GameObject>(kDotPath);
-
-    tab->previousPageButton = WrappedButton(root, "PreviousPage", "<", Vector2(0.5f, 1.0f), Vector2(-440.0f, -420.0f),
-                                            Vector2(90.0f, 160.0f), ui_palette::kButton);
-    tab->nextPageButton = WrappedButton(root, "NextPage", ">", Vector2(0.5f, 1.0f), Vector2(440.0f, -420.0f),
-                                        Vector2(90.0f, 160.0f), ui_palette::kButton);
+    tab->previousPageButton = pages.previous;
+    tab->nextPageButton = pages.next;
 
     // A caption per kind of button group, over the roulette button.
     const struct {
@@ -330,9 +363,7 @@ void BuildShopPopup(GameObject& root) {
 
     engine::RectTransform* buttons =
         AddRect(root, "TabButtons", Vector2(0.5f, 1.0f), Vector2(0.0f, -770.0f), Vector2(920.0f, 110.0f));
-    auto* row = buttons->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 20.0f;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    AddRow(*buttons, 20.0f);
     popup->tabButtonParent = buttons;
     popup->tabButtonTemplate = Load<ShopScreenTabButton>(kTabButtonPath);
     popup->tabParent = AddRect(root, "Tabs", Vector2(0.5f, 0.0f), Vector2(0.0f, 575.0f), Vector2(1000.0f, 1050.0f));
@@ -443,12 +474,7 @@ void BuildWardrobeCell(GameObject& root) {
 }
 
 void BuildWardrobePage(GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    auto* grid = root.AddComponent<engine::GridLayoutGroup>();
-    grid->SetColumns(3);
-    grid->spacing = 20.0f;
-    grid->SetRowSpacing(20.0f);
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    AddCellGrid(root);
     auto* page = root.AddComponent<WardrobePopupPage>();
     page->cellTemplate = Load<WardrobePopupCell>(kWardrobeCellPath);
     page->cellParent = root.GetTransform();
@@ -466,42 +492,16 @@ void BuildWardrobeTab(GameObject& root) {
     tab->canvas = root.AddComponent<engine::Canvas>();
     tab->graphicRaycaster = root.AddComponent<engine::GraphicRaycaster>();
     tab->groupTemplate = Load<WardrobePopupGroup>(kWardrobeGroupPath);
-    engine::RectTransform* viewport =
-        AddRect(root, "Pages", Vector2(0.5f, 1.0f), Vector2(0.0f, -250.0f), Vector2(760.0f, 480.0f));
-    GameObject& view = *viewport->GetGameObject();
-    view.AddComponent<engine::Image>();
-    view.AddComponent<engine::Mask>()->showMaskGraphic = false;
-    auto* scroll = view.AddComponent<engine::ScrollRect>();
-    GameObject* content = GameObject::Create("Content", view.GetTransform());
-    scroll->content = content->AddComponent<engine::RectTransform>();
-    scroll->viewport = viewport;
-    scroll->vertical = false;
-    auto* snap = view.AddComponent<engine::ScrollSnap>();
-    tab->horizontalScrollSnap = snap;
-    engine::RectTransform* dots =
-        AddRect(root, "Dots", Vector2(0.5f, 1.0f), Vector2(0.0f, -520.0f), Vector2(500.0f, 40.0f));
-    auto* row = dots->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 18.0f;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
-    snap->pagination = dots;
+    const PagedScroll pages = AddPagedScroll(root, -250.0f, 480.0f, -520.0f);
+    tab->horizontalScrollSnap = pages.snap;
     tab->toggleTemplate = Load<engine::Toggle>(kDotPath);
-    tab->previousPageButton = WrappedButton(root, "PreviousPage", "<", Vector2(0.5f, 1.0f), Vector2(-440.0f, -250.0f),
-                                            Vector2(90.0f, 160.0f), ui_palette::kButton);
-    tab->nextPageButton = WrappedButton(root, "NextPage", ">", Vector2(0.5f, 1.0f), Vector2(440.0f, -250.0f),
-                                        Vector2(90.0f, 160.0f), ui_palette::kButton);
+    tab->previousPageButton = pages.previous;
+    tab->nextPageButton = pages.next;
 }
 
 void BuildWardrobeTabButton(GameObject& root) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(300.0f, 110.0f));
-    root.AddComponent<engine::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    auto* button = root.AddComponent<WardrobePopupTabButton>();
-    button->button = root.AddComponent<engine::Button>();
-    engine::Image* active = AddPanel(root, "Active", Vector2(0.5f), Vector2(0.0f), Vector2(300.0f, 110.0f),
-                                     ui_palette::kButton);
-    engine::Image* inactive = AddPanel(root, "Inactive", Vector2(0.5f), Vector2(0.0f), Vector2(300.0f, 110.0f), kInactive);
-    active->raycastTarget = inactive->raycastTarget = false;
-    button->activeRoot = active->GetGameObject();
-    button->inactiveRoot = inactive->GetGameObject();
+    engine::Image* active = nullptr;
+    auto* button = AddTabButton<WardrobePopupTabButton>(root, Vector2(300.0f, 110.0f), active);
     button->selectAnimation =
         AddScaleAnimation(root, "Select", engine::GetRectTransform(active->GetGameObject()), 0.9f, 1.0f, 0.15f);
     button->categoryImage =
@@ -509,11 +509,7 @@ void BuildWardrobeTabButton(GameObject& root) {
     button->categoryLabel =
         AddLabel(*AddRect(root, "Name", Vector2(0.5f), Vector2(35.0f, 0.0f), Vector2(200.0f, 100.0f))->GetGameObject(),
                  "Text", "", 40.0f, ui_palette::kLabelOnButton);
-    GameObject* badge = AddDisc(root, "Badge", Vector2(1.0f), Vector2(-10.0f), Vector2(36.0f), palette::kTomatoRed)
-                            ->GetGameObject();
-    auto* group = badge->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    button->badgeShowAnimation = Fade(*badge, group, 0.0f, 1.0f, 0.2f);
+    AddTabBadge(root, *button);
     const auto icon = [](const char* path) { return engine::Assets::Load<engine::Sprite>(path); };
     button->categoryInfos = {{ItemType::CookBody, "wardrobe_tab_body", icon("sprites/skins/body_white_jacket")},
                              {ItemType::CookExtra, "wardrobe_tab_extra", icon("sprites/skins/extra_oven_mitts")},
@@ -530,9 +526,7 @@ void BuildWardrobePopup(GameObject& root) {
                                      Vector2(110.0f, 110.0f), palette::kTomatoRed);
     engine::RectTransform* buttons =
         AddRect(root, "TabButtons", Vector2(0.5f, 0.0f), Vector2(0.0f, 800.0f), Vector2(960.0f, 110.0f));
-    auto* row = buttons->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 20.0f;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    AddRow(*buttons, 20.0f);
     popup->tabButtonParent = buttons;
     popup->tabButtonTemplate = Load<WardrobePopupTabButton>(kWardrobeTabButtonPath);
     popup->tabParent = AddRect(root, "Tabs", Vector2(0.5f, 0.0f), Vector2(0.0f, 410.0f), Vector2(1000.0f, 700.0f));
