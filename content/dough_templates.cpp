@@ -188,13 +188,8 @@ void BuildStage(GameObject& root) {
     GameObject* space = StagePoint(root, "BagSpace", kPanHome + Vector3(0.0f, kBagHeight, 0.0f))->GetGameObject();
     DoughBag* bag = BuildDoughBag(*space, {3.0f, 1.2f, 1.0f}, 2.0f * kPanRadius + 0.4f, kDoughDropPath);
     stage->doughBag = bag;
-    stage->handPlace = StagePoint(*bag->GetGameObject(), "HandPlace", {0.35f, 0.7f, 0.0f})
-                           ->GetGameObject()
-                           ->AddComponent<HandPlace>();
-    stage->defaultCameraTransform =
-        StagePoint(root, "DefaultCamera", kPanHome + Vector3(0.0f, 5.0f, -5.0f), {42.0f, 0.0f, 0.0f});
-    stage->loadingCameraTransform =
-        StagePoint(root, "LoadingCamera", kPanHome + Vector3(-1.5f, 5.5f, -6.0f), {40.0f, 0.0f, 0.0f});
+    stage->handPlace = AddBagHand(*bag);
+    AddPipingCameras(root, *stage, kPanHome);
 }
 
 }  // namespace
@@ -243,6 +238,27 @@ DoughBag* BuildDoughBag(GameObject& parent, const Vector3& start, float side, co
     return bag;
 }
 
+HandPlace* AddBagHand(DoughBag& bag) {
+    return StagePoint(*bag.GetGameObject(), "HandPlace", {0.35f, 0.7f, 0.0f})->GetGameObject()->AddComponent<HandPlace>();
+}
+
+void AddPipingCameras(GameObject& root, LevelStage& stage, const Vector3& home) {
+    stage.defaultCameraTransform =
+        StagePoint(root, "DefaultCamera", home + Vector3(0.0f, 5.0f, -5.0f), {42.0f, 0.0f, 0.0f});
+    stage.loadingCameraTransform =
+        StagePoint(root, "LoadingCamera", home + Vector3(-1.5f, 5.5f, -6.0f), {40.0f, 0.0f, 0.0f});
+}
+
+PipingBar AddPipingBarParts(GameObject& overlay, const std::string& name) {
+    const FadingPanel frame = AddFadingPanel(overlay, name, "", {0.5f, 1.0f}, {0.0f, -420.0f}, {720.0f, 90.0f}, 1.0f);
+    engine::Image* fill = AddBar(*frame.panel->GetGameObject(), "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 60.0f});
+    auto* bar = fill->GetGameObject()->AddComponent<UIProgressBar>();
+    bar->progressBar = fill;
+    bar->SetMinFill(0.0f);
+    bar->SetMaxFill(1.0f);
+    return {bar, frame.show, frame.hide};
+}
+
 void RegisterDoughTemplates() {
     engine::Assets::RegisterTemplate(kPiePanPath, BuildPiePan);
     engine::Assets::RegisterTemplate(kDoughDropPath,
@@ -256,17 +272,7 @@ void RegisterDoughTemplates() {
 
 void AddDoughStageUI(GameScreen& screen) {
     auto* ui = AddTimingStageUI<UIDoughLevelStage>(screen, "UIDoughLevelStage", "Pipe the dough!", "Hold and move to pipe");
-    GameObject& go = *ui->GetGameObject();
-    const FadingPanel frame = AddFadingPanel(go, "Bag", "", {0.5f, 1.0f}, {0.0f, -420.0f}, {720.0f, 90.0f}, 1.0f);
-    engine::Image* fill = AddBar(*frame.panel->GetGameObject(), "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 60.0f});
-    auto* bar = fill->GetGameObject()->AddComponent<UIProgressBar>();
-    bar->progressBar = fill;
-    bar->SetMinFill(0.0f);
-    bar->SetMaxFill(1.0f);
-    ui->progressBar = bar;
-    ui->showProgressBar = frame.show;
-    ui->hideProgressBar = frame.hide;
-    ui->showProgressBarDelay = 0.3f;
+    AddPipingBar(*ui->GetGameObject(), *ui, "Bag");
 }
 
 }  // namespace kitchen::content

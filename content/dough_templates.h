@@ -12,6 +12,12 @@ class GameObject;
 namespace kitchen {
 class DoughBag;
 class GameScreen;
+class HandPlace;
+class LevelStage;
+class UIProgressBar;
+namespace MTweens {
+class MTweenAnimation;
+}
 }  // namespace kitchen
 
 namespace kitchen::content {
@@ -36,5 +42,24 @@ engine::Camera* AddDoughCamera(engine::GameObject& parent, float halfSize);
 DoughBag* BuildDoughBag(engine::GameObject& parent, const engine::Vector3& start, float side,
                         const std::string& dropTemplatePath);
 
+// What the piping stages (the pie pan, the waffle iron) share: the hand at
+// the bag, the stage's default and loading cameras over the bag's home, and
+// the bag's fill bar in its frame at the top of the overlay.
+HandPlace* AddBagHand(DoughBag& bag);
+void AddPipingCameras(engine::GameObject& root, LevelStage& stage, const engine::Vector3& home);
+struct PipingBar {
+    UIProgressBar* bar = nullptr;
+    MTweens::MTweenAnimation* show = nullptr;
+    MTweens::MTweenAnimation* hide = nullptr;
+};
+PipingBar AddPipingBarParts(engine::GameObject& overlay, const std::string& name);
+template <class UI>
+void AddPipingBar(engine::GameObject& overlay, UI& ui, const std::string& name) {
+    const PipingBar parts = AddPipingBarParts(overlay, name);
+    ui.progressBar = parts.bar;
+    ui.showProgressBar = parts.show;
+    ui.hideProgressBar = parts.hide;
+    ui.showProgressBarDelay = 0.3f;
+}
 
 }  // namespace kitchen::content

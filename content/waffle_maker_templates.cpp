@@ -215,13 +215,8 @@ void BuildStage(GameObject& root) {
     DoughBag* bag = BuildDoughBag(*space, {3.0f, 1.0f, 1.0f}, kWaffleSide * 0.9f, kWaffleDropPath);
     bag->isWaffle = true;
     stage->doughBag = bag;
-    stage->handPlace = StagePoint(*bag->GetGameObject(), "HandPlace", {0.35f, 0.7f, 0.0f})
-                           ->GetGameObject()
-                           ->AddComponent<HandPlace>();
-    stage->defaultCameraTransform =
-        StagePoint(root, "DefaultCamera", kMachineHome + Vector3(0.0f, 5.0f, -5.0f), {42.0f, 0.0f, 0.0f});
-    stage->loadingCameraTransform =
-        StagePoint(root, "LoadingCamera", kMachineHome + Vector3(-1.5f, 5.5f, -6.0f), {40.0f, 0.0f, 0.0f});
+    stage->handPlace = AddBagHand(*bag);
+    AddPipingCameras(root, *stage, kMachineHome);
     stage->bakeWaffleCameraTransform =
         StagePoint(root, "BakeCamera", kMachineHome + Vector3(2.5f, 3.5f, -4.5f), {30.0f, -25.0f, 0.0f});
     stage->bakeWaffleCameraTranslateSettings.velocity = 6.0f;
@@ -261,16 +256,7 @@ void AddWafflemakerStageUI(GameScreen& screen) {
     ui->doughTapToPlayHideAnimation = hint.hide;
     ui->bakeTapToPlayHideAnimation = hint.hide;
 
-    const FadingPanel frame = AddFadingPanel(*go, "Batter", "", top, {0.0f, -420.0f}, {720.0f, 90.0f}, 1.0f);
-    engine::Image* fill = AddBar(*frame.panel->GetGameObject(), "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 60.0f});
-    auto* bar = fill->GetGameObject()->AddComponent<UIProgressBar>();
-    bar->progressBar = fill;
-    bar->SetMinFill(0.0f);
-    bar->SetMaxFill(1.0f);
-    ui->progressBar = bar;
-    ui->showProgressBar = frame.show;
-    ui->hideProgressBar = frame.hide;
-    ui->showProgressBarDelay = 0.3f;
+    AddPipingBar(*go, *ui, "Batter");
 
     // Above the game screen's own next button.
     engine::Button* next = AddButton(*go, "NextStageButton", "Bake it!", {0.5f, 0.0f}, {0.0f, 380.0f}, {420.0f, 140.0f});
