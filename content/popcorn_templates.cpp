@@ -170,20 +170,14 @@ void BuildCookingStage(GameObject& root) {
     BuildPeeler(root, *stage);
     // The peeler reaches past either end of the cob, so a stroke down
     // meets every ring of kernels afresh.
-    stage->movementCenterTransform =
-        StagePoint(root, "CylinderFoot", {kCob.x, kCob.y - kCobHalfHeight - kPeelerOvershoot, kCob.z});
-    stage->movementRadius = kCobRadius + 0.1f;
-    stage->movementHeight = (kCobHalfHeight + kPeelerOvershoot) * 2.0f;
-    stage->lookAtBottomTransform = StagePoint(root, "AimBottom", kCob - Vector3(0.0f, kCobHalfHeight * 0.8f, 0.0f));
-    stage->lookAtTopTransform = StagePoint(root, "AimTop", kCob + Vector3(0.0f, kCobHalfHeight * 0.8f, 0.0f));
+    PlaceCylinder(root, *stage, {kCob.x, kCob.y - kCobHalfHeight - kPeelerOvershoot, kCob.z}, kCobRadius + 0.1f,
+                  (kCobHalfHeight + kPeelerOvershoot) * 2.0f, kCob - Vector3(0.0f, kCobHalfHeight * 0.8f, 0.0f),
+                  kCob + Vector3(0.0f, kCobHalfHeight * 0.8f, 0.0f));
     stage->peelerInstallationAngle = 270.0f;
     stage->peelerInstallationHeight = stage->movementHeight;
     stage->peelerInstallationAnimationInfo.duration = 0.6f;
     stage->peelerHideTransform = StagePoint(root, "PeelerHide", {kCob.x + 2.5f, 2.5f, kCob.z - 2.5f});
     stage->peelerHideAnimationInfo.duration = 0.4f;
-    // Per screen pixel in a second, as the skewer's thrower.
-    stage->horizontalSpeed = 20.0f;
-    stage->verticalSpeed = 0.12f;
 }
 
 void BuildServingStage(GameObject& root) {
@@ -209,14 +203,7 @@ void RegisterPopcornStageTemplates() {
 void AddPopcornStageUI(GameScreen& screen) {
     GameObject* root = OverlayRoot(screen, "UIPopcornCookingLevelStage");
     auto* ui = root->AddComponent<UIPopcornCookingLevelStage>();
-    const OverlayParts parts = AddOverlayParts(*root, "Pop it!", "Hold and stroke down the cob");
-    ui->titleShowAnimation = parts.titleShow;
-    ui->titleHideAnimation = parts.titleHide;
-    ui->progressBar = parts.bar;
-    ui->showProgressBar = parts.barShow;
-    ui->hideProgressBar = parts.barHide;
-    ui->tutorialShowAnimation = parts.hintShow;
-    ui->tutorialHideAnimation = parts.hintHide;
+    AssignOverlayParts(*ui, AddOverlayParts(*root, "Pop it!", "Hold and stroke down the cob"));
     root->SetActive(false);
     screen.uiLevelStages.emplace_back(ui);
 }

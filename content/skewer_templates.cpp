@@ -171,21 +171,13 @@ void BuildThrowerStage(GameObject& root, Skewer::TextureType type, const Color& 
     stage->tableParent = nullptr;
     stage->paintableTextureType = type;
     BuildThrower(root, *stage, coat);
-    stage->movementCenterTransform = StagePoint(root, "CylinderFoot", kCoatMount);
-    stage->movementRadius = 0.95f;
-    stage->movementHeight = kSkewerLength - 0.1f;
-    stage->lookAtBottomTransform = StagePoint(root, "AimBottom", kCoatMount + Vector3(0.0f, 0.15f, 0.0f));
-    stage->lookAtTopTransform = StagePoint(root, "AimTop", kCoatMount + Vector3(0.0f, kSkewerLength - 0.1f, 0.0f));
+    PlaceCylinder(root, *stage, kCoatMount, 0.95f, kSkewerLength - 0.1f, kCoatMount + Vector3(0.0f, 0.15f, 0.0f),
+                  kCoatMount + Vector3(0.0f, kSkewerLength - 0.1f, 0.0f));
     stage->throwerInstallationAngle = 270.0f;
     stage->throwerInstallationHeight = kSkewerLength * 0.5f;
     stage->throwerInstallationAnimationInfo.duration = 0.6f;
     stage->throwerHideTransform = StagePoint(root, "ThrowerHide", {kCoatMount.x + 2.5f, 2.5f, kCoatMount.z - 2.5f});
     stage->throwerHideAnimationInfo.duration = 0.4f;
-    // Per screen pixel of the phone's 1080 x 1920 in a second: a sweep
-    // across half the screen in a second and a half crosses the arc, and
-    // one up a fifth of it rises the skewer's length.
-    stage->horizontalSpeed = 20.0f;
-    stage->verticalSpeed = 0.12f;
 }
 
 void BuildPlateStage(GameObject& root) {
@@ -198,14 +190,7 @@ template <class UI>
 void AddThrowerUI(GameScreen& screen, const std::string& name, const std::string& title) {
     GameObject* root = OverlayRoot(screen, name);
     auto* ui = root->AddComponent<UI>();
-    const OverlayParts parts = AddOverlayParts(*root, title, "Hold and move round the skewer");
-    ui->titleShowAnimation = parts.titleShow;
-    ui->titleHideAnimation = parts.titleHide;
-    ui->progressBar = parts.bar;
-    ui->showProgressBar = parts.barShow;
-    ui->hideProgressBar = parts.barHide;
-    ui->tutorialShowAnimation = parts.hintShow;
-    ui->tutorialHideAnimation = parts.hintHide;
+    AssignOverlayParts(*ui, AddOverlayParts(*root, title, "Hold and move round the skewer"));
     // Over the joystick, so a tap on it is the button's and not the thrower's.
     ui->nextStageButton = AddOverlayButton(*root, "NextStageButton", "Done");
     root->SetActive(false);

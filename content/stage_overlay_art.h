@@ -31,4 +31,16 @@ OverlayParts AddOverlayParts(engine::GameObject& root, const std::string& title,
 // A button over the joystick that grows in when shown.
 UIAnimatedButtonWrapper* AddOverlayButton(engine::GameObject& root, const std::string& name, const std::string& text);
 
+// Hands the parts to a stage UI that names them the usual way.
+template <class UI>
+void AssignOverlayParts(UI& ui, const OverlayParts& parts) {
+    ui.titleShowAnimation = parts.titleShow;
+    ui.titleHideAnimation = parts.titleHide;
+    ui.progressBar = parts.bar;
+    ui.showProgressBar = parts.barShow;
+    ui.hideProgressBar = parts.barHide;
+    ui.tutorialShowAnimation = parts.hintShow;
+    ui.tutorialHideAnimation = parts.hintHide;
+}
+
 }  // namespace kitchen::content

@@ -1,5 +1,7 @@
 #include "content/stage_templates.h"
 
+#include "stations/serving/cylinder_movement.h"
+
 namespace kitchen::content {
 
 std::string StagePath(LevelStageType type) {
@@ -23,6 +25,20 @@ void DressStage(LevelStage& stage) {
     stage.loadingCameraTransform = StagePoint(root, "LoadingCamera", {middle - 1.5f, 5.5f, -6.5f}, {38.0f, 0.0f, 0.0f});
     stage.cameraTranslateSettings.velocity = 9.0f;
     stage.cameraTranslateSettings.angularVelocity = 90.0f;
+}
+
+void PlaceCylinder(engine::GameObject& root, CylinderMovement& movement, const engine::Vector3& foot, float radius,
+                   float height, const engine::Vector3& aimBottom, const engine::Vector3& aimTop) {
+    movement.movementCenterTransform = StagePoint(root, "CylinderFoot", foot);
+    movement.movementRadius = radius;
+    movement.movementHeight = height;
+    movement.lookAtBottomTransform = StagePoint(root, "AimBottom", aimBottom);
+    movement.lookAtTopTransform = StagePoint(root, "AimTop", aimTop);
+    // Per screen pixel of the phone's 1080 x 1920 in a second: a sweep
+    // across half the screen in a second and a half crosses the arc, and
+    // one up a fifth of it rises the skewer's length.
+    movement.horizontalSpeed = 20.0f;
+    movement.verticalSpeed = 0.12f;
 }
 
 }  // namespace kitchen::content

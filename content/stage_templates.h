@@ -6,6 +6,10 @@
 #include "core/level/level_stage.h"
 #include "engine/core/game_object.h"
 
+namespace kitchen {
+struct CylinderMovement;
+}
+
 namespace kitchen::content {
 
 // Stage width along the row; every station's stage here uses it.
@@ -21,5 +25,10 @@ engine::Transform* StagePoint(engine::GameObject& parent, const std::string& nam
 // over the stage's middle while it plays and the view over its container,
 // from which the previous stage is seen handing over.
 void DressStage(LevelStage& stage);
+// The cylinder a stage drags its tool over: its foot, radius and height,
+// the aim segment from bottom to top (points under root, local positions),
+// and the drag speeds every such stage uses.
+void PlaceCylinder(engine::GameObject& root, CylinderMovement& movement, const engine::Vector3& foot, float radius,
+                   float height, const engine::Vector3& aimBottom, const engine::Vector3& aimTop);
 
 }  // namespace kitchen::content

@@ -38,15 +38,9 @@ void PopcornCookingLevelStage::Customize(const std::vector<engine::Object*>& con
     if (HandPlace* place = peeler ? peeler->HandPlace() : nullptr) place->CreateEquippedKnifeHand(contentItems);
 }
 
-Vector3 PopcornCookingLevelStage::Centre() const {
-    return movementCenterTransform ? movementCenterTransform->GetPosition() : GetTransform()->GetPosition();
-}
+Vector3 PopcornCookingLevelStage::Centre() const { return CylinderFoot(GetTransform()->GetPosition()); }
 
-Vector3 PopcornCookingLevelStage::AimFrom(const Vector3& position) const {
-    const Vector3 b = lookAtBottomTransform ? lookAtBottomTransform->GetPosition() : Centre();
-    const Vector3 t = lookAtTopTransform ? lookAtTopTransform->GetPosition() : b;
-    return CylinderPath::ForwardDirection(position, b, t);
-}
+Vector3 PopcornCookingLevelStage::AimFrom(const Vector3& position) const { return AimDirection(position, Centre()); }
 
 float PopcornCookingLevelStage::SpeedFactor(float angle) const {
     const float span = movementAngle.max - movementAngle.min;

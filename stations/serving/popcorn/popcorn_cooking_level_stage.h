@@ -13,6 +13,7 @@
 #include "engine/reactive/disposable.h"
 #include "foundation/values/min_max.h"
 #include "stations/serving/popcorn/corn.h"
+#include "stations/serving/cylinder_movement.h"
 #include "stations/serving/popcorn/corn_peeler.h"
 
 namespace kitchen {
@@ -21,14 +22,8 @@ namespace kitchen {
 // kernels it knocks loose fall into the pan and pop. Progress is the share
 // of loosened kernels over requiredFillProgress; at 1 the stage ends,
 // drops every kernel left and carries the pan to the next stage's box.
-class PopcornCookingLevelStage : public LevelStage, public IInteractable {
+class PopcornCookingLevelStage : public LevelStage, public IInteractable, public CylinderMovement {
 public:
-    struct AnimationInfo {
-        float delay = 0.0f;
-        float duration = 0.5f;
-        engine::AnimationCurve curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    };
-
     // Authored.
     engine::Ref<kitchen::Corn> corn;
     engine::Ref<CornPeeler> cornPeeler;
@@ -37,14 +32,6 @@ public:
     AnimationInfo peelerInstallationAnimationInfo;
     engine::Ref<engine::Transform> peelerHideTransform;
     AnimationInfo peelerHideAnimationInfo;
-    float horizontalSpeed = 1.0f;
-    float verticalSpeed = 1.0f;
-    engine::Ref<engine::Transform> movementCenterTransform;
-    float movementHeight = 1.0f;
-    float movementRadius = 1.0f;
-    MinMaxFloat movementAngle{181.0f, 359.0f};
-    engine::Ref<engine::Transform> lookAtBottomTransform;
-    engine::Ref<engine::Transform> lookAtTopTransform;
     float requiredFillProgress = 0.9f;
     float popcornCookingWaitDuration = 0.5f;
     float finishStageDelay = 0.5f;

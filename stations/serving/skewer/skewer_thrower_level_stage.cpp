@@ -62,14 +62,10 @@ float SkewerThrowerLevelStage::GetPositionAngle(const Vector3& v) {
     return CylinderPath::PositionAngle(v);
 }
 
-Vector3 SkewerThrowerLevelStage::Centre() const {
-    return movementCenterTransform ? movementCenterTransform->GetPosition() : GetTransform()->GetPosition();
-}
+Vector3 SkewerThrowerLevelStage::Centre() const { return CylinderFoot(GetTransform()->GetPosition()); }
 
 Vector3 SkewerThrowerLevelStage::GetThrowerForwardDirection(const Vector3& p) const {
-    const Vector3 b = lookAtBottomTransform ? lookAtBottomTransform->GetPosition() : Centre();
-    const Vector3 t = lookAtTopTransform ? lookAtTopTransform->GetPosition() : b;
-    return CylinderPath::ForwardDirection(p, b, t);
+    return AimDirection(p, Centre());
 }
 
 void SkewerThrowerLevelStage::StartStateInternal(ILevelStage* /*prevStage*/, std::function<void()> onFinishCallback) {

@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/reactive/disposable.h"
 #include "foundation/values/min_max.h"
+#include "stations/serving/cylinder_movement.h"
 #include "stations/serving/skewer.h"
 #include "stations/serving/skewer/i_skewer_stand_level_stage.h"
 #include "stations/serving/skewer/skewer_particles_thrower.h"
@@ -24,14 +25,11 @@ namespace kitchen {
 // coat paints the pieces. Progress is the painted share over
 // requiredFillProgress; skipping is offered from minFillProgress and the
 // stage ends by itself at 1, coating every piece completely.
-class SkewerThrowerLevelStage : public LevelStage, public ISkewerStandLevelStage, public IInteractable {
+class SkewerThrowerLevelStage : public LevelStage,
+                                public ISkewerStandLevelStage,
+                                public IInteractable,
+                                public CylinderMovement {
 public:
-    struct AnimationInfo {
-        float delay = 0.0f;
-        float duration = 0.5f;
-        engine::AnimationCurve curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    };
-
     // Authored.
     engine::Ref<SkewerParticlesThrower> thrower;
     kitchen::Skewer::TextureType paintableTextureType = kitchen::Skewer::TextureType::None;
@@ -40,14 +38,6 @@ public:
     AnimationInfo throwerInstallationAnimationInfo;
     engine::Ref<engine::Transform> throwerHideTransform;
     AnimationInfo throwerHideAnimationInfo;
-    float horizontalSpeed = 1.0f;
-    float verticalSpeed = 1.0f;
-    engine::Ref<engine::Transform> movementCenterTransform;
-    float movementHeight = 1.0f;
-    float movementRadius = 1.0f;
-    MinMaxFloat movementAngle{181.0f, 359.0f};
-    engine::Ref<engine::Transform> lookAtBottomTransform;
-    engine::Ref<engine::Transform> lookAtTopTransform;
     float minFillProgress = 0.8f;
     float requiredFillProgress = 0.9f;
     float finishDelay = 0.5f;
