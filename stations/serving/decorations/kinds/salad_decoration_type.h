@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/utilities/enum_names.h"
+#include "stations/serving/decorations/kinds/shared_decorations.h"
 
 namespace kitchen {
 
@@ -17,24 +18,7 @@ KITCHEN_NAMED_ENUM(SaladDecorationType, int32_t,
     (Cream, 6),
     (MapleSyrop, 7),
     (Yogurt, 8),
-    (Cherry, 9),
-    (ChocoChip, 10),
-    (DryChili, 11),
-    (Flowers, 12),
-    (Greens, 13),
-    (MMS, 14),
-    (Pepper, 15),
-    (Salt, 16),
-    (Sesame, 17),
-    (Sprinkles, 18),
-    (Bacon, 19),
-    (CandyCorn, 20),
-    (Olives, 21),
-    (Pretzels, 22),
-    (Anchovies, 23),
-    (Blueberry, 24),
-    (Mints, 25),
-    (PotatoChips, 26),
+    KITCHEN_TOPPINGS_9_26,
     (Hearts, 27),
     (JellyBean, 28),
     (Popcorn, 29),

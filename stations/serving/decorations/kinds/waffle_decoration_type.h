@@ -3,41 +3,13 @@
 #include <cstdint>
 
 #include "foundation/utilities/enum_names.h"
+#include "stations/serving/decorations/kinds/shared_decorations.h"
 
 namespace kitchen {
 
 // Decorations of the waffle decoration stage, numbered from 0 in order.
 KITCHEN_NAMED_ENUM(WaffleDecorationType, int32_t,
-    (None, 0),
-    (Berry, 1),
-    (Cream, 2),
-    (Star, 3),
-    (Barbeque, 4),
-    (ChocoSyrup, 5),
-    (CreamSauce, 6),
-    (Ketchup, 7),
-    (MapleSyrup, 8),
-    (Mayo, 9),
-    (Tabasco, 10),
-    (Yogurt, 11),
-    (CherryPart, 12),
-    (ChocoChip, 13),
-    (DryChili, 14),
-    (Flowers, 15),
-    (Greens, 16),
-    (MMS, 17),
-    (Pepper, 18),
-    (Salt, 19),
-    (Sesame, 20),
-    (Sprinkles, 21),
-    (Bacon, 22),
-    (CandyCorn, 23),
-    (Olives, 24),
-    (Pretzels, 25),
-    (Anchovies, 26),
-    (Blueberry, 27),
-    (Mints, 28),
-    (PotatoChips, 29),
+    KITCHEN_SWEET_DECORATIONS_0_29,
     (Almond, 30),
     (Biscuit, 31),
     (Bow, 32),
