@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/reactive/rx.h"
 #include "engine/util/log.h"
-#include "foundation/utilities/array_extention.h"
+#include "stations/cooking/timing/timed_device_stage.h"
 
 namespace kitchen {
 
@@ -28,10 +28,7 @@ BlenderController* BlenderLevelStage::Controller() const {
 
 void BlenderLevelStage::Awake() {
     LevelStage::Awake();
-    if (kitchen::Blender* jug = blender.Get())
-        if (engine::Transform* home = blenderTransform.Get())
-            home->SetPositionAndRotation(jug->GetTransform()->GetPosition(),
-                                         jug->GetTransform()->GetRotation());
+    timed_device_stage::RememberHome(blender.Get(), blenderTransform.Get());
     if (IngameProgressBar* bar = ingameProgressBar.Get()) bar->Hide(true, true);
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::BlenderStage));
 }
@@ -53,28 +50,17 @@ void BlenderLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe
         _cachedBlenderRecipeStage = std::make_shared<BlenderRecipeStage>();
         return;
     }
-    const ReleaseInTimeEvents* presets = _cachedBlenderRecipeStage->releaseInTimeEvents.LoadTemplate();
-    // Drawn whenever there are presets, so the draws after it stay as the seed gives them.
-    const ReleaseInTimeEventDesc desc =
-        presets ? ArrayExtention::RandomObject(presets->releaseInTimeEventsPresets)
-                : ReleaseInTimeEventDesc{};
+    const std::optional<ReleaseInTimeEventDesc> desc = timed_device_stage::DrawPreset(
+        _cachedBlenderRecipeStage->releaseInTimeEvents.LoadTemplate(), "BlenderLevelStage", "hold");
+    if (!desc) return;
     BlenderController* controller = Controller();
-    if (!presets || presets->releaseInTimeEventsPresets.empty()) {
-        engine::Log::Error("BlenderLevelStage: no hold presets; the stage completes unscored");
-        return;
-    }
-    if (desc.generalDuration <= 0.0f) {
-        engine::Log::Error(
-            "BlenderLevelStage: the drawn hold preset has no duration; the stage completes unscored");
-        return;
-    }
     if (!controller || !blender->LiquidController()) {
         engine::Log::Error(
             "BlenderLevelStage: no jug with its controller and liquid; the stage completes unscored");
         return;
     }
     controller->SetProgressBar(ingameProgressBar.Get());
-    controller->SetReleaseInTimeEvent(_cachedBlenderRecipeStage->finishDelay, desc);
+    controller->SetReleaseInTimeEvent(_cachedBlenderRecipeStage->finishDelay, *desc);
     _isPlayable = true;
 }
 
@@ -126,19 +112,7 @@ void BlenderLevelStage::OnBlendComplete() {
     kitchen::Blender* jug = blender.Get();
     if (!level || !jug) return;
     const BlenderRecipeStage& recipe = *_cachedBlenderRecipeStage;
-    switch (JudgeBlend(*jug)) {
-        case QteJudgement::Perfect:
-            level->SetCoinsReward(level->CoinsReward() + recipe.perfectQteReward);
-            break;
-        case QteJudgement::Correct:
-            level->SetLevelResult(level->LevelResult() - recipe.nonPerfectQtePenalty);
-            break;
-        case QteJudgement::Miss:
-            level->SetLevelResult(level->LevelResult() - recipe.MisconductPenalty());
-            if (LevelStageRating* rating = Rating())
-                rating->NegativeRatingTypes().push_back(LevelStageNegativeRatingType::BlenderQte);
-            break;
-    }
+    timed_device_stage::ScoreStop(*level, JudgeBlend(*jug), recipe, Rating(), LevelStageNegativeRatingType::BlenderQte);
     if (level->CurrentLevelStage().Value() != this) return;
     if (BlenderController* controller = Controller()) controller->StopInteract();
     if (IngameProgressBar* bar = ingameProgressBar.Get()) bar->Hide(false, true);

@@ -10,15 +10,14 @@
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "stations/ingredients/cuttables/cuttable.h"
+#include "stations/cooking/timing/timed_device_stage.h"
 #include "stations/ingredients/cuttables/cuttables_controller.h"
 
 namespace kitchen {
 
 void DoughLevelStage::Awake() {
     LevelStage::Awake();
-    if (DoughContainer* pan = doughContainer.Get())
-        if (engine::Transform* home = doughTransform.Get())
-            home->SetPositionAndRotation(pan->GetTransform()->GetPosition(), pan->GetTransform()->GetRotation());
+    timed_device_stage::RememberHome(doughContainer.Get(), doughTransform.Get());
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::Dough));
 }
 

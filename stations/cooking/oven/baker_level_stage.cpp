@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/reactive/rx.h"
 #include "engine/util/log.h"
-#include "foundation/utilities/array_extention.h"
+#include "stations/cooking/timing/timed_device_stage.h"
 #include "stations/cooking/dough/dough_container.h"
 
 namespace kitchen {
@@ -53,10 +53,7 @@ BakerControllerStrategy* BakerLevelStage::Strategy() const {
 
 void BakerLevelStage::Awake() {
     LevelStage::Awake();
-    if (kitchen::Baker* oven = baker.Get())
-        if (engine::Transform* home = bakerTransform.Get())
-            home->SetPositionAndRotation(oven->GetTransform()->GetPosition(),
-                                         oven->GetTransform()->GetRotation());
+    timed_device_stage::RememberHome(baker.Get(), bakerTransform.Get());
     if (IngameRoundProgressBar* bar = ingameProgressBar.Get()) bar->Hide(true, true);
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::Baker));
 }
@@ -84,19 +81,9 @@ void BakerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
         _cachedBakerRecipeStage = std::make_shared<BakerRecipeStage>();
         return;
     }
-    const ReleaseInTimeEvents* presets = _cachedBakerRecipeStage->releaseInTimeEvents.LoadTemplate();
-    const ReleaseInTimeEventDesc desc =
-        presets ? ArrayExtention::RandomObject(presets->releaseInTimeEventsPresets)
-                : ReleaseInTimeEventDesc{};
-    if (!presets || presets->releaseInTimeEventsPresets.empty()) {
-        engine::Log::Error("BakerLevelStage: no oven presets; the stage completes unscored");
-        return;
-    }
-    if (desc.generalDuration <= 0.0f) {
-        engine::Log::Error(
-            "BakerLevelStage: the drawn oven preset has no duration; the stage completes unscored");
-        return;
-    }
+    const std::optional<ReleaseInTimeEventDesc> desc = timed_device_stage::DrawPreset(
+        _cachedBakerRecipeStage->releaseInTimeEvents.LoadTemplate(), "BakerLevelStage", "oven");
+    if (!desc) return;
     BakerControllerStrategy* strategy = Strategy();
     if (!strategy || !ingameProgressBar) {
         engine::Log::Error(
@@ -105,7 +92,7 @@ void BakerLevelStage::Initialize(Level* level, std::shared_ptr<IRecipe> recipe,
     }
     // The dial first, so the bake can also complete by running out.
     strategy->_ingameProgressBar = ingameProgressBar;
-    strategy->SetReleaseInTimeEvent(desc);
+    strategy->SetReleaseInTimeEvent(*desc);
     _isPlayable = true;
 }
 
@@ -183,19 +170,8 @@ void BakerLevelStage::OnCompleted() {
     // A stop that comes once the level's result is settled scores nothing.
     if (!level || !strategy || level->CurrentState().Value() != Level::State::GamePlay) return;
     const BakerRecipeStage& recipe = *_cachedBakerRecipeStage;
-    switch (JudgeBake(*strategy->GetReleaseInTimeEvent())) {
-        case QteJudgement::Perfect:
-            level->SetCoinsReward(level->CoinsReward() + recipe.perfectQteReward);
-            break;
-        case QteJudgement::Correct:
-            level->SetLevelResult(level->LevelResult() - recipe.nonPerfectQtePenalty);
-            break;
-        case QteJudgement::Miss:
-            level->SetLevelResult(level->LevelResult() - recipe.MisconductPenalty());
-            if (LevelStageRating* rating = Rating())
-                rating->NegativeRatingTypes().push_back(LevelStageNegativeRatingType::OvenQte);
-            break;
-    }
+    timed_device_stage::ScoreStop(*level, JudgeBake(*strategy->GetReleaseInTimeEvent()), recipe, Rating(),
+                                  LevelStageNegativeRatingType::OvenQte);
     if (level->CurrentLevelStage().Value() != this) return;
     if (BakerController* controller = Controller()) controller->StopInteract();
     StartNextStageAfter(recipe.finishDelay);
