@@ -6,6 +6,7 @@
 
 #include "core/recipes/recipe_new.h"
 #include "engine/core/assets.h"
+#include "tests/stations/cooking/timed_recipe_stage.h"
 #include "tests/stations/serving/vessels/vessel_fixture.h"
 
 namespace kitchen {
@@ -18,19 +19,10 @@ protected:
     void SetUp() override {
         StationLevelTest::SetUp();
         EquipTableware();
-        auto presets = std::make_unique<ReleaseInTimeEvents>();
-        ReleaseInTimeEventDesc desc;
-        desc.generalDuration = 2.0f;
-        desc.minThreshold = 0.1f;
-        desc.timerCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        ReleaseInTimeEventDesc desc = testing::LinearPreset(2.0f);
         desc.perfectSpaceFactor = MinMaxFloat(0.5f, 0.6f);
         desc.correctSpaceFactor = MinMaxFloat(0.3f, 0.8f);
-        presets->releaseInTimeEventsPresets = {desc};
-        engine::Assets::RegisterAsset("test/blender/presets", std::move(presets));
-        blending = std::make_shared<BlenderRecipeStage>();
-        blending->misconductPenalty = 0.1f;
-        blending->finishDelay = 0.5f;
-        blending->releaseInTimeEvents.path = "test/blender/presets";
+        blending = testing::TimedRecipeStage<BlenderRecipeStage>("test/blender/presets", desc);
     }
     Level* PlayBlender(bool withGlass = true) {
         auto recipe = std::make_shared<RecipeNew>();

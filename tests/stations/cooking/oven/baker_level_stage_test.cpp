@@ -9,6 +9,7 @@
 #include "core/recipes/recipe_new.h"
 #include "engine/core/assets.h"
 #include "stations/cooking/dough/dough_container.h"
+#include "tests/stations/cooking/timed_recipe_stage.h"
 #include "tests/stations/serving/vessels/vessel_fixture.h"
 
 namespace kitchen {
@@ -35,21 +36,12 @@ protected:
     void SetUp() override {
         StationLevelTest::SetUp();
         EquipTableware();
-        auto presets = std::make_unique<ReleaseInTimeEvents>();
-        ReleaseInTimeEventDesc desc;
-        desc.generalDuration = 4.0f;
-        desc.minThreshold = 0.1f;
+        ReleaseInTimeEventDesc desc = testing::LinearPreset(4.0f);
         desc.correctTimeDelay = 1.6f;
         desc.correctTimeDuration = 1.6f;
         desc.perfectTimeDelay = 2.0f;
         desc.perfectTimeDuration = 0.4f;
-        desc.timerCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-        presets->releaseInTimeEventsPresets = {desc};
-        engine::Assets::RegisterAsset("test/oven/presets", std::move(presets));
-        baking = std::make_shared<BakerRecipeStage>();
-        baking->misconductPenalty = 0.1f;
-        baking->finishDelay = 0.5f;
-        baking->releaseInTimeEvents.path = "test/oven/presets";
+        baking = testing::TimedRecipeStage<BakerRecipeStage>("test/oven/presets", desc);
         engine::Assets::RegisterTemplate("test/pan_stage", [](engine::GameObject& root) {
             auto* stage = root.AddComponent<PanStage>();
             stage->kind = LevelStageType::Dough;

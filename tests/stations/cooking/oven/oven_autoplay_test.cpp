@@ -2,19 +2,12 @@
 
 #include <string>
 
-#include "core/game_screen/announcer_controller.h"
-#include "core/game_screen/game_screen.h"
 #include "core/level/level.h"
-#include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/find_objects.h"
-#include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/reactive/rx.h"
-#include "engine/ui/text.h"
 #include "stations/cooking/oven/baker_level_stage.h"
 #include "stations/cooking/oven/ui_baker_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 
@@ -35,40 +28,16 @@ TEST_F(OvenAutoplayTest, TheDialIsStoppedInTheGreenAndThePieLevelPlaysThrough) {
     const auto started = Level::OnLevelStageStarted.Add([&](LevelStage* stage) {
         if (stage->StageType() == LevelStageType::Baker) coinsBefore = stage->CachedLevel()->CoinsReward();
     });
-    bool perfectShown = false;
-    std::string rewardShown;
-    // The message is read when the stage's overlay is up.
-    const auto watch = Level::OnLevelStageStarted.Add([&](LevelStage* stage) {
-        auto* ui =
-            dynamic_cast<BakerLevelStage*>(stage) ? engine::FindObjectOfType<UIBakerLevelStage>() : nullptr;
-        auto* screen = ui ? dynamic_cast<GameScreen*>(ui->CachedGameScreen()) : nullptr;
-        if (!screen) return;
-        engine::Ref<GameScreen> shown(screen);
-        engine::Rx::EveryUpdate()
-            .Subscribe([&, shown](const int64_t&) {
-                GameScreen* s = shown.Get();
-                if (!s || perfectShown) return;
-                AnnouncerController* announcer = s->perfectQteAnnouncerController.Get();
-                engine::Text* label = s->perfectQteRewardLabel.Get();
-                perfectShown = announcer && announcer->IsPlaying();
-                if (label) rewardShown = label->GetText();
-            })
-            .AddTo(stage);
-    });
+    const testing::PerfectMessageWatch<BakerLevelStage, UIBakerLevelStage> perfect;
     const auto finished = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
         auto* baking = dynamic_cast<BakerLevelStage*>(stage);
         if (!baking) return;
         ovenCoins = stage->CachedLevel()->CoinsReward() - coinsBefore;
         judgement = JudgeBake(*baking->Strategy()->GetReleaseInTimeEvent());
     });
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-    player->levels = 1;
-    engine::Ref<Autoplayer> alive(player);
-    for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+    const engine::Ref<Autoplayer> alive = testing::PlayLevels(1);
     Level::OnLevelStageStarted.Remove(started);
     Level::OnLevelStageFinished.Remove(finished);
-    Level::OnLevelStageStarted.Remove(watch);
     ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
     const std::string& line = alive->Lines().at(0);
     EXPECT_NE(line.find("recipe Pie"), std::string::npos) << line;
@@ -78,8 +47,8 @@ TEST_F(OvenAutoplayTest, TheDialIsStoppedInTheGreenAndThePieLevelPlaysThrough) {
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
     EXPECT_EQ(judgement, QteJudgement::Perfect) << line;
     EXPECT_EQ(ovenCoins, 10) << "the perfect stop's reward";
-    EXPECT_TRUE(perfectShown) << "the perfect message shows";
-    EXPECT_EQ(rewardShown, "+10");
+    EXPECT_TRUE(perfect.shown) << "the perfect message shows";
+    EXPECT_EQ(perfect.reward, "+10");
 }
 
 }  // namespace
