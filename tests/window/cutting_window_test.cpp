@@ -20,8 +20,8 @@
 #include "stations/ingredients/cuttables/cuttables_controller.h"
 #include "stations/ingredients/cutting/cutting_board_level_stage.h"
 #include "stations/ingredients/cutting/ui_cutting_board_level_stage.h"
-#include "tests/support/game_boot.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/first_level_with_stage.h"
+#include "tests/window/director_window.h"
 
 namespace kitchen {
 namespace {
@@ -32,47 +32,14 @@ using engine::Vector2;
 using State = CuttingBoardLevelStage::CuttingBoardLevelStageState;
 
 // The game in a phone-shaped window, autoplayed into a cutting board.
-class CuttingWindowTest : public testing::WindowTest {
+class CuttingWindowTest : public testing::DirectorWindowTest {
 protected:
-    CuttingWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        InstallGameLinks();
-        testing::BootGame();
-    }
-
-    static Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
-    static CuttingBoardLevelStage* RunningBoard() {
-        Restaurant* director = Director();
-        Level* level = director ? director->Current() : nullptr;
-        LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
-        auto* board = dynamic_cast<CuttingBoardLevelStage*>(stage);
-        return board && board->CurrentState().Value() == LevelBehaviourState::Started ? board : nullptr;
-    }
+    static CuttingBoardLevelStage* RunningBoard() { return Running<CuttingBoardLevelStage>(); }
 };
 
 TEST_F(CuttingWindowTest, ThePlayerSeesTheKnifeChopTheIngredientsIntoPiecesAndTheBarFill) {
-    ASSERT_TRUE(Engine::RunUntil([] { return Director() && Director()->Current(); }, 600));
     // A level that opens at the cutting board, as a player reaching it would.
-    auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
-    for (int n = 0; n < 40; ++n) {
-        number = n;
-        const IRecipeDaySet* set = nullptr;
-        int day = 0;
-        std::shared_ptr<IRecipeStage> first;
-        auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
-        if (recipe && recipe->TryGetStage(0, first) && first &&
-            first->CurrentLevelStageType() == LevelStageType::CuttingBoardStage)
-            break;
-    }
-    Director()->ShowNewCustomer();
-    Engine::Step(30);
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    player->levels = 1;
+    PlayPickedLevel([] { return testing::FirstLevelOpeningWith(LevelStageType::CuttingBoardStage) >= 0; });
     ASSERT_TRUE(Engine::RunUntil(
         [] { return RunningBoard() && RunningBoard()->CurrentStageState().Value() == State::Cut; }, 3000));
     CuttingBoardLevelStage* stage = RunningBoard();

@@ -23,8 +23,8 @@
 #include "stations/ingredients/fridge/fridge_level_stage.h"
 #include "stations/ingredients/fridge/special_fridge_settings.h"
 #include "stations/ingredients/fridge/ui_fridge_level_stage.h"
-#include "tests/support/game_boot.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/first_level_with_stage.h"
+#include "tests/window/director_window.h"
 
 namespace kitchen {
 namespace {
@@ -34,28 +34,15 @@ using engine::Engine;
 using engine::Vector2;
 
 // The game in a phone-shaped window, autoplayed into its first fridge.
-class FridgeWindowTest : public testing::WindowTest {
+class FridgeWindowTest : public testing::DirectorWindowTest {
 protected:
-    FridgeWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     void SetUp() override {
-        WindowTest::SetUp();
+        DirectorWindowTest::SetUp();
         if (IsSkipped()) return;
-        InstallGameLinks();
-        testing::BootGame();
         SpecialFridgeSettings::Instance()->isFridgeAvailable = false;
     }
 
-    static Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
-    static FridgeLevelStage* RunningFridge() {
-        Restaurant* director = Director();
-        Level* level = director ? director->Current() : nullptr;
-        LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
-        auto* fridge = dynamic_cast<FridgeLevelStage*>(stage);
-        return fridge && fridge->CurrentState().Value() == LevelBehaviourState::Started ? fridge : nullptr;
-    }
+    static FridgeLevelStage* RunningFridge() { return Running<FridgeLevelStage>(); }
     // The first authored ingredient still lying in a compartment of the shown page.
     static Cuttable* IngredientInTheFridge(FridgeLevelStage& stage) {
         const auto cells = stage.GetFridgeNew()->CreatedCells();
@@ -69,22 +56,8 @@ protected:
 };
 
 TEST_F(FridgeWindowTest, ThePlayerSeesTheOpenFridgeItsIngredientsTheRibbonAndTheBarFilling) {
-    ASSERT_TRUE(Engine::RunUntil([] { return Director() && Director()->Current(); }, 600));
     // Go to a level that opens at the fridge, as a player reaching it would.
-    auto& number = StatisticsManager::Instance()->CurrentLevelNumber();
-    for (int n = 0; n < 40; ++n) {
-        number = n;
-        const IRecipeDaySet* set = nullptr;
-        int day = 0;
-        std::shared_ptr<IRecipeStage> first;
-        auto recipe = RecipeManager::Instance()->GetCurrentRecipe(set, day);
-        if (recipe && recipe->TryGetStage(0, first) && first && first->CurrentLevelStageType() == LevelStageType::Fridge)
-            break;
-    }
-    Director()->ShowNewCustomer();
-    Engine::Step(30);
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    player->levels = 1;
+    PlayPickedLevel([] { return testing::FirstLevelOpeningWith(LevelStageType::Fridge) >= 0; });
     ASSERT_TRUE(Engine::RunUntil([] { return RunningFridge() != nullptr; }, 3000));
     FridgeLevelStage* stage = RunningFridge();
     Frame(45);

@@ -15,8 +15,7 @@
 #include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
 #include "stations/serving/skewer/skewer_roasting_level_stage.h"
 #include "tests/support/first_level_with_stage.h"
-#include "tests/support/game_boot.h"
-#include "tests/window/window_fixture.h"
+#include "tests/window/director_window.h"
 
 namespace kitchen {
 namespace {
@@ -27,36 +26,10 @@ using engine::Vector2;
 
 // The game in a phone-shaped window, autoplayed into the first level whose
 // recipe has a stage of the kind.
-class SkewerPopcornWindowTest : public testing::WindowTest {
+class SkewerPopcornWindowTest : public testing::DirectorWindowTest {
 protected:
-    SkewerPopcornWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        InstallGameLinks();
-        testing::BootGame();
-    }
-
-    static Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
-    template <class Stage>
-    static Stage* Running() {
-        Restaurant* director = Director();
-        Level* level = director ? director->Current() : nullptr;
-        LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
-        auto* s = dynamic_cast<Stage*>(stage);
-        return s && s->CurrentState().Value() == LevelBehaviourState::Started ? s : nullptr;
-    }
     void PlayLevelWith(LevelStageType kind) {
-        ASSERT_TRUE(Engine::RunUntil([] { return Director() && Director()->Current(); }, 600));
-        const bool found = testing::FirstLevelWithStage(kind) >= 0;
-        ASSERT_TRUE(found);
-        Director()->ShowNewCustomer();
-        Engine::Step(30);
-        auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-        player->levels = 1;
+        PlayPickedLevel([kind] { return testing::FirstLevelWithStage(kind) >= 0; });
     }
     // Pixels near the colour in a square round a screen point.
     int Around(const Vector2& p, int half, const Color& colour, float tolerance) const {
