@@ -1,36 +1,11 @@
 #pragma once
 
-#include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/util/math.h"
-#include "foundation/tweens/mtween.h"
-#include "foundation/tweens/space.h"
+#include "foundation/tweens/transform_tweens.h"
 
 namespace kitchen::MTweens {
 
 // Turns a UI rectangle between two Euler-angle rotations, as MTweenRotation.
-class MTweenUIRotation : public MTween {
-public:
-    enum class RotationType : int { Euler = 0, Default = 1 };
-
-    engine::RectTransform* Target() const { return target.Get(); }
-    MTweens::Space Space() const { return space; }
-    void SetSpace(MTweens::Space s) { space = s; }
-    RotationType CurrentRotationType() const { return rotationType; }
-    void SetCurrentRotationType(RotationType t) { rotationType = t; }
-    const engine::Vector3& StartRotation() const { return startRotation; }
-    void SetStartRotation(const engine::Vector3& v) { startRotation = v; }
-    const engine::Vector3& EndRotation() const { return endRotation; }
-    void SetEndRotation(const engine::Vector3& v) { endRotation = v; }
-
-    MTweens::Space space = Space::Local;
-    RotationType rotationType = RotationType::Euler;
-    engine::Ref<engine::RectTransform> target;
-    engine::Vector3 startRotation{0.0f};
-    engine::Vector3 endRotation{0.0f};
-
-protected:
-    void UpdateInternal(float factor) override;
-};
+class MTweenUIRotation : public RotationTween<engine::RectTransform> {};
 
 }  // namespace kitchen::MTweens

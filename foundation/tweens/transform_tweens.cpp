@@ -1,4 +1,4 @@
-#include "foundation/tweens/mtween_position.h"
+#include "foundation/tweens/transform_tweens.h"
 
 namespace kitchen::MTweens {
 
@@ -10,8 +10,12 @@ void ApplyPosition(engine::Transform* target, Space space, const engine::Vector3
         target->SetPosition(position);
 }
 
-void MTweenPosition::UpdateInternal(float factor) {
-    ApplyPosition(target.Get(), space, startPosition + factor * (endPosition - startPosition));
+void ApplyRotation(engine::Transform* target, Space space, const engine::Quaternion& rotation) {
+    if (!target) return;
+    if (space == Space::Local)
+        target->SetLocalRotation(rotation);
+    else
+        target->SetRotation(rotation);
 }
 
 }  // namespace kitchen::MTweens
