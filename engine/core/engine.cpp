@@ -125,36 +125,62 @@ void Engine::RunStarts() {
     // Only a component enabled since the last walk can be due a Start.
     if (!State().startsDue) return;
     State().startsDue = false;
-    auto& comps = State().components;
-    const size_t n = comps.size();
-    for (size_t i = 0; i < n && i < comps.size(); ++i) {
-        Component* c = comps[i];
+    auto& waiting = State().unstarted;
+    const size_t n = waiting.size();
+    for (size_t i = 0; i < n && i < waiting.size(); ++i) {
+        Component* c = waiting[i];
         if (!c || c->IsDestroyRequested()) continue;
         CallStartIfDue(c);
     }
+    std::erase_if(waiting, [](const Component* c) { return !c || c->started_ || c->dead_; });
 }
 
 void Engine::CallStartIfDue(Component* c) {
     if (c->dead_ || c->started_ || !c->enableCalled_) return;
     c->started_ = true;
+    for (auto& pending : State().phasePending) pending.push_back(c);
     c->Start();
 }
 
 void Engine::CallPhase(int phase) {
-    auto& comps = State().components;
+    auto& s = State();
+    auto& calls = s.phaseCalls[phase];
+    const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    if (auto& pending = s.phasePending[phase]; !pending.empty()) {
+        // Started in creation order mostly, but an object enabled late starts
+        // after younger ones.
+        std::sort(pending.begin(), pending.end(), byOrder);
+        const size_t old = calls.size();
+        calls.insert(calls.end(), pending.begin(), pending.end());
+        pending.clear();
+        std::inplace_merge(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(old), calls.end(), byOrder);
+    }
     const unsigned char idle = phase == 0 ? Component::kIdleFixedUpdate
                                : phase == 1 ? Component::kIdleUpdate
                                             : Component::kIdleLateUpdate;
-    const size_t n = comps.size();
-    for (size_t i = 0; i < n && i < comps.size(); ++i) {
-        Component* c = comps[i];
-        if (!c || c->dead_ || !c->started_ || !c->enableCalled_ || (c->idlePhases_ & idle)) continue;
+    bool dropped = false;
+    const size_t n = calls.size();
+    for (size_t i = 0; i < n && i < calls.size(); ++i) {
+        Component* c = calls[i];
+        if (!c) continue;
+        if (c->dead_ || (c->idlePhases_ & idle)) {
+            calls[i] = nullptr;
+            dropped = true;
+            continue;
+        }
+        if (!c->enableCalled_) continue;
         switch (phase) {
             case 0: c->FixedUpdate(); break;
             case 1: c->Update(); break;
             default: c->LateUpdate(); break;
         }
+        // The bare phase marked it: its type does nothing here.
+        if ((c->idlePhases_ & idle) && i < calls.size() && calls[i] == c) {
+            calls[i] = nullptr;
+            dropped = true;
+        }
     }
+    if (dropped) std::erase(calls, nullptr);
 }
 
 void Engine::ProcessDestroys(bool all) {
@@ -178,9 +204,10 @@ void Engine::ProcessDestroys(bool all) {
     s.sweptDeaths = s.deaths;
     // Drop dead entries and free what died this frame. Dead components are
     // still in memory here (in the graveyard or on their dead object).
-    s.components.erase(std::remove_if(s.components.begin(), s.components.end(),
-                                      [](Component* c) { return c == nullptr || c->dead_; }),
-                       s.components.end());
+    const auto gone = [](const Component* c) { return c == nullptr || c->dead_; };
+    std::erase_if(s.unstarted, gone);
+    for (auto& calls : s.phaseCalls) std::erase_if(calls, gone);
+    for (auto& pending : s.phasePending) std::erase_if(pending, gone);
     for (auto& o : s.objects)
         if (o && o->LifeToken().expired()) s.graveyard.push_back(std::move(o));
     s.objects.erase(std::remove(s.objects.begin(), s.objects.end(), nullptr), s.objects.end());
@@ -254,7 +281,9 @@ void Engine::Reset() {
         ProcessDestroys(true);
     }
     s.objects.clear();
-    s.components.clear();
+    s.unstarted.clear();
+    for (auto& calls : s.phaseCalls) calls.clear();
+    for (auto& pending : s.phasePending) pending.clear();
     s.routines.clear();
     Assets::ResetAll();
     SceneManager::ResetAll();
@@ -300,9 +329,9 @@ uint64_t Engine::DeathCount() { return State().deaths; }
 
 void Engine::RegisterComponent(Component* c) {
     c->order_ = State().componentOrder++;
-    // A template's components never run, so the frame's passes need not walk them.
+    // A template's components never run, so the frame's walks need not hold them.
     if (const GameObject* go = c->GetGameObject(); go && go->IsTemplate()) return;
-    State().components.push_back(c);
+    State().unstarted.push_back(c);
 }
 
 void Engine::QueueDestroy(Object* object, float delaySeconds) {

@@ -42,7 +42,14 @@ struct EngineState {
     double fixedAccumulator = 0.0;
 
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> components;
+    // What each phase (fixed update, update, late update) calls, in creation
+    // order: started components until their type is found to leave the phase
+    // bare. Components started since the phase's last walk wait in its
+    // pending list and are merged in before the next one.
+    std::vector<Component*> phaseCalls[3];
+    std::vector<Component*> phasePending[3];
+    // Components not yet started, in creation order.
+    std::vector<Component*> unstarted;
     std::vector<std::unique_ptr<Object>> graveyard;
     // Objects destroyed since the start, and as of the last sweep: a frame in
     // which nothing died skips the sweep.

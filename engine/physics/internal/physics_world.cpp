@@ -229,6 +229,7 @@ void PhysicsWorld::Step(float dt) {
     bullet_->world.stepSimulation(dt, 0);
     WriteBack();
     PlaceFollowers();
+    SettleStill();
     UpdateContacts();
     Dispatch();
 }

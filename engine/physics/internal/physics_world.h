@@ -171,8 +171,12 @@ private:
     void SyncIn(bool stepping);
     void Teleport(BodyRecord* b, const Vector3& pos, const Quaternion& rot);
     void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
+    // A kinematic object about to be placed at xf: it wakes, and so does what
+    // lies where it was or goes.
+    void StirAlong(btCollisionObject& obj, const btTransform& xf, bool& stirred);
     void WriteBack();
     void PlaceFollowers();
+    void SettleStill();
 
     // Contacts and events (world_contacts.cpp).
     void UpdateContacts();

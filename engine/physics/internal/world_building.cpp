@@ -293,7 +293,8 @@ void PhysicsWorld::RebuildBody(BodyRecord* b) {
     if (b->rigid) {
         v = b->rigid->getLinearVelocity();
         w = b->rigid->getAngularVelocity();
-        sleeping = b->rigid->getActivationState() == ISLAND_SLEEPING;
+        // A still kinematic body sleeps too, which says nothing of the body it becomes.
+        sleeping = !b->rigid->isKinematicObject() && b->rigid->getActivationState() == ISLAND_SLEEPING;
     }
     btRigidBody::btRigidBodyConstructionInfo info(rb->isKinematic_ ? 0.0f : rb->mass_, nullptr, shape,
                                                   rb->isKinematic_ ? btVector3(0, 0, 0) : inertia * rb->mass_);
@@ -309,6 +310,7 @@ void PhysicsWorld::RebuildBody(BodyRecord* b) {
         flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
         body->setCollisionFlags(flags);
         body->setActivationState(DISABLE_DEACTIVATION);
+        b->stirred = true;
     } else {
         body->setCollisionFlags(flags);
         body->setLinearVelocity(v);
@@ -371,6 +373,7 @@ void PhysicsWorld::RebuildOwnObject(ColliderRecord* rec) {
         if (rec->tag.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         obj->setCollisionFlags(flags);
         obj->setActivationState(DISABLE_DEACTIVATION);
+        rec->stirred = true;
         if (rec->body) {
             ComputeRelative(rec, rec->body);
             if (rec->body->rigid) xf = rec->body->rigid->getWorldTransform() * rec->rel;

@@ -129,7 +129,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     if (b->rigid) {
         rb->velocity_ = FromBt(b->rigid->getLinearVelocity());
         rb->angularVelocity_ = FromBt(b->rigid->getAngularVelocity());
-        rb->sleeping_ = b->rigid->getActivationState() == ISLAND_SLEEPING;
+        rb->sleeping_ = !rb->isKinematic_ && b->rigid->getActivationState() == ISLAND_SLEEPING;
     }
     RemoveBodyFromWorld(b);
     for (ColliderRecord* m : b->members) {

@@ -56,6 +56,8 @@ struct ColliderRecord {
 
     std::unique_ptr<btRigidBody> object;  // own Bullet object (Static, Detached)
     bool inWorld = false;
+    // Placed somewhere new for the coming step; unmoved, the object sleeps.
+    bool stirred = false;
     ObjectTag tag;
 
     bool descDirty = true;
@@ -98,6 +100,8 @@ struct BodyRecord {
     Vector3 movePos{0.0f};
     Quaternion moveRot{1.0f, 0.0f, 0.0f, 0.0f};
     bool wasActive = false;
+    // A kinematic body moved for the coming step; unmoved, it sleeps.
+    bool stirred = false;
     Vector3 preStepVelocity{0.0f};
 };
 

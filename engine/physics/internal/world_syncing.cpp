@@ -22,6 +22,33 @@ bool NearlyEqual(const Quaternion& a, const Quaternion& b) {
     return std::fabs(glm::dot(a, b)) > 1.0f - 1e-7f;
 }
 
+// Kinematic objects (kinematic bodies, triggers and followers) sleep while
+// they stand still: awake, Bullet wakes every body touching them at every
+// step, so nothing lying on them could ever fall asleep. One moved for a
+// step is woken first, so what it touches wakes with it.
+void Stir(btCollisionObject& obj, bool& stirred) {
+    stirred = true;
+    if (obj.getActivationState() != DISABLE_DEACTIVATION) obj.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+// The box swept from where the object's bounds are now to where they will be
+// at xf.
+void SweptBounds(const btCollisionObject& obj, const btTransform& xf, btVector3& lo, btVector3& hi) {
+    lo = obj.getBroadphaseHandle()->m_aabbMin;
+    hi = obj.getBroadphaseHandle()->m_aabbMax;
+    btVector3 toLo, toHi;
+    obj.getCollisionShape()->getAabb(xf, toLo, toHi);
+    lo.setMin(toLo);
+    hi.setMax(toHi);
+}
+
+// After a step: one that was not moved for it has stood still for a whole
+// step, so its kinematic velocity is zero by now and it may sleep.
+void Settle(btCollisionObject& obj, bool& stirred) {
+    if (!stirred && obj.getActivationState() != ISLAND_SLEEPING) obj.forceActivationState(ISLAND_SLEEPING);
+    stirred = false;
+}
+
 }  // namespace
 
 void PhysicsWorld::DetectChanges() {
@@ -80,6 +107,7 @@ void PhysicsWorld::DetectChanges() {
 void PhysicsWorld::Teleport(BodyRecord* b, const Vector3& pos, const Quaternion& rot) {
     btRigidBody* body = b->rigid.get();
     const btTransform xf = ToBt(pos, rot) * btTransform(btQuaternion::getIdentity(), ToBt(b->com));
+    if (b->rb->isKinematic_) StirAlong(*body, xf, b->stirred);
     body->setWorldTransform(xf);
     body->setInterpolationWorldTransform(xf);
     if (!b->rb->isKinematic_) body->activate(true);
@@ -105,7 +133,9 @@ void PhysicsWorld::SyncIn(bool stepping) {
             b->moved = true;
             if (b->rb->isKinematic_) {
                 // Bullet derives the kinematic velocity from this move.
-                body->setWorldTransform(ToBt(p, q) * btTransform(btQuaternion::getIdentity(), ToBt(b->com)));
+                const btTransform xf = ToBt(p, q) * btTransform(btQuaternion::getIdentity(), ToBt(b->com));
+                StirAlong(*body, xf, b->stirred);
+                body->setWorldTransform(xf);
             } else {
                 const btVector3 v = body->getLinearVelocity(), w = body->getAngularVelocity();
                 Teleport(b, p, q);
@@ -123,6 +153,7 @@ void PhysicsWorld::SyncIn(bool stepping) {
         if (rec->role == ColliderRole::Detached && rec->body) {
             if (!rec->body->rigid) continue;
             const btTransform xf = rec->body->rigid->getWorldTransform() * rec->rel;
+            if (!(xf == obj->getWorldTransform())) StirAlong(*obj, xf, rec->stirred);
             obj->setWorldTransform(xf);
             if (rec->tag.trigger || !stepping) obj->setInterpolationWorldTransform(xf);
             if (!stepping) bullet_->world.updateSingleAabb(obj);
@@ -137,6 +168,7 @@ void PhysicsWorld::SyncIn(bool stepping) {
         const btTransform xf = ToBt(pos, rot);
         const btVector3 oldMin = obj->getBroadphaseHandle()->m_aabbMin;
         const btVector3 oldMax = obj->getBroadphaseHandle()->m_aabbMax;
+        if (rec->role == ColliderRole::Detached) StirAlong(*obj, xf, rec->stirred);
         obj->setWorldTransform(xf);
         obj->setInterpolationWorldTransform(xf);
         bullet_->world.updateSingleAabb(obj);
@@ -149,6 +181,16 @@ void PhysicsWorld::SyncIn(bool stepping) {
             WakeBodiesIn(lo, hi);
         }
     }
+}
+
+void PhysicsWorld::StirAlong(btCollisionObject& obj, const btTransform& xf, bool& stirred) {
+    Stir(obj, stirred);
+    // Bullet wakes what touches a moving kinematic object, but a jump that
+    // leaves a sleeping body's bounds in one step ends the pair first.
+    if (!obj.hasContactResponse() || !obj.getBroadphaseHandle()) return;
+    btVector3 lo, hi;
+    SweptBounds(obj, xf, lo, hi);
+    WakeBodiesIn(lo, hi);
 }
 
 void PhysicsWorld::WakeBodiesIn(const btVector3& lo, const btVector3& hi) {
@@ -169,9 +211,17 @@ void PhysicsWorld::PlaceFollowers() {
         if (!rec->inWorld || rec->role != ColliderRole::Detached || !rec->body || !rec->tag.trigger) continue;
         if (!rec->body->rigid || rec->body->rb->isKinematic_) continue;
         const btTransform xf = rec->body->rigid->getWorldTransform() * rec->rel;
+        if (!(xf == rec->object->getWorldTransform())) StirAlong(*rec->object, xf, rec->stirred);
         rec->object->setWorldTransform(xf);
         rec->object->setInterpolationWorldTransform(xf);
     }
+}
+
+void PhysicsWorld::SettleStill() {
+    for (auto& up : bodies_)
+        if (up->inWorld && up->rb->isKinematic_) Settle(*up->rigid, up->stirred);
+    for (auto& up : colliders_)
+        if (up->inWorld && up->role == ColliderRole::Detached) Settle(*up->object, up->stirred);
 }
 
 void PhysicsWorld::WriteBack() {

@@ -74,6 +74,31 @@ TEST_F(LifecycleTest, UpdatesFollowCreationOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderAsComponentsStartStopAndDie) {
+    auto* a = engine::GameObject::Create("a");
+    a->SetActive(false);
+    a->AddComponent<Recorder>()->tag = "a";
+    auto* b = engine::GameObject::Create("b");
+    b->AddComponent<Recorder>()->tag = "b";
+    auto* c = engine::GameObject::Create("c");
+    auto* rc = c->AddComponent<Recorder>();
+    rc->tag = "c";
+    auto* d = engine::GameObject::Create("d");
+    d->AddComponent<Recorder>()->tag = "d";
+    engine::Engine::Step();
+    // The oldest starts last; one pauses a frame; one dies.
+    a->SetActive(true);
+    rc->SetEnabled(false);
+    engine::Destroy(d);
+    engine::Engine::Step();
+    rc->SetEnabled(true);
+    g_calls.clear();
+    engine::Engine::SetFrameTime(0.001);  // no fixed step this frame
+    engine::Engine::Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                 "c.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesGoNull) {
     auto* go = engine::GameObject::Create("a");
     auto* r = go->AddComponent<Recorder>();

@@ -225,6 +225,52 @@ TEST_F(RigidbodyTest, RestingBodyFallsAsleepOnItsOwn) {
     EXPECT_TRUE(rb->IsSleeping());
 }
 
+// A still kinematic platform lets what rests on it fall asleep; however the
+// platform then moves, the body wakes and follows physics again.
+struct PlatformMove {
+    const char* name;
+    void (*move)(Rigidbody& platform, int frame);
+    bool falls;  // ends below the platform's old top; else rides up with it
+    friend void PrintTo(const PlatformMove& c, std::ostream* os) { *os << c.name; }
+};
+
+class KinematicPlatform : public RigidbodyTest, public ::testing::WithParamInterface<PlatformMove> {};
+
+TEST_P(KinematicPlatform, LetsARestingBodySleepAndWakesItWhenItMoves) {
+    auto* platform = AddBody(MakeBox("Platform", {0.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f}));
+    platform->SetIsKinematic(true);
+    auto* rb = AddBody(MakeBox("Box", {0.0f, 0.5f, 0.0f}, Vector3(1.0f)));
+    Steps(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    for (int frame = 0; frame < 25; ++frame) {
+        GetParam().move(*platform, frame);
+        Steps(1);
+    }
+    EXPECT_FALSE(rb->IsSleeping());
+    const float y = rb->GetTransform()->GetPosition().y;
+    if (GetParam().falls)
+        EXPECT_LT(y, -0.5f);
+    else
+        EXPECT_GT(y, 0.9f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, KinematicPlatform,
+    ::testing::Values(
+        PlatformMove{"TeleportedAway",
+                     [](Rigidbody& p, int frame) {
+                         if (frame == 0) p.GetTransform()->SetPosition({0.0f, -0.5f, 50.0f});
+                     },
+                     true},
+        PlatformMove{"MovedAwayInOneStep",
+                     [](Rigidbody& p, int frame) {
+                         if (frame == 0) p.MovePosition({0.0f, -0.5f, 50.0f});
+                     },
+                     true},
+        PlatformMove{"Raised", [](Rigidbody& p, int frame) { p.MovePosition({0.0f, -0.5f + 0.02f * float(frame + 1), 0.0f}); },
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RigidbodyTest, InvalidValuesAreLoggedAndKept) {
     auto* rb = AddBody(MakeSphere("Body", {0.0f, 0.0f, 0.0f}, 0.5f), 3.0f);
     engine::LogCapture cap;
