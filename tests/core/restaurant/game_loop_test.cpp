@@ -31,6 +31,7 @@
 #include "core/recipes/stages/drink_recipe_stage.h"
 #include "core/restaurant/autoplayer.h"
 #include "core/restaurant/restaurant.h"
+#include "screens/results/result_screen.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/assets.h"
@@ -265,6 +266,35 @@ TEST_F(GameLoopTest, ALevelIsOrderedPlayedThroughTouchesPaidAndTheNextOrderFollo
     EXPECT_EQ(LevelNumber(), 1);
     EXPECT_EQ(counter->prevValue, StatisticsManager::Instance()->CoinsCount().Value());
     EXPECT_EQ(director->Current(), played) << "the level just played stays until cooking starts";
+}
+
+TEST_F(GameLoopTest, ADaysLastLevelLeadsThroughTheDayResultWhichTheRunPlaysAndWrites) {
+    ASSERT_TRUE(WaitForOrder());
+    // The first day has three orders: the third is its last.
+    StatisticsManager::Instance()->CurrentLevelNumber() = 2;
+    Director()->ShowNewCustomer();
+    ASSERT_TRUE(Engine::RunUntil([] { return LevelNumber() == 2 && Showing(ScreenType::CustomerScreen); }, 600));
+    ASSERT_TRUE(WaitForOrder());
+    const int gems = StatisticsManager::Instance()->GemsCount().Value();
+    Autoplayer* player = Autoplay(1);
+    bool dayResultShown = false;
+    ASSERT_TRUE(Engine::RunUntil(
+        [&] {
+            dayResultShown = dayResultShown || Showing(ScreenType::DayResult);
+            return player->IsDone();
+        },
+        30000));
+    EXPECT_TRUE(dayResultShown);
+    EXPECT_EQ(player->Failures(), 0);
+    ASSERT_EQ(player->Lines().size(), 2u);
+    EXPECT_NE(player->Lines()[0].find(" | result day result"), std::string::npos) << player->Lines()[0];
+    const std::string& day = player->Lines()[1];
+    EXPECT_EQ(day.rfind("day 1 | reactions ", 0), 0u) << day;
+    EXPECT_NE(day.find(" | credit +"), std::string::npos) << day;
+    EXPECT_GT(StatisticsManager::Instance()->GemsCount().Value(), gems) << "the day paid its gems";
+    ASSERT_TRUE(WaitForOrder());
+    EXPECT_EQ(LevelNumber(), 3) << "the next day's first order";
+    EXPECT_TRUE(ResultScreen::IsDayResultScreenShown);
 }
 
 TEST_F(GameLoopTest, ADrinkFirstRecipeStartsWithoutTransitionOrLockAndOthersBehindTheFade) {
