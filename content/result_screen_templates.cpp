@@ -385,13 +385,8 @@ void BuildSurpriseBox(GameObject& root) {
 }  // namespace
 
 RateUsPopupNew* AddRateUsPrompt(GameObject& parent) {
-    GameObject* go = GameObject::Create("RateUs", parent.GetTransform());
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect->SetOffsetMin(Vector2(0.0f));
-    rect->SetOffsetMax(Vector2(0.0f));
-    auto* group = go->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    engine::CanvasGroup* group = Faded(parent, "RateUs");
+    GameObject* go = group->GetGameObject();
     auto* prompt = go->AddComponent<RateUsPopupNew>();
     prompt->customPopupDelay = 0.2f;
     prompt->buttonsDelay = 4.0f;

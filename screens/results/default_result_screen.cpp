@@ -70,13 +70,6 @@ bool CanShow(CustomUI::ScreenType type) {
     return false;
 }
 
-void NextLevel() {
-    if (GameManager* game = GameManager::InstanceIfExist())
-        game->CreateNextLevel();
-    else
-        engine::Log::Warning("Result screen: no game to bring the next level");
-}
-
 }  // namespace
 
 // --- Waking and showing.

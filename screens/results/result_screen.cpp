@@ -22,14 +22,14 @@ IRestaurant* Restaurant() {
     return game ? game->CurrentRestaurant() : nullptr;
 }
 
-void NextLevel() {
+}  // namespace
+
+void ResultScreen::NextLevel() {
     if (GameManager* game = GameManager::InstanceIfExist())
         game->CreateNextLevel();
     else
         engine::Log::Warning("Result screen: no game to bring the next level");
 }
-
-}  // namespace
 
 void ResultScreen::CreateNextLevel(bool showInterstitial) {
     if (showInterstitial) PlovixManager::Instance()->ShowInterstitial("ad_interstitial_level_complete");

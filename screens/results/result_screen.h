@@ -20,6 +20,9 @@ public:
     void CreateNextLevel(bool showInterstitial);
 
 protected:
+    // The game's next level, or a warning when there is no game.
+    static void NextLevel();
+
     // Derived screens that override these call the base: first when
     // waking, last when destroyed.
     void Awake() override {}
