@@ -25,6 +25,7 @@
 #include "foundation/tweens/mtween_position.h"
 #include "stations/serving/decorations/decoration_level_stages.h"
 #include "stations/serving/decorations/decoration_selection_button.h"
+#include "stations/serving/decorations/drink_decoration_level_stage.h"
 #include "stations/serving/decorations/food_decoration_with_object.h"
 #include "stations/serving/decorations/food_decoration_with_particles.h"
 #include "stations/serving/decorations/food_decoration_with_sauce.h"
@@ -245,6 +246,41 @@ void BuildToppingTool(GameObject& root, const std::string& name) {
     tool->decorationFeedbackDelay = 0.5f;
 }
 
+// ---- Drink decorations ----
+
+// A cocktail umbrella: a stick under a canopy of the colour.
+void BuildUmbrella(GameObject& root, const Color& canopy) {
+    auto* umbrella = root.AddComponent<FoodDecorationObject>();
+    AddShape(root, "Stick", engine::MeshShapes::Box(Vector3(0.025f, 0.5f, 0.025f), "umbrella_stick"), palette::kLightWood,
+             Vector3(0.0f, 0.25f, 0.0f));
+    AddShape(root, "Canopy",
+             engine::MeshShapes::Lathe({{0.0f, 0.12f}, {0.26f, 0.0f}, {0.24f, -0.01f}, {0.0f, 0.1f}}, 12, "umbrella_canopy"),
+             canopy, Vector3(0.0f, 0.45f, 0.0f));
+    Pickable(root, Vector3(0.5f, 0.65f, 0.5f), Vector3(0.0f, 0.32f, 0.0f));
+    // Stuck in the glass's rim, leaning out.
+    umbrella->targetRotation = Vector3(0.0f, 0.0f, -20.0f);
+}
+
+struct UmbrellaLook {
+    DrinkDecorationType type;
+    Color canopy;
+};
+
+const UmbrellaLook kUmbrellas[] = {
+    {DrinkDecorationType::Umbrella1, {0.95f, 0.3f, 0.45f, 1.0f}},
+    {DrinkDecorationType::Umbrella2, {0.25f, 0.7f, 0.95f, 1.0f}},
+    {DrinkDecorationType::Umbrella3, {0.98f, 0.8f, 0.2f, 1.0f}},
+};
+
+std::string UmbrellaPath(DrinkDecorationType type) { return "Decorations/Umbrella/" + EnumToString(type); }
+
+void BuildUmbrellaTool(GameObject& root, DrinkDecorationType type) {
+    auto* tool = root.AddComponent<FoodDecorationWithObject>();
+    tool->decorationObjectTemplate = engine::Assets::Load<FoodDecorationObject>(UmbrellaPath(type));
+    tool->flyAnimation.intermediatePointDatas = {{2.5f, 0.2f}, {2.5f, 0.8f}};
+    tool->flyAnimation.duration = 0.6f;
+}
+
 // ---- Plates ----
 
 // Where the slots of one layout lie on the plate's board.
@@ -259,6 +295,10 @@ constexpr DeskLayout kDesks[] = {
     {DecorationDeskType::DefaultPremiumDefault, 0.0f, 1.6f, 0.0f, 0.3f},
 };
 
+// The drink's plate: its umbrellas across the whole board, no premium.
+constexpr DeskLayout kDrinkDesk = {DecorationDeskType::ThreeDefaultOnePremium, 0.0f, 1.4f, 0.0f, 0.0f};
+const std::string kDrinkPlatePath = "Decorations/Plate/Drink";
+
 std::string PlatePath(DecorationDeskType type) { return Path("Plate", EnumToString(type)); }
 
 void BuildPlate(GameObject& root, const DeskLayout& layout) {
@@ -271,11 +311,12 @@ void BuildPlate(GameObject& root, const DeskLayout& layout) {
     plate->objectsAreaBounds.extents = Vector3(layout.defaultExtent, 0.0f, 0.3f);
     plate->premiumObjectsAreaBounds.center = Vector3(layout.premiumCentre, 0.0f, 0.0f);
     plate->premiumObjectsAreaBounds.extents = Vector3(layout.premiumExtent, 0.0f, 0.3f);
-    GameObject* glow = AddShape(*board, "PremiumGlow",
-                                engine::MeshShapes::Lathe({{0.0f, 0.0f}, {0.4f, 0.0f}, {0.4f, 0.01f}, {0.0f, 0.01f}}, 24,
-                                                          "premium_glow"),
-                                Color(1.0f, 0.85f, 0.2f, 1.0f), Vector3(layout.premiumCentre, 0.005f, 0.0f));
-    plate->premiumEffect = glow;
+    // A plate without a premium area (the drink's) has no glow.
+    if (layout.premiumExtent > 0.0f)
+        plate->premiumEffect = AddShape(*board, "PremiumGlow",
+                                        engine::MeshShapes::Lathe({{0.0f, 0.0f}, {0.4f, 0.0f}, {0.4f, 0.01f}, {0.0f, 0.01f}},
+                                                                  24, "premium_glow"),
+                                        Color(1.0f, 0.85f, 0.2f, 1.0f), Vector3(layout.premiumCentre, 0.005f, 0.0f));
     // Slides in from the right, off the table's front.
     auto* slide = root.AddComponent<MTweens::MTweenAnimation>();
     auto* tween = root.AddComponent<MTweens::MTweenPosition>();
@@ -351,6 +392,23 @@ void RegisterDish(LevelStageType type, const std::string& dish, bool takesToppin
                                      [dish, dishX](GameObject& root) { BuildStage<Stage, T>(root, dish, dishX); });
 }
 
+// The glass stands where the stage before left it; the plate of
+// umbrellas in front of it.
+void BuildDrinkDecorationStage(GameObject& root) {
+    auto* stage = root.AddComponent<DrinkDecorationLevelStage>();
+    DressStage(*stage);
+    stage->width = 0.0f;
+    stage->tableParent = nullptr;
+    stage->defaultCameraTransform = StagePoint(root, "DefaultCamera", {kDishX, 5.0f, -5.5f}, {38.0f, 0.0f, 0.0f});
+    stage->loadingCameraTransform = StagePoint(root, "LoadingCamera", {kDishX, 5.0f, -5.5f}, {38.0f, 0.0f, 0.0f});
+    stage->plateParent = StagePoint(root, "PlateParent", {kDishX, 0.06f, -1.9f});
+    stage->decorationsParent = StagePoint(root, "Decorations", Vector3(0.0f));
+    stage->plateTemplate = engine::Assets::Load<DecorationObjectsPlate>(kDrinkPlatePath);
+    for (const UmbrellaLook& look : kUmbrellas)
+        stage->decorationInfos.push_back(
+            {look.type, engine::Assets::Load<BaseDecoration>(DecorationToolPath("Drink", EnumToString(look.type)))});
+}
+
 }  // namespace
 
 std::string DecorationToolPath(const std::string& dish, const std::string& decoration) {
@@ -362,6 +420,14 @@ void RegisterDecorationTemplates() {
         const DeskLayout* l = &layout;
         engine::Assets::RegisterTemplate(PlatePath(layout.type), [l](GameObject& root) { BuildPlate(root, *l); });
     }
+    engine::Assets::RegisterTemplate(kDrinkPlatePath, [](GameObject& root) { BuildPlate(root, kDrinkDesk); });
+    for (const UmbrellaLook& look : kUmbrellas) {
+        const UmbrellaLook* l = &look;
+        engine::Assets::RegisterTemplate(UmbrellaPath(look.type), [l](GameObject& root) { BuildUmbrella(root, l->canopy); });
+        engine::Assets::RegisterTemplate(DecorationToolPath("Drink", EnumToString(look.type)),
+                                         [l](GameObject& root) { BuildUmbrellaTool(root, l->type); });
+    }
+    engine::Assets::RegisterTemplate(StagePath(LevelStageType::DrinkDecoration), BuildDrinkDecorationStage);
     RegisterDish<HotDishDecorationLevelStage, HotDishDecorationType>(LevelStageType::HotDishDecoration, "HotDish", false);
     RegisterDish<SaladDecorationLevelStage, SaladDecorationType>(LevelStageType::SaladDecoration, "Salad", false);
     RegisterDish<PieDecorationLevelStage, PieDecorationType>(LevelStageType::PieDecoration, "Pie", false);

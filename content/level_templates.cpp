@@ -74,7 +74,7 @@ void BuildLevel(GameObject& root) {
                                 LevelStageType::BeadSort, LevelStageType::HotDishDecoration,
                                 LevelStageType::SaladDecoration, LevelStageType::PieDecoration,
                                 LevelStageType::WaffleDecoration, LevelStageType::KebabDecoration,
-                                LevelStageType::RotatingBallDecoration}) {
+                                LevelStageType::RotatingBallDecoration, LevelStageType::DrinkDecoration}) {
         Level::LevelStageInfo info;
         info.levelStageType = type;
         info.assetLink.assetPath = StagePath(type);

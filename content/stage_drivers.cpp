@@ -9,6 +9,7 @@
 #include "stations/cooking/waffle_maker/wafflemaker_stage_driver.h"
 #include "stations/ingredients/cutting/cutting_stage_driver.h"
 #include "stations/serving/decorations/decoration_stage_driver.h"
+#include "stations/serving/decorations/drink_decoration_stage_driver.h"
 #include "stations/ingredients/fridge/fridge_stage_driver.h"
 #include "stations/serving/bead_sort/bead_sort_stage_driver.h"
 #include "stations/serving/drink/drink_stage_driver.h"
@@ -25,6 +26,7 @@ void RegisterAllStageDrivers() {
     RegisterBlenderStageDriver();
     RegisterCuttingStageDriver();
     RegisterDecorationStageDriver();
+    RegisterDrinkDecorationStageDriver();
     RegisterDoughStageDriver();
     RegisterFridgeStageDriver();
     RegisterFryingPanStageDriver();

@@ -2,8 +2,11 @@
 // Plays booted levels with the autoplayer, and watches the game screen's
 // perfect message while a stage of one kind plays.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/game_screen/announcer_controller.h"
 #include "core/game_screen/game_screen.h"
@@ -12,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/reactive/rx.h"
 #include "engine/ui/text.h"
 
@@ -26,6 +30,15 @@ inline engine::Ref<Autoplayer> PlayLevels(int levels, int maxFrames = 60 * 600) 
     engine::Ref<Autoplayer> alive(player);
     for (int frame = 0; frame < maxFrames && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
     return alive;
+}
+
+// The autoplayer's lines once it has played the levels; it fails the test
+// (and gives no lines) when they are not done within the seconds.
+inline std::vector<std::string> AutoplayLevels(int levels, int seconds = 600) {
+    const engine::Ref<Autoplayer> alive = PlayLevels(levels, 60 * seconds);
+    const bool done = alive && alive->IsDone();
+    EXPECT_TRUE(done) << "frames " << engine::Time::FrameCount();
+    return done ? alive->Lines() : std::vector<std::string>{};
 }
 
 // Whether the perfect message played while a Stage was up, and the reward

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/level/level.h"
 #include "core/level/level_stage.h"
-#include "core/restaurant/autoplayer.h"
+#include "core/recipes/recipe.h"
+#include "core/recipes/recipe_book.h"
+#include "core/recipes/stages/drink_decoration_recipe_stage.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
+#include "stations/serving/decorations/drink_decoration_level_stage.h"
+#include "stations/serving/decorations/food_decoration_with_object.h"
 #include "stations/serving/drink/drink_level_stage.h"
 #include "stations/serving/vessels/clean_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/vector_near.h"
@@ -19,8 +23,10 @@ namespace kitchen {
 namespace {
 
 // The popcorn combo, the third level of a new player's seventh day, starts
-// with a drink from the machine and a clean stage after it.
+// with a drink from the machine and a clean stage after it; the smoothie,
+// the eighth level, ends with its glass and the glass's umbrella.
 constexpr int kPopcornLevel = 24;
+constexpr int kSmoothieLevel = 7;
 
 using DrinkAutoplayTest = testing::EngineTest;
 
@@ -42,21 +48,63 @@ TEST_F(DrinkAutoplayTest, EveryTapPoursIntoTheGlassUntilItIsFullAndTheCleanStage
                      testing::Near(glass->GetTransform()->GetPosition(),
                                    clean->PrevTablewareContainerTransform()->GetPosition(), 1e-3f);
     });
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-    player->levels = 1;
-    engine::Ref<Autoplayer> alive(player);
-    for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+    const std::vector<std::string> lines = testing::AutoplayLevels(1);
     Level::OnLevelStageFinished.Remove(listener);
-    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
-    ASSERT_EQ(alive->Lines().size(), 1u);
-    const std::string& line = alive->Lines()[0];
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
     EXPECT_NE(line.find("stages Drink, Clean"), std::string::npos) << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
     EXPECT_EQ(liquids, 3u) << "every tap poured";
     EXPECT_TRUE(full);
     EXPECT_TRUE(parked) << "the glass waits at the clean stage";
+}
+
+// The umbrella the driver taps flies onto the glass the stage before left:
+// the smoothie's glass, and the machine's glass of a drink recipe that ends
+// at its umbrella (the popcorn combo's template cut to its drink, through
+// the generator as any level).
+TEST_F(DrinkAutoplayTest, AnUmbrellaIsTappedOntoTheGlassAfterTheGlassStageOrTheMachine) {
+    struct Case {
+        int levelNumber;
+        bool machineOnly;
+        const char* stages;
+    };
+    for (const Case& c : {Case{kSmoothieLevel, false, "BlenderStage, Glass, DrinkDecoration |"},
+                          Case{kPopcornLevel, true, "stages Drink, DrinkDecoration |"}}) {
+        SCOPED_TRACE(c.stages);
+        engine::Engine::Reset();
+        StatisticsManager::Instance()->CurrentLevelNumber().SetValue(c.levelNumber);
+        testing::BootGame();
+        if (c.machineOnly) {
+            const RecipeBook::RecipeInfo* info = RecipeBook::Instance()->FindRecipeInfo(RecipeResultType::Popcorn);
+            Recipe* combo = info ? info->Template() : nullptr;
+            ASSERT_TRUE(combo && !combo->stages.empty());
+            auto umbrellas = std::make_shared<DrinkDecorationRecipeStage>();
+            umbrellas->decorationTypes = {DrinkDecorationType::Umbrella2, DrinkDecorationType::Umbrella3};
+            combo->stages = {combo->stages.front(), umbrellas};
+        }
+        bool landed = false;
+        int offered = 0;
+        const auto listener = Level::OnLevelStageFinished.Add([&](LevelStage* stage) {
+            auto* desk = dynamic_cast<DrinkDecorationLevelStage*>(stage);
+            if (!desk) return;
+            offered = static_cast<int>(desk->Decorations().size());
+            auto* umbrella = dynamic_cast<FoodDecorationWithObject*>(desk->SelectedDecoration());
+            IObjectDecorable* glass = FoodDecorationWithObject::FindDecorable(desk->TablewareContainer());
+            landed = umbrella && umbrella->CreatedObject() && glass &&
+                     umbrella->CreatedObject()->GetTransform()->GetParent() == glass->DecorationObjectTransform();
+        });
+        const std::vector<std::string> lines = testing::AutoplayLevels(1);
+        Level::OnLevelStageFinished.Remove(listener);
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string& line = lines[0];
+        EXPECT_NE(line.find(c.stages), std::string::npos) << line;
+        EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
+        EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
+        EXPECT_GE(offered, 2);
+        EXPECT_TRUE(landed) << "the umbrella stands on the glass";
+    }
 }
 
 }  // namespace

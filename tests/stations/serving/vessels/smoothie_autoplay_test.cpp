@@ -40,7 +40,9 @@ TEST_F(SmoothieAutoplayTest, TheSmoothieLevelPlaysThroughEveryStageAndTheNextLev
     const std::string& smoothie = alive->Lines()[0];
     EXPECT_TRUE(fridgeFinished) << smoothie;
     EXPECT_NE(smoothie.find("recipe Smoothie"), std::string::npos) << smoothie;
-    EXPECT_NE(smoothie.find("stages Fridge, CuttingBoardStage, BlenderStage, Glass |"), std::string::npos) << smoothie;
+    EXPECT_NE(smoothie.find("stages Fridge, CuttingBoardStage, BlenderStage, Glass, DrinkDecoration |"),
+              std::string::npos)
+        << smoothie;
     for (const std::string& line : alive->Lines()) {
         EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
         EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
