@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "stations/serving/decorations/drink_decoration_level_stage.h"
 #include "stations/serving/decorations/food_decoration_with_object.h"
 #include "tests/window/station_window.h"
