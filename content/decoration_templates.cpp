@@ -253,8 +253,9 @@ void BuildUmbrella(GameObject& root, const Color& canopy) {
     auto* umbrella = root.AddComponent<FoodDecorationObject>();
     AddShape(root, "Stick", engine::MeshShapes::Box(Vector3(0.025f, 0.5f, 0.025f), "umbrella_stick"), palette::kLightWood,
              Vector3(0.0f, 0.25f, 0.0f));
+    // The profile runs from the underside up, so the canopy's faces look outward.
     AddShape(root, "Canopy",
-             engine::MeshShapes::Lathe({{0.0f, 0.12f}, {0.26f, 0.0f}, {0.24f, -0.01f}, {0.0f, 0.1f}}, 12, "umbrella_canopy"),
+             engine::MeshShapes::Lathe({{0.0f, 0.1f}, {0.24f, -0.01f}, {0.26f, 0.0f}, {0.0f, 0.12f}}, 12, "umbrella_canopy"),
              canopy, Vector3(0.0f, 0.45f, 0.0f));
     Pickable(root, Vector3(0.5f, 0.65f, 0.5f), Vector3(0.0f, 0.32f, 0.0f));
     // Stuck in the glass's rim, leaning out.

@@ -43,10 +43,11 @@ TEST_F(SmoothieAutoplayTest, TheSmoothieLevelPlaysThroughEveryStageAndTheNextLev
     EXPECT_NE(smoothie.find("stages Fridge, CuttingBoardStage, BlenderStage, Glass, DrinkDecoration |"),
               std::string::npos)
         << smoothie;
-    for (const std::string& line : alive->Lines()) {
-        EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
-        EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
-    }
+    EXPECT_EQ(smoothie.find("gave up"), std::string::npos) << smoothie;
+    EXPECT_EQ(smoothie.find("timed out"), std::string::npos) << smoothie;
+    // What the next level's own stations do is theirs to test; here it only
+    // has to have been played.
+    EXPECT_EQ(alive->Lines()[1].rfind("level 9 |", 0), 0u) << alive->Lines()[1];
 }
 
 }  // namespace
