@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,26 @@ namespace kitchen::testing {
 
 // Runs the autoplayer over the levels for at most maxFrames frames; the
 // result reads as null if it died, and IsDone() says whether it finished.
-inline engine::Ref<Autoplayer> PlayLevels(int levels, int maxFrames = 60 * 600) {
+// eachFrame, when given, runs after every frame, to watch what happens on
+// the way.
+inline engine::Ref<Autoplayer> PlayLevels(int levels, int maxFrames = 60 * 600,
+                                          const std::function<void()>& eachFrame = {}) {
     auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
     engine::DontDestroyOnLoad(player->GetGameObject());
     player->levels = levels;
     engine::Ref<Autoplayer> alive(player);
-    for (int frame = 0; frame < maxFrames && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+    for (int frame = 0; frame < maxFrames && alive && !alive->IsDone(); ++frame) {
+        engine::Engine::Step();
+        if (eachFrame) eachFrame();
+    }
     return alive;
 }
 
 // The autoplayer's lines once it has played the levels; it fails the test
 // (and gives no lines) when they are not done within the seconds.
-inline std::vector<std::string> AutoplayLevels(int levels, int seconds = 600) {
-    const engine::Ref<Autoplayer> alive = PlayLevels(levels, 60 * seconds);
+inline std::vector<std::string> AutoplayLevels(int levels, int seconds = 600,
+                                               const std::function<void()>& eachFrame = {}) {
+    const engine::Ref<Autoplayer> alive = PlayLevels(levels, 60 * seconds, eachFrame);
     const bool done = alive && alive->IsDone();
     EXPECT_TRUE(done) << "frames " << engine::Time::FrameCount();
     return done ? alive->Lines() : std::vector<std::string>{};

@@ -16,7 +16,7 @@ namespace kitchen {
 namespace {
 
 // The smoothie is the eighth level of a new player's first day: the fridge,
-// the board, the blender and the glass.
+// the board, the blender, the glass and its umbrella.
 constexpr int kSmoothieLevel = 7;
 
 using BlenderAutoplayTest = testing::EngineTest;
@@ -52,7 +52,7 @@ TEST_F(BlenderAutoplayTest, TheHoldIsReleasedInThePerfectBandAndTheGlassTakesThe
     Level::OnLevelStageFinished.Remove(finished);
     ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
     const std::string& line = alive->Lines().at(0);
-    EXPECT_NE(line.find("stages Fridge, CuttingBoardStage, BlenderStage, Glass |"), std::string::npos)
+    EXPECT_NE(line.find("stages Fridge, CuttingBoardStage, BlenderStage, Glass, DrinkDecoration |"), std::string::npos)
         << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/level/level.h"
-#include "core/restaurant/autoplayer.h"
 #include "core/settings/game_settings.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "stations/cooking/dough/dough_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 
@@ -48,20 +48,15 @@ TEST_P(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanWhosePieIsBakedAn
         if (stage->StageType() == LevelStageType::PiePlate && pan && pan->Pie() && plate)
             seen.pieOnPlate = pan->Pie()->IsChildOf(plate->ObjectParentTransform());
     });
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-    player->levels = 1;
-    engine::Ref<Autoplayer> alive(player);
     engine::Ref<DoughBag> bag;
     const auto started = Level::OnLevelStageStarted.Add([&](LevelStage* stage) {
         if (auto* dough = dynamic_cast<DoughLevelStage*>(stage)) bag = dough->DoughBag();
     });
-    for (int frame = 0; frame < 60 * 900 && alive && !alive->IsDone(); ++frame) {
-        engine::Engine::Step();
-        // The drops lying on the pie, counted each frame while the bag pipes.
-        if (!bag || bag->DoughDrops().empty()) continue;
+    // The drops lying on the pie, counted each frame while the bag pipes.
+    const std::function<void()> countDrops = [&] {
+        if (!bag || bag->DoughDrops().empty()) return;
         auto* dough = bag->GetGameObject()->GetComponentInParent<DoughLevelStage>();
-        if (!dough || dough->CurrentState().Value() != LevelBehaviourState::Started) continue;
+        if (!dough || dough->CurrentState().Value() != LevelBehaviourState::Started) return;
         int inPan = 0;
         for (const auto& drop : bag->DoughDrops()) {
             if (!drop) continue;
@@ -70,13 +65,13 @@ TEST_P(PieAutoplayTest, TheDoughStagePipesTheWholeBagIntoThePanWhosePieIsBakedAn
         }
         seen.dropsInPan = inPan;
         seen.dropsMade = static_cast<int>(bag->DoughDrops().size());
-    }
+    };
+    const std::vector<std::string> lines = testing::AutoplayLevels(1, 900, countDrops);
     Level::OnLevelStageStarted.Remove(started);
     Level::OnLevelStageFinished.Remove(finished);
     Level::OnLevelStageFinished.Remove(exiting);
-    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
-    ASSERT_EQ(alive->Lines().size(), 1u);
-    const std::string& line = alive->Lines()[0];
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
     EXPECT_NE(line.find("recipe Pie"), std::string::npos) << line;
     EXPECT_NE(line.find("stages Fridge, CuttingBoardStage, Dough, Baker, PiePlate"), std::string::npos) << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;

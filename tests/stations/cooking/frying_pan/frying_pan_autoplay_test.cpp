@@ -8,16 +8,14 @@
 #include "core/level/level.h"
 #include "core/recipes/recipe.h"
 #include "core/recipes/stages/frying_pan_recipe_stage.h"
-#include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "stations/cooking/frying_pan/frying_pan_level_stage.h"
 #include "stations/ingredients/cuttables/cuttable.h"
 #include "stations/ingredients/cuttables/cuttables_controller.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 
@@ -108,14 +106,9 @@ protected:
                     if (piece) seen.roast = std::max(seen.roast, piece->CurrentGrillPower());
             }
         });
-        auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-        engine::DontDestroyOnLoad(player->GetGameObject());
-        player->levels = 1;
-        engine::Ref<Autoplayer> alive(player);
-        for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
-        EXPECT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
+        const std::vector<std::string> lines = testing::AutoplayLevels(1);
         Level::OnLevelStageStarted.Remove(listener);
-        return alive && !alive->Lines().empty() ? alive->Lines().front() : std::string();
+        return lines.empty() ? std::string() : lines.front();
     }
 };
 

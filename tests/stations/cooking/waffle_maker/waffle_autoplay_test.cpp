@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "core/level/level.h"
-#include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "stations/cooking/waffle_maker/wafflemaker_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 
@@ -43,16 +40,11 @@ TEST_F(WaffleAutoplayTest, TheWaffleIsPipedBakedAndFlownOntoItsPlate) {
         if (stage->StageType() == LevelStageType::WafflePlate && waffle && plate)
             onPlate = waffle->GetTransform()->IsChildOf(plate->ObjectParentTransform());
     });
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-    player->levels = 1;
-    engine::Ref<Autoplayer> alive(player);
-    for (int frame = 0; frame < 60 * 900 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+    const std::vector<std::string> lines = testing::AutoplayLevels(1, 900);
     Level::OnLevelStageStarted.Remove(started);
     Level::OnLevelStageFinished.Remove(finished);
-    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
-    ASSERT_EQ(alive->Lines().size(), 1u);
-    const std::string& line = alive->Lines()[0];
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
     EXPECT_NE(line.find("recipe Waffle"), std::string::npos) << line;
     EXPECT_NE(line.find("stages Wafflemaker, WafflePlate"), std::string::npos) << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;

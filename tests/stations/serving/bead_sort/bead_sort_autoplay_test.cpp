@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/level/level.h"
-#include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "stations/serving/bead_sort/bead_sort_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 #include "world/customers/customer.h"
@@ -38,15 +37,10 @@ TEST_F(BeadSortAutoplayTest, TheBoxOfChocolatesIsSortedThroughTouchesAndServedTo
         if (auto* beadSort = dynamic_cast<BeadSortLevelStage*>(stage)) played = beadSort;
     });
     const engine::Physics::Settings before = engine::Physics::GetSettings();
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-    player->levels = 1;
-    engine::Ref<Autoplayer> alive(player);
     bool solved = false;
     bool ownPhysics = false;
     bool served = false;
-    for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) {
-        engine::Engine::Step();
+    const std::function<void()> watch = [&] {
         if (played && played->IsCompleted()) solved = true;
         // The customer leaves with the box (and is destroyed) before the
         // run is over, so it is seen on its way.
@@ -54,14 +48,14 @@ TEST_F(BeadSortAutoplayTest, TheBoxOfChocolatesIsSortedThroughTouchesAndServedTo
         if (played && !played->IsCompleted() &&
             played->CurrentStageState().Value() == BeadSortLevelStage::State::Prepared)
             ownPhysics = engine::Physics::GetGravity() == played->physicsHandler.physicsSettings.gravity;
-    }
+    };
+    const std::vector<std::string> lines = testing::AutoplayLevels(1, 600, watch);
     Level::OnLevelStageStarted.Remove(listener);
-    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
     // The box is the day's last order: its line, then the day result's.
-    ASSERT_EQ(alive->Lines().size(), 2u);
-    const std::string& line = alive->Lines()[0];
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string& line = lines[0];
     EXPECT_NE(line.find(" | result day result"), std::string::npos) << line;
-    EXPECT_EQ(alive->Lines()[1].rfind("day 7 | ", 0), 0u) << alive->Lines()[1];
+    EXPECT_EQ(lines[1].rfind("day 7 | ", 0), 0u) << lines[1];
     EXPECT_NE(line.find("recipe Box of Chocolates"), std::string::npos) << line;
     EXPECT_NE(line.find("stages BeadSort |"), std::string::npos) << "played by its driver: " << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/level/level.h"
-#include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "stations/serving/decorations/decoration_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/first_level_with_stage.h"
 #include "tests/support/game_boot.h"
@@ -49,14 +48,10 @@ TEST_F(DecorationAutoplayTest, GeneratedLevelsEndingAtTheDecorationDeskPlayThrou
             for (LevelStageNegativeRatingType type : decoration->DecorationRating()->NegativeRatingTypes())
                 clashed = clashed || type == LevelStageNegativeRatingType::IncompatibleFoodDecoration;
         });
-        auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-        engine::DontDestroyOnLoad(player->GetGameObject());
-        engine::Ref<Autoplayer> alive(player);
-        for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+        const std::vector<std::string> lines = testing::AutoplayLevels(1);
         Level::OnLevelStageFinished.Remove(listener);
-        ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
-        ASSERT_EQ(alive->Lines().size(), 1u);
-        const std::string& line = alive->Lines()[0];
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string& line = lines[0];
         EXPECT_NE(line.find(c.stages), std::string::npos) << line;
         EXPECT_EQ(line.find("Decoration (timed out)"), std::string::npos) << line;
         EXPECT_EQ(line.find("gave up"), std::string::npos) << line;

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <typeinfo>
 
 #include "core/level/level.h"
 #include "core/level/level_stage.h"
-#include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "stations/serving/decorations/decoration_level_stages.h"
 #include "stations/serving/ice_cream/ice_cream_level_stage.h"
 #include "stations/serving/ice_cream/rotating_ball_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 
@@ -43,15 +41,10 @@ TEST_F(IceCreamAutoplayTest, ToppingsAreShakenOnTheTrayAndTheBallRolledThroughTh
         if (auto* cream = dynamic_cast<IceCreamLevelStage*>(stage))
             servedIceCream = cream->TablewareContainer() && typeid(*cream->TablewareContainer()) == typeid(IceCream);
     });
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-    player->levels = 1;
-    engine::Ref<Autoplayer> alive(player);
-    for (int frame = 0; frame < 60 * 600 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+    const std::vector<std::string> lines = testing::AutoplayLevels(1);
     Level::OnLevelStageFinished.Remove(listener);
-    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
-    ASSERT_EQ(alive->Lines().size(), 1u);
-    const std::string& line = alive->Lines()[0];
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
     EXPECT_NE(line.find("recipe Ice Cream"), std::string::npos) << line;
     // The toppings are shaken onto the tray first; the ice cream stage moves
     // on within its start.

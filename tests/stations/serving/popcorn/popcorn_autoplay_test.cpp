@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/level/level.h"
 #include "core/level/level_stage.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/settings/game_settings.h"
-#include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "stations/serving/popcorn/popcorn_cooking_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/first_level_with_stage.h"
 #include "tests/support/game_boot.h"
@@ -42,22 +43,17 @@ TEST_P(PopcornAutoplayTest, APopcornLevelIsPeeledPoppedAndServedByTheAutoplayer)
         for (const auto& body : stage->TablewareContainer()->CookedObjects())
             if (body && body->GetGameObject()->GetName() == "Popcorn") ++served;
     });
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-    player->levels = 1;
-    engine::Ref<Autoplayer> alive(player);
     int popped = 0;
-    for (int frame = 0; frame < 60 * 900 && alive && !alive->IsDone(); ++frame) {
-        engine::Engine::Step();
+    const std::function<void()> countPopped = [&popped] {
         if (!popped)
             for (const auto& go : engine::Engine::AllObjects())
                 if (go && !go->IsTemplate() && go->GetName().rfind("Popcorn", 0) == 0 && go->GetName() != "PopcornBox")
                     ++popped;
-    }
+    };
+    const std::vector<std::string> lines = testing::AutoplayLevels(1, 900, countPopped);
     Level::OnLevelStageFinished.Remove(listener);
-    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
-    ASSERT_EQ(alive->Lines().size(), 1u);
-    const std::string& line = alive->Lines()[0];
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
     EXPECT_NE(line.find("PopcornCooking, PopcornServing"), std::string::npos) << line;
     EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
     EXPECT_EQ(line.find("timed out"), std::string::npos) << line;

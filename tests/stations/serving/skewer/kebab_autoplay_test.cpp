@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/level/level.h"
 #include "core/level/level_stage.h"
 #include "core/recipes/recipe_manager.h"
-#include "core/restaurant/autoplayer.h"
 #include "economy/statistics/statistics_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/paint/particle_painter.h"
 #include "stations/serving/skewer/skewer_roasting_level_stage.h"
+#include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/first_level_with_stage.h"
 #include "tests/support/game_boot.h"
@@ -36,15 +34,10 @@ TEST_F(KebabAutoplayTest, AKebabLevelIsThreadedCoatedAndServedByTheAutoplayer) {
         if (auto* painter = coat ? coat->GetComponent<engine::ParticlePainter>() : nullptr)
             coatedTexels += static_cast<int>(painter->PaintedTexels());
     });
-    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
-    engine::DontDestroyOnLoad(player->GetGameObject());
-    player->levels = 1;
-    engine::Ref<Autoplayer> alive(player);
-    for (int frame = 0; frame < 60 * 900 && alive && !alive->IsDone(); ++frame) engine::Engine::Step();
+    const std::vector<std::string> lines = testing::AutoplayLevels(1, 900);
     Level::OnLevelStageFinished.Remove(listener);
-    ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
-    ASSERT_EQ(alive->Lines().size(), 1u);
-    const std::string& line = alive->Lines()[0];
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
     // The install stage asks for the next one in the frame it starts: the
     // runner never sees it playing.
     EXPECT_NE(line.find("stages Fridge, SkewerBreading, SkewerRoasting, SkewerPlate, KebabDecoration"), std::string::npos)
