@@ -124,6 +124,9 @@ void AddQteAnnouncers(GameScreen& screen) {
         Announcer(screen, "FailAnnouncer", "qte_fail", timing_colors::kHot, nullptr);
     screen.fryingPanFailAnnouncerController =
         Announcer(screen, "BurntAnnouncer", "qte_burnt", timing_colors::kHot, nullptr);
+    // A station's own goal reached (the board cut, the bag emptied, the ball rolled).
+    screen.successAnnouncerController =
+        Announcer(screen, "SuccessAnnouncer", "stage_success", timing_colors::kPerfect, nullptr);
 }
 
 FadingPanel AddFadingPanel(GameObject& parent, const std::string& name, const std::string& text,

@@ -62,8 +62,8 @@ FadingPanel AddFadingPanel(engine::GameObject& parent, const std::string& name, 
                            const engine::Vector2& size, float fontSize);
 
 // The game screen's judgement messages of the timing stations (perfect with
-// its reward, correct, missed, burnt): each fades in at the middle of the
-// screen, stays a moment and fades out.
+// its reward, correct, missed, burnt) and the success of a station's goal:
+// each fades in at the middle of the screen, stays a moment and fades out.
 void AddQteAnnouncers(GameScreen& screen);
 
 // A stage UI plug-in over the whole game screen, with its title at the top

@@ -6,6 +6,7 @@
 
 #include "content/ice_cream_templates.h"
 #include "content/ui_templates.h"
+#include "core/game_screen/announcer_controller.h"
 #include "core/game_screen/game_screen.h"
 #include "core/sdk/plovix_manager.h"
 #include "engine/audio/handheld.h"
@@ -286,6 +287,28 @@ TEST_F(IceCreamLineTest, TheSkipButtonTracksItsClickAndAdvancesOnceAndTheOverlay
     auto* fresh = GameObject::Create("Other")->AddComponent<UIRotatingBallLevelStage>();
     fresh->SetLevelStage(Stage(level, 1));
     EXPECT_EQ(fresh->Stage(), nullptr);
+}
+
+// The game screen's success message follows the overlay's hiding, and only
+// when the ball had reached its minimum first.
+TEST_F(IceCreamLineTest, LeavingTheRollingStageAnnouncesSuccessOnlyAfterTheMinimum) {
+    for (const int stuck : {8, 3}) {
+        SCOPED_TRACE(stuck);
+        Level* level = Build({T::RotatingBall, T::IceCream});
+        RotatingBallLevelStage* stage = Rolling(level);
+        Land();
+        AnnouncerController* announcer = screen->successAnnouncerController.Get();
+        ASSERT_NE(announcer, nullptr);
+        EXPECT_FALSE(announcer->IsPlaying());
+        Stick(stage, stuck);
+        RunSeconds(0.2f);
+        EXPECT_FALSE(announcer->IsPlaying()) << "not while the ball still rolls";
+        level->StartNextStage();
+        engine::Engine::Step();
+        EXPECT_EQ(announcer->IsPlaying(), stuck >= 8);
+        engine::Destroy(level->GetGameObject());
+        RunSeconds(3.0f);
+    }
 }
 
 TEST_F(IceCreamLineTest, AnIceCreamIsRebuiltInPlaceAndKindsWithoutAnInfoLeaveItOut) {
