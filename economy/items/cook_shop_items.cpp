@@ -7,7 +7,14 @@ namespace kitchen {
 
 engine::Material* BaseCookShopItem::PartInfo::Material() const {
     if (material.empty()) return nullptr;
-    return engine::Assets::Load<engine::Material>(material);
+    if (!_material) _material = engine::Assets::Load<engine::Material>(material);
+    return _material.Get();
+}
+
+engine::GameObject* BaseCookShopItem::PartInfo::Template() const {
+    if (asset.path.empty()) return nullptr;
+    if (!_template) _template = engine::Assets::Load<engine::GameObject>(asset.path);
+    return _template.Get();
 }
 
 BaseCookShopItem::PartInfo BaseCookShopItem::ReadPart(const nlohmann::json& data, const char* name,

@@ -19,6 +19,14 @@ public:
 
         // The material; none when the path is empty or names no material.
         engine::Material* Material() const;
+        // The part's template; none when the path is empty or names none.
+        engine::GameObject* Template() const;
+
+    private:
+        // What the paths named when last asked: a podium dresses twenty
+        // cooks from the same few parts in one frame.
+        mutable engine::Ref<engine::Material> _material;
+        mutable engine::Ref<engine::GameObject> _template;
     };
 
 protected:

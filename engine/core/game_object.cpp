@@ -1,7 +1,6 @@
 #include "engine/core/game_object.h"
 
-#include <algorithm>
-#include <functional>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -20,9 +19,33 @@ thread_local CloneContext* g_clone = nullptr;
 CloneContext::CloneContext() : previous_(g_clone) { g_clone = this; }
 CloneContext::~CloneContext() { g_clone = previous_; }
 void CloneContext::RetargetRefs() {
-    for (detail::RefBase* r : refs_) {
-        auto it = map_.find(r->obj_);
-        if (it != map_.end()) r->Retarget(it->second);
+    if (!refs_.empty() && !map_.empty()) {
+        // An open-addressed table built once, with room to spare: no node per
+        // object, and a later mapping of an object overwrites an earlier one.
+        size_t capacity = 16;
+        while (capacity < map_.size() * 2) capacity *= 2;
+        const size_t mask = capacity - 1;
+        std::vector<std::pair<Object*, Object*>> table(capacity, {nullptr, nullptr});
+        const auto slotOf = [mask](const Object* key) {
+            auto bits = reinterpret_cast<uintptr_t>(key);
+            bits ^= bits >> 17;
+            bits *= 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(bits >> 7) & mask;
+        };
+        for (const auto& [original, copy] : map_) {
+            if (!original) continue;
+            size_t slot = slotOf(original);
+            while (table[slot].first && table[slot].first != original) slot = (slot + 1) & mask;
+            table[slot] = {original, copy};
+        }
+        for (detail::RefBase* r : refs_) {
+            if (!r->obj_) continue;
+            for (size_t slot = slotOf(r->obj_); table[slot].first; slot = (slot + 1) & mask)
+                if (table[slot].first == r->obj_) {
+                    r->Retarget(table[slot].second);
+                    break;
+                }
+        }
     }
     refs_.clear();
 }

@@ -8,24 +8,49 @@
 namespace engine {
 
 namespace {
-std::vector<Ref<Renderer>>& Enabled() {
-    static std::vector<Ref<Renderer>> renderers;
+// In the order they were enabled. A renderer switched off leaves a hole at
+// its slot rather than shifting every later one, so switching many off (a
+// podium of cooks dressed or taken down) stays linear; holes are closed up,
+// in order, once they are half the list or when the list is read.
+struct EnabledRenderers {
+    std::vector<Ref<Renderer>> list;
+    size_t holes = 0;
+};
+EnabledRenderers& Enabled() {
+    static EnabledRenderers renderers;
     return renderers;
 }
+constexpr size_t kNoSlot = static_cast<size_t>(-1);
 }  // namespace
 
-void Renderer::OnEnable() { Enabled().push_back(Ref<Renderer>(this)); }
+void Renderer::OnEnable() {
+    auto& enabled = Enabled();
+    enabledSlot_ = enabled.list.size();
+    enabled.list.emplace_back(this);
+}
 
 void Renderer::OnDisable() {
-    auto& all = Enabled();
-    all.erase(std::remove_if(all.begin(), all.end(), [this](const Ref<Renderer>& r) { return !r || r.Get() == this; }),
-              all.end());
+    auto& enabled = Enabled();
+    if (enabledSlot_ < enabled.list.size()) {
+        enabled.list[enabledSlot_] = Ref<Renderer>();
+        ++enabled.holes;
+    }
+    enabledSlot_ = kNoSlot;
+    if (enabled.holes * 2 > enabled.list.size()) CloseEnabledHoles();
+}
+
+void Renderer::CloseEnabledHoles() {
+    auto& enabled = Enabled();
+    // Entries of renderers destroyed without being switched off (a reset) go too.
+    auto& all = enabled.list;
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<Renderer>& r) { return !r; }), all.end());
+    for (size_t i = 0; i < all.size(); ++i) all[i]->enabledSlot_ = i;
+    enabled.holes = 0;
 }
 
 std::vector<Renderer*> Renderer::AllEnabled() {
-    auto& all = Enabled();
-    // Entries of renderers destroyed without being switched off (a reset) go here.
-    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<Renderer>& r) { return !r; }), all.end());
+    CloseEnabledHoles();
+    const auto& all = Enabled().list;
     std::vector<Renderer*> out;
     out.reserve(all.size());
     for (const Ref<Renderer>& r : all)

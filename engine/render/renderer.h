@@ -87,8 +87,13 @@ private:
     Material* OwnSlot(size_t index);
     void DropInstance(Slot& slot);
 
+    // Closes up the holes switched-off renderers left in the enabled list.
+    static void CloseEnabledHoles();
+
     std::vector<Slot> slots_;
     MaterialPropertyBlock block_;
+    // Where this renderer stands in the enabled list while it is enabled.
+    size_t enabledSlot_ = static_cast<size_t>(-1);
 };
 
 }  // namespace engine

@@ -27,11 +27,12 @@ void Cook::SetShopItem(const ShopItemBase* item) {
         SetHead(static_cast<const CookHeadShopItem&>(*item));
 }
 
-engine::GameObject* Cook::CreatePart(const BaseCookShopItem::PartInfo& info) const {
-    BaseCookShopItem::PartInfo link = info;
-    engine::GameObject* source = link.asset.LoadTemplate();
+engine::GameObject* Cook::CreatePart(const BaseCookShopItem::PartInfo& info, engine::Transform* parent) const {
+    engine::GameObject* source = info.Template();
     if (!source) return nullptr;
-    engine::GameObject* part = engine::Instantiate(source);
+    // Made in place: a part put together at the root and moved in would wake
+    // there first, for nothing.
+    engine::GameObject* part = engine::Instantiate(source, parent, false);
     if (!part) return nullptr;
     if (auto* renderer = part->GetComponent<engine::MeshRenderer>())
         if (engine::Material* material = info.Material()) renderer->SetSharedMaterial(material);
@@ -41,10 +42,9 @@ engine::GameObject* Cook::CreatePart(const BaseCookShopItem::PartInfo& info) con
 void Cook::CreateParts(const std::vector<BaseCookShopItem::PartInfo>& infos, engine::Transform* parent, Mount mount,
                        std::vector<engine::Ref<engine::GameObject>>& into) const {
     for (const auto& info : infos) {
-        engine::GameObject* part = CreatePart(info);
+        engine::GameObject* part = CreatePart(info, mount == Mount::Legs ? bodyPartsParent.Get() : parent);
         if (!part) continue;
         engine::Transform* t = part->GetTransform();
-        t->SetParent(mount == Mount::Legs ? bodyPartsParent.Get() : parent, false);
         if (mount == Mount::ZeroPosition) t->SetLocalPosition(glm::vec3(0.0f));
         if (mount == Mount::Legs) t->SetParent(legsPartsParent.Get(), true);
         into.emplace_back(part);

@@ -52,7 +52,7 @@ protected:
 
 private:
     enum class Mount { Keep, ZeroPosition, Legs };
-    engine::GameObject* CreatePart(const BaseCookShopItem::PartInfo& info) const;
+    engine::GameObject* CreatePart(const BaseCookShopItem::PartInfo& info, engine::Transform* parent = nullptr) const;
     void CreateParts(const std::vector<BaseCookShopItem::PartInfo>& infos, engine::Transform* parent, Mount mount,
                      std::vector<engine::Ref<engine::GameObject>>& into) const;
     static void Clear(std::vector<engine::Ref<engine::GameObject>>& parts);
