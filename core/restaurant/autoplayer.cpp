@@ -234,6 +234,9 @@ engine::Routine Autoplayer::BetweenLevels(Turn& turn) {
 
 void Autoplayer::Drive() {
     if (Popup* popup = DrivenPopup()) {
+        // The screen's driver goes on once the popup has closed, also when it
+        // had ended on the tap that opened it.
+        _screenDriven = 0;
         if (_driving.running && _driving.popup && _driving.target == IdOf(popup)) return;
         StopDriver();
         StartDriver(ScreenDrivers::MakePopup(popup->Type()), popup, true);

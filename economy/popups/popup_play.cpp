@@ -35,6 +35,16 @@ const engine::RectTransform* RectOf(const engine::Component* component) {
     return component ? engine::GetRectTransform(component->GetGameObject()) : nullptr;
 }
 
+// What a purchase at the price takes, as the notes say it: coins as the
+// roulette's "-500", gems with their name, an ad as such.
+std::string PriceNote(const CostValue* cost) {
+    if (const auto* coins = dynamic_cast<const CoinsCostValue*>(cost)) return " -" + std::to_string(coins->CoinsValue());
+    if (const auto* gems = dynamic_cast<const GemsCostValue*>(cost))
+        return " -" + std::to_string(gems->GemsValue()) + " gems";
+    if (dynamic_cast<const RewardedVideoCostValue*>(cost)) return " for an ad";
+    return "";
+}
+
 engine::Routine Frames(int count) {
     for (int i = 0; i < count; ++i) co_await engine::NextFrame{};
 }
@@ -68,6 +78,7 @@ engine::Routine PlayShop(engine::Ref<ShopPopup> popup, PopupPlayer player) {
                                                             : nullptr;
     CostValue* cost = nullptr;
     const int price = page ? tab->GetRouletteCost(page, cost) : kNoRoulettePrice;
+    bool noted = false;
     if (page && page->ContainsClosedItems() && cost &&
         StatisticsManager::Instance()->CoinsCount().Value() >= price && Clickable(tab->activeRouletteButton.Get())) {
         std::vector<engine::Ref<ShopScreenCell>> closed;
@@ -76,17 +87,22 @@ engine::Routine PlayShop(engine::Ref<ShopPopup> popup, PopupPlayer player) {
         co_await player.finger->TapUI(*RectOf(tab->activeRouletteButton.Get()));
         for (int i = 0; i < kRouletteFrames && shown && shown->IsRouletteRunning(); ++i) co_await engine::NextFrame{};
         for (const auto& cell : closed)
-            if (cell && cell->ShopItem()->IsOpen())
+            if (cell && cell->ShopItem()->IsOpen()) {
                 Note(player, "shop roulette " + cell->ShopItem()->ShopItemName() + " -" + std::to_string(price));
+                noted = true;
+            }
     } else if (page) {
         for (ShopScreenCell* cell : page->Cells())
             if (cell->ShopItem()->IsOpen() && !cell->IsSelected()) {
                 const std::string name = cell->ShopItem()->ShopItemName();
                 co_await player.finger->TapUI(*RectOf(cell));
                 Note(player, "shop equipped " + name);
+                noted = true;
                 break;
             }
     }
+    // Every visit shows on the line, also one that found nothing to do.
+    if (!noted) Note(player, "shop looked");
     co_await Frames(kSettleFrames);
     if (popup && Clickable(popup->backButton.Get())) co_await player.finger->TapUI(*RectOf(popup->backButton.Get()));
 }
@@ -112,6 +128,7 @@ engine::Routine PlayWardrobe(engine::Ref<WardrobePopup> popup, PopupPlayer playe
         Note(player, "wardrobe tried " + name);
         co_await Frames(kSettleFrames);
         const bool byAd = cell && dynamic_cast<const RewardedVideoCostValue*>(cell->CostValue());
+        const std::string price = cell ? PriceNote(cell->CostValue()) : std::string();
         if (cell && (byAd || ShopManager::Instance()->CanPurchase(cell->CostValue(), cell->ShopItem()))) {
             co_await player.finger->TapUI(*RectOf(cell.Get()));
             WardrobePopupPurchaseButton* block = popup ? popup->purchaseButton.Get() : nullptr;
@@ -120,8 +137,10 @@ engine::Routine PlayWardrobe(engine::Ref<WardrobePopup> popup, PopupPlayer playe
                             waiting->IsPurchasePending();
                  ++i)
                 co_await engine::NextFrame{};
-            if (cell && cell->ShopItem()->IsOpen()) Note(player, "wardrobe bought " + name);
+            if (cell && cell->ShopItem()->IsOpen()) Note(player, "wardrobe bought " + name + price);
         }
+    } else {
+        Note(player, "wardrobe looked");
     }
     co_await Frames(kSettleFrames);
     if (popup && Clickable(popup->backButton.Get())) co_await player.finger->TapUI(*RectOf(popup->backButton.Get()));

@@ -112,11 +112,12 @@ protected:
         ASSERT_TRUE(Engine::RunUntil([] { return ShownType() == ScreenType::CustomerScreen; }, 3000));
     }
 
-    // What the player saw of one level.
+    // What the player saw of one level, and the knife and kitchen equipped
+    // as it began (the order screen's shop visits equip others on the way).
     struct Played {
         std::set<std::string> knives;
         std::set<std::string> tables;
-        std::string equippedKnife;  // the knife's key as the level began, or none (the default)
+        std::string knifeKey, kitchenKey;
         bool offerPossible = false;  // the reward data's answer as the level ended
         ScreenType next = ScreenType::None;
     };
@@ -138,8 +139,9 @@ protected:
                 watched = level;
                 played.emplace_back();
                 awaitingNext = false;
-                // The result screen's rewards may equip another knife between levels.
-                ShopEquippedItems::LoadData().TryGetEquippedItem(ItemType::Knife, played.back().equippedKnife);
+                const ShopEquippedItems equipped = ShopEquippedItems::LoadData();
+                equipped.TryGetEquippedItem(ItemType::Knife, played.back().knifeKey);
+                equipped.TryGetEquippedItem(ItemType::Kitchen, played.back().kitchenKey);
             }
             if (played.empty() || !watched) return;
             Played& now = played.back();
@@ -208,39 +210,40 @@ TEST_F(ShopDaysTest, LevelsUseTheEquippedItemsAndTheIngredientCustomerFollowsThe
         Boot(c.remote.empty() ? fs::path() : DataFolder() / c.remote);
 
         ShopManager* shop = ShopManager::Instance();
-        ShopItemBase *knife = nullptr, *kitchenItem = nullptr;
-        ASSERT_TRUE(shop->TryGetShopItem(c.knifeKey, knife));
-        ASSERT_TRUE(shop->TryGetShopItem(c.kitchenKey, kitchenItem));
-        const auto knifeName = [&](const std::string& equippedKey) {
-            ShopItemBase* item = knife;
-            if (!equippedKey.empty()) {
-                EXPECT_TRUE(shop->TryGetShopItem(equippedKey, item)) << equippedKey;
-            }
-            return TemplateName(static_cast<KnifeShopItem*>(item)->LoadTemplate());
-        };
         // Special-knife levels bring their own knife; no other shop knife may show.
         std::set<std::string> shopKnives;
         const std::vector<ShopItemBase*>* knives = nullptr;
         ASSERT_TRUE(shop->TryGetAll(ItemType::Knife, knives));
         for (ShopItemBase* item : *knives) shopKnives.insert(TemplateName(static_cast<KnifeShopItem*>(item)->LoadTemplate()));
-        auto* kitchen = static_cast<KitchenShopItem*>(kitchenItem);
-        const std::set<std::string> tableNames = {TemplateName(kitchen->CommonTableTemplate()),
-                                                  TemplateName(kitchen->CustomerTableTemplate())};
-
 
         const std::vector<Played> played = Play(kIngredientLevel);
         ASSERT_EQ(played.size(), static_cast<size_t>(kIngredientLevel));
+        EXPECT_EQ(played.front().knifeKey, c.equipped.empty() ? "" : c.knifeKey) << "the first level's, as booted";
         bool cut = false;
         for (size_t i = 0; i < played.size(); ++i) {
             const Played& p = played[i];
             const int number = static_cast<int>(i) + 1;
             SCOPED_TRACE("level " + std::to_string(number));
+            // The items equipped as the level began, the defaults where none is.
+            ShopItemBase *knife = nullptr, *kitchenItem = nullptr;
+            ASSERT_TRUE(shop->TryGetCurrentOrDefaultShopItem(p.knifeKey, ItemType::Knife, knife));
+            ASSERT_TRUE(shop->TryGetCurrentOrDefaultShopItem(p.kitchenKey, ItemType::Kitchen, kitchenItem));
+            if (p.knifeKey.empty()) {
+                EXPECT_EQ(knife->ContentKey(), c.knifeKey) << "the default knife";
+            }
+            if (p.kitchenKey.empty()) {
+                EXPECT_EQ(kitchenItem->ContentKey(), c.kitchenKey) << "the default kitchen";
+            }
+            const std::string knifeName = TemplateName(static_cast<KnifeShopItem*>(knife)->LoadTemplate());
+            auto* kitchen = static_cast<KitchenShopItem*>(kitchenItem);
+            const std::set<std::string> tableNames = {TemplateName(kitchen->CommonTableTemplate()),
+                                                      TemplateName(kitchen->CustomerTableTemplate())};
             EXPECT_EQ(p.tables, tableNames);
             std::set<std::string> fromShop;
             for (const std::string& name : p.knives)
                 if (shopKnives.count(name)) fromShop.insert(name);
             if (!fromShop.empty()) {
-                EXPECT_EQ(fromShop, std::set<std::string>{knifeName(p.equippedKnife)});
+                EXPECT_EQ(fromShop, std::set<std::string>{knifeName});
             }
             cut = cut || !fromShop.empty();
             EXPECT_EQ(IngredientScreen(p.next), p.offerPossible) << "next screen " << EnumToString(p.next);

@@ -18,6 +18,7 @@
 #include "engine/util/log.h"
 #include "foundation/ui/popups/popup_manager.h"
 #include "screens/menu/customer_screen.h"
+#include "tests/support/autoplay_ledger.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
 
@@ -104,7 +105,7 @@ TEST_F(ShopVisitTest, TheOrderScreensShopAndWardrobeArePlayedAndEveryBalanceChan
     for (const auto& n : notes) said += n + "; ";
     ASSERT_EQ(notes.size(), 3u) << said;
     EXPECT_EQ(notes[0].rfind("shop roulette porcelain_tableware", 0), 0u);
-    EXPECT_EQ(notes[2], "wardrobe bought striped_apron");
+    EXPECT_EQ(notes[2], "wardrobe bought striped_apron -250");
 
     auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
     engine::DontDestroyOnLoad(player->GetGameObject());
@@ -124,6 +125,50 @@ TEST_F(ShopVisitTest, TheOrderScreensShopAndWardrobeArePlayedAndEveryBalanceChan
     for (size_t i = 0; i < changes.size(); ++i)
         EXPECT_EQ(reports[i].find("-----[Plovix]: Track" + changes[i] + " place:"), 0u)
             << reports[i] << " for " << changes[i];
+}
+
+// The runner takes the detours by itself: at its orders the order screen's
+// driver opens the shop and the wardrobe on the run's seeded schedule, the
+// popups are played by their drivers, and the levels go on. What the lines
+// say was paid and spent is what the balances moved by, each move reported
+// once.
+TEST_F(ShopVisitTest, TheRunnersOrderScreenTakesTheShopAndWardrobeOnItsScheduleAndTheLinesAccountForTheBalances) {
+    ASSERT_TRUE(Engine::RunUntil([] { return ReadyOrder() != nullptr; }, 3000));
+    StatisticsManager* stats = StatisticsManager::Instance();
+    const int coins = stats->CoinsCount().Value(), gems = stats->GemsCount().Value();
+    int moves = 0;
+    auto count = [&moves, last = -1](const int& value) mutable {
+        if (last >= 0 && value != last) ++moves;
+        last = value;
+    };
+    auto coinMoves = stats->CoinsCount().Subscribe(count);
+    auto gemMoves = stats->GemsCount().Subscribe(count);
+    PlovixManager::Instance()->showLogs = true;
+    engine::LogCapture log;
+
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    engine::DontDestroyOnLoad(player->GetGameObject());
+    player->levels = 4;
+    player->seed = 5;
+    ASSERT_TRUE(Engine::RunUntil([&] { return player->IsDone(); }, 60 * 2400));
+    coinMoves.Dispose();
+    gemMoves.Dispose();
+    EXPECT_EQ(player->Failures(), 0);
+    std::string said;
+    for (const auto& line : player->Lines()) said += line + "\n";
+    EXPECT_NE(said.find(" | shop "), std::string::npos) << said;
+    EXPECT_NE(said.find(" | wardrobe "), std::string::npos) << said;
+
+    const testing::AutoplayLedger ledger = testing::LedgerOf(player->Lines());
+    EXPECT_EQ(stats->CoinsCount().Value(), coins + ledger.coins) << said;
+    EXPECT_EQ(stats->GemsCount().Value(), gems + ledger.gems) << said;
+    int reports = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.rfind("-----[Plovix]: Track", 0) == 0 &&
+            (line.text.find("Income  amount:") != std::string::npos ||
+             line.text.find("Outcome  amount:") != std::string::npos))
+            ++reports;
+    EXPECT_EQ(reports, moves) << "one report per move of a balance";
 }
 
 }  // namespace

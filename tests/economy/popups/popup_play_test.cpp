@@ -91,7 +91,8 @@ TEST_F(PopupPlayTest, TheShopIsPlayedWithTheRouletteWhenItPaysAndClosed) {
 TEST_F(PopupPlayTest, TheWardrobeTriesASkinOnBuysItWhenItPaysAndCloses) {
     SetCoins(300);
     VisitWardrobe(0);
-    EXPECT_EQ(notes, (std::vector<std::string>{"wardrobe tried striped_apron", "wardrobe bought striped_apron"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"wardrobe tried striped_apron", "wardrobe bought striped_apron -250"}))
+        << "the note says what was paid";
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(Equipped(ItemType::CookBody), "81");
     EXPECT_FALSE(Open(PopupType::Wardrobe));

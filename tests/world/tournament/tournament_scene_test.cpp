@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/tournament_templates.h"
 #include "core/level/autoplay/autoplay_finger.h"
+#include "core/level/level.h"
 #include "core/restaurant/autoplayer.h"
 #include "core/restaurant/restaurant.h"
 #include "engine/core/engine.h"
@@ -225,6 +228,33 @@ TEST_F(TournamentSceneTest, AnAutoplayedLevelInsideTheWindowRaisesTheRatingByIts
     ASSERT_TRUE(outcome && outcome->played);
     EXPECT_EQ(CustomPrefs::GetInt(TournamentRatingController::kPlayerRatingKey),
               RoundRating(Clamp01Rating(outcome->result) * static_cast<float>(amount)));
+}
+
+// The runner's order screen opens the podium once a day, before the day's
+// next level begins: two orders of the first day give one visit, noted on
+// the first of their lines, and the podium is gone when the levels play.
+TEST_F(TournamentSceneTest, TheRunnersOrderScreenVisitsThePodiumOnceADay) {
+    auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
+    player->levels = 2;
+    bool podiumDuringLevel = false;
+    ASSERT_TRUE(Engine::RunUntil(
+        [&] {
+            Level* level = Director() ? Director()->Current() : nullptr;
+            podiumDuringLevel |= level && level->CurrentState().Value() == Level::State::GamePlay &&
+                                 Manager()->IsSceneShown();
+            return player->IsDone();
+        },
+        60 * 1800));
+    EXPECT_EQ(player->Failures(), 0);
+    std::vector<std::string> visits;
+    for (const auto& line : player->Lines())
+        if (line.find(" | tournament rating ") != std::string::npos) visits.push_back(line);
+    std::string said;
+    for (const auto& line : player->Lines()) said += line + "\n";
+    ASSERT_EQ(visits.size(), 1u) << said;
+    EXPECT_EQ(visits.front().rfind("level 2 | ", 0), 0u) << visits.front();
+    EXPECT_NE(visits.front().find(" | tournament rating 0 position 30"), std::string::npos) << visits.front();
+    EXPECT_FALSE(podiumDuringLevel);
 }
 
 }  // namespace
