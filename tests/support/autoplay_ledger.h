@@ -2,7 +2,7 @@
 // What an autoplayed run says it earned and spent: the sum of the signed
 // amounts its lines end their parts with ("coins +120", "shop roulette
 // porcelain_tableware -500", "charges -300", "wardrobe bought pumpkin_head
-// -5 gems"). A test compares the balances a run leaves with the balances it
+// -5 gems", a day's "earned 7 Gems | ad | credit +21"). A test compares the balances a run leaves with the balances it
 // began with plus these, so a purchase the run took does not break it.
 
 #include <cctype>
@@ -30,24 +30,39 @@ inline bool SignedTail(const std::string& part, int& amount) {
     return true;
 }
 
+// Whether the part ends with " gems" in any case; the word is cut off.
+inline bool EndsWithGems(std::string& part) {
+    if (part.size() <= 5) return false;
+    std::string tail = part.substr(part.size() - 5);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (tail != " gems") return false;
+    part.resize(part.size() - 5);
+    return true;
+}
+
 }  // namespace detail
 
 inline AutoplayLedger LedgerOf(const std::vector<std::string>& lines) {
     AutoplayLedger ledger;
     for (const std::string& line : lines) {
-        size_t begin = 0;
-        while (begin <= line.size()) {
+        std::vector<std::string> parts;
+        for (size_t begin = 0; begin <= line.size();) {
             size_t end = line.find(" | ", begin);
             if (end == std::string::npos) end = line.size();
-            std::string part = line.substr(begin, end - begin);
-            bool gems = false;
-            if (part.size() > 5 && part.compare(part.size() - 5, 5, " gems") == 0) {
-                gems = true;
-                part.resize(part.size() - 5);
-            }
+            parts.push_back(line.substr(begin, end - begin));
+            begin = end + 3;
+        }
+        // A part naming gems with no amount of its own ("earned 7 Gems" of a
+        // day's line) makes the line's amounts gems.
+        bool lineInGems = false;
+        for (std::string part : parts) {
+            int amount = 0;
+            if (detail::EndsWithGems(part) && !detail::SignedTail(part, amount)) lineInGems = true;
+        }
+        for (std::string part : parts) {
+            const bool gems = lineInGems || detail::EndsWithGems(part);
             int amount = 0;
             if (detail::SignedTail(part, amount)) (gems ? ledger.gems : ledger.coins) += amount;
-            begin = end + 3;
         }
     }
     return ledger;

@@ -22,15 +22,16 @@
 
 namespace kitchen::testing {
 
-// Runs the autoplayer over the levels for at most maxFrames frames; the
-// result reads as null if it died, and IsDone() says whether it finished.
-// eachFrame, when given, runs after every frame, to watch what happens on
-// the way.
+// Runs the autoplayer over the levels for at most maxFrames frames, its
+// choices drawn from the seed; the result reads as null if it died, and
+// IsDone() says whether it finished. eachFrame, when given, runs after every
+// frame, to watch what happens on the way.
 inline engine::Ref<Autoplayer> PlayLevels(int levels, int maxFrames = 60 * 600,
-                                          const std::function<void()>& eachFrame = {}) {
+                                          const std::function<void()>& eachFrame = {}, int seed = 0) {
     auto* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>();
     engine::DontDestroyOnLoad(player->GetGameObject());
     player->levels = levels;
+    player->seed = seed;
     engine::Ref<Autoplayer> alive(player);
     for (int frame = 0; frame < maxFrames && alive && !alive->IsDone(); ++frame) {
         engine::Engine::Step();

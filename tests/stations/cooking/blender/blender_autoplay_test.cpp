@@ -47,7 +47,9 @@ TEST_F(BlenderAutoplayTest, TheHoldIsReleasedInThePerfectBandAndTheGlassTakesThe
             glassColor = glass->Glass()->LiquidController()->Color();
         }
     });
-    const engine::Ref<Autoplayer> alive = testing::PlayLevels(1);
+    // A run whose order screen takes no detour before this level: a visit
+    // draws from the game's generator, and the level then plays otherwise.
+    const engine::Ref<Autoplayer> alive = testing::PlayLevels(1, 60 * 600, {}, 1);
     Level::OnLevelStageStarted.Remove(started);
     Level::OnLevelStageFinished.Remove(finished);
     ASSERT_TRUE(alive && alive->IsDone()) << "frames " << engine::Time::FrameCount();
