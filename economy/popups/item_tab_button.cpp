@@ -17,17 +17,25 @@ void ItemTabButton::Awake() {
 void ItemTabButton::OnDestroy() {
     if (engine::Button* b = button.Get()) b->onClick.RemoveAllListeners();
     if (_listening)
-        if (BadgeController* badges = BadgeController::InstanceIfExist())
-            RemoveBadgeListener(*badges, _itemType, BadgeCallback());
+        if (BadgeController* badges = BadgeController::InstanceIfExist()) {
+            if (_catalogue == Catalogue::Shop)
+                badges->RemoveShopListener(_itemType, BadgeCallback());
+            else
+                badges->RemoveWardrobeListener(_itemType, BadgeCallback());
+        }
 }
 
 void ItemTabButton::Initialize(kitchen::ItemType type) {
     _itemType = type;
     ShowLabel(type);
     if (BadgeController* badges = BadgeController::Instance()) {
-        AddBadgeListener(*badges, type, BadgeCallback());
+        const bool shop = _catalogue == Catalogue::Shop;
+        if (shop)
+            badges->AddShopListener(type, BadgeCallback());
+        else
+            badges->AddWardrobeListener(type, BadgeCallback());
         _listening = true;
-        ProcessBadgeAvailability(IsAnyAvailable(*badges, type));
+        ProcessBadgeAvailability(shop ? badges->IsAnyShopItemAvailable(type) : badges->IsAnyWardrobeItemAvailable(type));
     }
 }
 

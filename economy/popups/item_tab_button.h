@@ -13,8 +13,8 @@ namespace kitchen {
 
 // A tab button over one item type: a tap raises the tab's click with the
 // type, a badge shows while something of the type can be bought, and the
-// active and inactive looks swap. The shop and the wardrobe each say which
-// badges they follow and how the label looks.
+// active and inactive looks swap. The shop and the wardrobe each say how
+// the label looks; the badge follows the shop's or the wardrobe's items.
 class ItemTabButton : public engine::Component {
 public:
     void Initialize(kitchen::ItemType type);
@@ -29,18 +29,15 @@ public:
     engine::Ref<engine::GameObject> inactiveRoot;
 
 protected:
-    explicit ItemTabButton(kitchen::ItemType initial) : _itemType(initial) {}
+    // Which of the badge controller's catalogues the badge follows.
+    enum class Catalogue { Shop, Wardrobe };
+    ItemTabButton(kitchen::ItemType initial, Catalogue catalogue) : _itemType(initial), _catalogue(catalogue) {}
 
     void Awake() override;
     void OnDestroy() override;
 
     virtual void RaiseClick(kitchen::ItemType type) = 0;
     virtual void ShowLabel(kitchen::ItemType type) = 0;
-    virtual void AddBadgeListener(BadgeController& badges, kitchen::ItemType type,
-                                  const BadgeController::BoolCallback& callback) = 0;
-    virtual void RemoveBadgeListener(BadgeController& badges, kitchen::ItemType type,
-                                     const BadgeController::BoolCallback& callback) = 0;
-    virtual bool IsAnyAvailable(const BadgeController& badges, kitchen::ItemType type) const = 0;
 
 private:
     BadgeController::BoolCallback BadgeCallback() {
@@ -48,6 +45,7 @@ private:
     }
 
     kitchen::ItemType _itemType;
+    Catalogue _catalogue;
     bool _listening = false;
 };
 

@@ -2,8 +2,6 @@
 
 namespace kitchen::page_arrows {
 
-namespace {
-
 void ShowOrHide(UIAnimatedButtonWrapper* button, bool shown, bool immediately) {
     if (!button) return;
     if (shown)
@@ -11,8 +9,6 @@ void ShowOrHide(UIAnimatedButtonWrapper* button, bool shown, bool immediately) {
     else
         button->Hide(immediately);
 }
-
-}  // namespace
 
 void Connect(engine::Component& owner, const engine::Ref<engine::ScrollSnap>& scroll,
              UIAnimatedButtonWrapper* previous, UIAnimatedButtonWrapper* next) {

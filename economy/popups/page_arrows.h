@@ -16,6 +16,8 @@ void Connect(engine::Component& owner, const engine::Ref<engine::ScrollSnap>& sc
 // Each button shown unless its page is the first (previous) or the last (next).
 void Update(UIAnimatedButtonWrapper* previous, UIAnimatedButtonWrapper* next, int index, int pagesCount,
             bool immediately);
+// Shows or hides a button (none is skipped).
+void ShowOrHide(UIAnimatedButtonWrapper* button, bool shown, bool immediately);
 // Drops the click listeners of buttons still wired to one.
 void RemoveClickListeners(std::initializer_list<UIAnimatedButtonWrapper*> buttons);
 

@@ -14,6 +14,8 @@
 
 namespace kitchen {
 
+using page_arrows::ShowOrHide;
+
 namespace {
 
 void RemoveShowListeners(UIAnimatedButtonWrapper* button) {
@@ -21,14 +23,6 @@ void RemoveShowListeners(UIAnimatedButtonWrapper* button) {
     if (!show) return;
     show->OnSetBeginState().RemoveAllListeners();
     show->OnSetEndState().RemoveAllListeners();
-}
-
-void ShowOrHide(UIAnimatedButtonWrapper* button, bool shown, bool immediately) {
-    if (!button) return;
-    if (shown)
-        button->Show(immediately);
-    else
-        button->Hide(immediately);
 }
 
 }  // namespace

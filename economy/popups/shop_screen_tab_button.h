@@ -21,7 +21,7 @@ public:
     // Raised with the button's type on every tap.
     static inline engine::Action<kitchen::ItemType> OnClick;
 
-    ShopScreenTabButton() : ItemTabButton(kitchen::ItemType::Knife) {}
+    ShopScreenTabButton() : ItemTabButton(kitchen::ItemType::Knife, Catalogue::Shop) {}
 
     engine::Ref<engine::Text> label;
     std::vector<ButtonInfo> buttonInfos;
@@ -29,17 +29,6 @@ public:
 protected:
     void RaiseClick(kitchen::ItemType type) override { OnClick.Invoke(type); }
     void ShowLabel(kitchen::ItemType type) override;
-    void AddBadgeListener(BadgeController& badges, kitchen::ItemType type,
-                          const BadgeController::BoolCallback& callback) override {
-        badges.AddShopListener(type, callback);
-    }
-    void RemoveBadgeListener(BadgeController& badges, kitchen::ItemType type,
-                             const BadgeController::BoolCallback& callback) override {
-        badges.RemoveShopListener(type, callback);
-    }
-    bool IsAnyAvailable(const BadgeController& badges, kitchen::ItemType type) const override {
-        return badges.IsAnyShopItemAvailable(type);
-    }
 };
 
 }  // namespace kitchen

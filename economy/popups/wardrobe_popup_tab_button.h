@@ -23,7 +23,7 @@ public:
 
     static inline engine::Action<kitchen::ItemType> OnClick;
 
-    WardrobePopupTabButton() : ItemTabButton(kitchen::ItemType::CookBody) {}
+    WardrobePopupTabButton() : ItemTabButton(kitchen::ItemType::CookBody, Catalogue::Wardrobe) {}
 
     void SetActive(bool active) override;
 
@@ -35,17 +35,6 @@ public:
 protected:
     void RaiseClick(kitchen::ItemType type) override { OnClick.Invoke(type); }
     void ShowLabel(kitchen::ItemType type) override;
-    void AddBadgeListener(BadgeController& badges, kitchen::ItemType type,
-                          const BadgeController::BoolCallback& callback) override {
-        badges.AddWardrobeListener(type, callback);
-    }
-    void RemoveBadgeListener(BadgeController& badges, kitchen::ItemType type,
-                             const BadgeController::BoolCallback& callback) override {
-        badges.RemoveWardrobeListener(type, callback);
-    }
-    bool IsAnyAvailable(const BadgeController& badges, kitchen::ItemType type) const override {
-        return badges.IsAnyWardrobeItemAvailable(type);
-    }
 };
 
 }  // namespace kitchen

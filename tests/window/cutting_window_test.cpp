@@ -34,7 +34,7 @@ using State = CuttingBoardLevelStage::CuttingBoardLevelStageState;
 // The game in a phone-shaped window, autoplayed into a cutting board.
 class CuttingWindowTest : public testing::DirectorWindowTest {
 protected:
-    static CuttingBoardLevelStage* RunningBoard() { return Running<CuttingBoardLevelStage>(); }
+    static CuttingBoardLevelStage* RunningBoard() { return RunningStage<CuttingBoardLevelStage>(); }
 };
 
 TEST_F(CuttingWindowTest, ThePlayerSeesTheKnifeChopTheIngredientsIntoPiecesAndTheBarFill) {

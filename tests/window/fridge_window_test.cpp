@@ -42,7 +42,7 @@ protected:
         SpecialFridgeSettings::Instance()->isFridgeAvailable = false;
     }
 
-    static FridgeLevelStage* RunningFridge() { return Running<FridgeLevelStage>(); }
+    static FridgeLevelStage* RunningFridge() { return RunningStage<FridgeLevelStage>(); }
     // The first authored ingredient still lying in a compartment of the shown page.
     static Cuttable* IngredientInTheFridge(FridgeLevelStage& stage) {
         const auto cells = stage.GetFridgeNew()->CreatedCells();

@@ -40,10 +40,10 @@ protected:
 TEST_F(SkewerPopcornWindowTest, ThePlayerSeesTheRoastCoatOnTheSpinningSkewer) {
     PlayLevelWith(LevelStageType::SkewerRoasting);
     ASSERT_TRUE(Engine::RunUntil(
-        [] { return Running<SkewerRoastingLevelStage>() && Running<SkewerRoastingLevelStage>()->StageProgress().Value() > 0.5f; },
+        [] { return RunningStage<SkewerRoastingLevelStage>() && RunningStage<SkewerRoastingLevelStage>()->StageProgress().Value() > 0.5f; },
         60 * 240))
         << "the driver coats the skewer";
-    SkewerRoastingLevelStage* stage = Running<SkewerRoastingLevelStage>();
+    SkewerRoastingLevelStage* stage = RunningStage<SkewerRoastingLevelStage>();
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(stage->SkewerStand()->IsRotating());
     Frame();
@@ -67,7 +67,7 @@ TEST_F(SkewerPopcornWindowTest, ThePlayerSeesPopcornInThePan) {
     engine::GameObject* popped = nullptr;
     ASSERT_TRUE(Engine::RunUntil(
         [&popped] {
-            if (!Running<PopcornCookingLevelStage>()) return false;
+            if (!RunningStage<PopcornCookingLevelStage>()) return false;
             for (const auto& go : engine::Engine::AllObjects())
                 if (go->GetName().rfind("Popcorn", 0) == 0 && !go->IsTemplate() && go->ActiveInHierarchy() &&
                     go->GetComponent<engine::MeshRenderer>()) {
