@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/physics/physics_mesh_data.h"
 #include "engine/util/math.h"
@@ -32,17 +31,6 @@ struct ScaledShape {
 };
 
 ScaledShape ScaleShape(const ShapeDesc& desc, const Vector3& scale);
-// What a convex mesh collides as: the corner points of a hull that, rounded
-// by the margin (as the physics library rounds every convex shape), has its
-// surface on the convex hull of the mesh's scaled vertices, only the edges
-// and corners rounded off. Flat or tiny meshes give their points as they are
-// with a thin margin.
-struct HullShape {
-    std::vector<Vector3> points;
-    float margin = 0.0f;
-};
-HullShape MakeHullShape(const PhysicsMeshData& mesh, const ScaledShape& shape);
-
 // Volume, for sharing a body's mass among its colliders.
 float ShapeVolume(const ScaledShape& shape);
 // World bounds of the shape placed at position with rotation.
