@@ -1,6 +1,6 @@
 #include "stations/serving/decorations/drink_decoration_stage_driver.h"
 
-#include "core/game_screen/game_screen.h"
+#include "core/game_screen/next_button_stage_driver.h"
 #include "core/level/autoplay/autoplay_finger.h"
 #include "core/level/autoplay/stage_drivers.h"
 #include "engine/core/find_objects.h"
@@ -10,18 +10,6 @@
 #include "stations/serving/decorations/ui_decoration_level_stages.h"
 
 namespace kitchen {
-
-namespace {
-
-// The overlay's next button once it can be pressed.
-engine::Button* ReadyNextButton() {
-    auto* ui = engine::FindObjectOfType<UIDrinkDecorationLevelStage>();
-    UIAnimatedButtonWrapper* next = ui ? ui->nextStageButton.Get() : nullptr;
-    engine::Button* button = next ? next->Button() : nullptr;
-    return button && button->IsInteractable() ? button : nullptr;
-}
-
-}  // namespace
 
 engine::Routine DrinkDecorationStageDriver::Play(LevelStage& stageRef, AutoplayFinger& finger) {
     engine::Ref<DrinkDecorationLevelStage> stage(dynamic_cast<DrinkDecorationLevelStage*>(&stageRef));
@@ -43,12 +31,22 @@ engine::Routine DrinkDecorationStageDriver::Play(LevelStage& stageRef, AutoplayF
         }};
         co_await picked;
     }
-    // The flight's landing moves the level on; with no pick, the next button does.
+    // The flight's landing moves the level on; with no pick, a next button
+    // does: the overlay's own, or in the first decoration (where the overlay
+    // shows none for a drink) the game screen's.
     if (!stage || stage->SelectedDecoration()) co_return;
-    const engine::WaitUntil ready{[&] { return !playing() || ReadyNextButton() != nullptr; }};
+    auto* ui = engine::FindObjectOfType<UIDrinkDecorationLevelStage>();
+    const engine::Ref<UIAnimatedButtonWrapper> own(ui ? ui->nextStageButton.Get() : nullptr);
+    const engine::WaitUntil ready{[&] {
+        return !playing() || AutoplayFinger::Ready(own.Get()) || NextButtonStageDriver::NextButtonReady();
+    }};
     co_await ready;
-    if (engine::Button* button = ReadyNextButton())
-        if (auto* rect = button->GetGameObject()->GetComponent<engine::RectTransform>()) co_await finger.TapUI(*rect);
+    if (!playing()) co_return;
+    if (AutoplayFinger::Ready(own.Get())) {
+        if (auto* rect = own->Button()->GetGameObject()->GetComponent<engine::RectTransform>()) co_await finger.TapUI(*rect);
+    } else {
+        co_await NextButtonStageDriver::TapNextButton(finger);
+    }
 }
 
 void RegisterDrinkDecorationStageDriver() {

@@ -63,16 +63,23 @@ TEST_F(DrinkAutoplayTest, EveryTapPoursIntoTheGlassUntilItIsFullAndTheCleanStage
 // The umbrella the driver taps flies onto the glass the stage before left:
 // the smoothie's glass, and the machine's glass of a drink recipe that ends
 // at its umbrella (the popcorn combo's template cut to its drink, through
-// the generator as any level).
+// the generator as any level). A plate left empty (kinds without a
+// template) is left through the game screen's next button: in the player's
+// first decoration the overlay shows none for a drink.
 TEST_F(DrinkAutoplayTest, AnUmbrellaIsTappedOntoTheGlassAfterTheGlassStageOrTheMachine) {
     struct Case {
         int levelNumber;
         bool machineOnly;
+        std::vector<DrinkDecorationType> umbrellas;
         const char* stages;
+        int offered;
     };
-    for (const Case& c : {Case{kSmoothieLevel, false, "BlenderStage, Glass, DrinkDecoration |"},
-                          Case{kPopcornLevel, true, "stages Drink, DrinkDecoration |"}}) {
-        SCOPED_TRACE(c.stages);
+    for (const Case& c :
+         {Case{kSmoothieLevel, false, {}, "BlenderStage, Glass, DrinkDecoration |", 2},
+          Case{kPopcornLevel, true, {DrinkDecorationType::Umbrella2, DrinkDecorationType::Umbrella3},
+               "stages Drink, DrinkDecoration |", 2},
+          Case{kPopcornLevel, true, {DrinkDecorationType::None}, "stages Drink, DrinkDecoration |", 0}}) {
+        SCOPED_TRACE(std::string(c.stages) + " of " + std::to_string(c.umbrellas.size()) + " kinds");
         engine::Engine::Reset();
         StatisticsManager::Instance()->CurrentLevelNumber().SetValue(c.levelNumber);
         testing::BootGame();
@@ -81,7 +88,7 @@ TEST_F(DrinkAutoplayTest, AnUmbrellaIsTappedOntoTheGlassAfterTheGlassStageOrTheM
             Recipe* combo = info ? info->Template() : nullptr;
             ASSERT_TRUE(combo && !combo->stages.empty());
             auto umbrellas = std::make_shared<DrinkDecorationRecipeStage>();
-            umbrellas->decorationTypes = {DrinkDecorationType::Umbrella2, DrinkDecorationType::Umbrella3};
+            umbrellas->decorationTypes = c.umbrellas;
             combo->stages = {combo->stages.front(), umbrellas};
         }
         bool landed = false;
@@ -102,7 +109,12 @@ TEST_F(DrinkAutoplayTest, AnUmbrellaIsTappedOntoTheGlassAfterTheGlassStageOrTheM
         EXPECT_NE(line.find(c.stages), std::string::npos) << line;
         EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
         EXPECT_EQ(line.find("timed out"), std::string::npos) << line;
-        EXPECT_GE(offered, 2);
+        if (c.offered == 0) {
+            EXPECT_EQ(offered, 0);
+            EXPECT_FALSE(landed);
+            continue;
+        }
+        EXPECT_GE(offered, c.offered);
         EXPECT_TRUE(landed) << "the umbrella stands on the glass";
     }
 }
