@@ -1,5 +1,7 @@
 #include "stations/serving/decorations/ui_decoration_level_stage.h"
 
+#include "core/game/game_manager.h"
+#include "core/game/i_restaurant.h"
 #include "core/level/level.h"
 #include "core/sdk/plovix_manager.h"
 #include "core/settings/game_settings.h"
@@ -186,8 +188,14 @@ void UIDecorationLevelStage::HideInternal(bool immediately) {
 void UIDecorationLevelStage::OnSkip() {
     if (UIAnimatedButtonWrapper* next = nextStageButton.Get()) next->OnClick().RemoveAllListeners();
     PlovixManager::Instance()->TrackClick(EnumToString(StageType()) + "_skip", "game_screen");
-    DecorationLevelStage* stage = cachedDecorationLevelStage_.Get();
-    if (Level* level = stage ? stage->CachedLevel() : nullptr) level->StartNextStage();
+    // The director's level: a stage this overlay shows for may have bound none
+    // (the drink's umbrella stage does not).
+    IRestaurant* restaurant = GameManager::Instance()->CurrentRestaurant();
+    engine::ReactiveProperty<Level*>* current = restaurant ? restaurant->CurrentLevel() : nullptr;
+    Level* level = current ? current->Value() : nullptr;
+    if (!level)
+        if (DecorationLevelStage* stage = cachedDecorationLevelStage_.Get()) level = stage->CachedLevel();
+    if (level) level->StartNextStage();
 }
 
 void UIDecorationLevelStage::OnDecorationSelected() {
