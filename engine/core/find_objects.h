@@ -14,8 +14,8 @@ namespace engine {
 template <class T>
 T* FindObjectOfType() {
     for (const auto& object : Engine::AllObjects()) {
-        if (!object || object->IsTemplate() || object->IsDestroyRequested() || !object->ActiveInHierarchy())
-            continue;
+        // A template is never active in the hierarchy.
+        if (!object || object->IsDestroyRequested() || !object->ActiveInHierarchy()) continue;
         for (const auto& component : object->Components()) {
             if (!component || component->IsDestroyRequested() || !component->IsEnabled()) continue;
             if (auto* found = dynamic_cast<T*>(component.get())) return found;

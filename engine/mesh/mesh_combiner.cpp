@@ -13,6 +13,22 @@ namespace {
 
 MeshRenderer* RendererOf(GameObject* go) { return go ? go->GetComponent<MeshRenderer>() : nullptr; }
 
+// Writes the mesh's vertices (and normals, when the combined mesh has them)
+// as the matrix places them.
+void Place(const Mesh& mesh, const Matrix4x4& m, bool withNormals, Vector3* positions, Vector3* normals) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+    const auto& v = mesh.GetVertices();
+    for (size_t i = 0; i < v.size(); ++i) {
+        positions[i] = Vector3(m * Vector4(v[i], 1.0f));
+        if (withNormals) {
+            const Vector3 n = mesh.GetNormals().empty() ? Vector3(0.0f) : mesh.GetNormals()[i];
+            const Vector3 turned = normalMatrix * n;
+            const float length = glm::length(turned);
+            normals[i] = length > 0.0f ? turned / length : turned;
+        }
+    }
+}
+
 }  // namespace
 
 void MeshCombiner::SetMaterials(const std::vector<Material*>& materials) {
@@ -27,7 +43,10 @@ void MeshCombiner::AddObjects(const std::vector<GameObject*>& objects) {
         MeshRenderer* renderer = RendererOf(go);
         if (!filter || !renderer) continue;
         renderer->SetEnabled(false);
-        entries_.push_back({Ref<GameObject>(go), go->GetInstanceID(), Matrix4x4(1.0f)});
+        Entry entry;
+        entry.object = go;
+        entry.id = go->GetInstanceID();
+        entries_.push_back(std::move(entry));
     }
 }
 
@@ -70,6 +89,7 @@ void MeshCombiner::Build() {
     std::vector<Material*> materials;
     for (const auto& m : materials_) materials.push_back(m.Get());
     renderer_->SetSharedMaterials(materials);
+    builtMaterials_ = materials;
 
     const size_t subMeshCount = std::max<size_t>(materials.size(), 1);
     std::vector<Vector3> positions, normals;
@@ -86,27 +106,28 @@ void MeshCombiner::Build() {
         anyUv |= !mesh->GetUV().empty();
         anyColors |= !mesh->GetColors().empty();
     }
+    anyNormals_ = anyNormals;
     for (Entry& e : entries_) {
         GameObject* go = e.object.Get();
         e.placed = go->GetTransform()->LocalToWorldMatrix();
-        const Mesh* mesh = go->GetComponent<MeshFilter>()->GetSharedMesh();
+        Mesh* mesh = go->GetComponent<MeshFilter>()->GetSharedMesh();
+        e.mesh = mesh;
+        e.meshVersion = mesh ? mesh->GetVersion() : 0;
+        e.first = positions.size();
+        e.count = mesh ? mesh->GetVertices().size() : 0;
         if (!mesh) continue;
-        const Matrix4x4 m = toHolder * e.placed;
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+        const std::vector<Material*> own = go->GetComponent<MeshRenderer>()->GetSharedMaterials();
+        e.materials = own;
         const int first = static_cast<int>(positions.size());
         const auto& v = mesh->GetVertices();
+        positions.resize(positions.size() + v.size());
+        if (anyNormals) normals.resize(positions.size());
+        Place(*mesh, toHolder * e.placed, anyNormals, positions.data() + first,
+              anyNormals ? normals.data() + first : nullptr);
         for (size_t i = 0; i < v.size(); ++i) {
-            positions.push_back(Vector3(m * Vector4(v[i], 1.0f)));
-            if (anyNormals) {
-                const Vector3 n = mesh->GetNormals().empty() ? Vector3(0.0f) : mesh->GetNormals()[i];
-                const Vector3 turned = normalMatrix * n;
-                const float length = glm::length(turned);
-                normals.push_back(length > 0.0f ? turned / length : turned);
-            }
             if (anyUv) uv.push_back(mesh->GetUV().empty() ? Vector2(0.0f) : mesh->GetUV()[i]);
             if (anyColors) colors.push_back(mesh->GetColors().empty() ? Color::White : mesh->GetColors()[i]);
         }
-        const std::vector<Material*> own = go->GetComponent<MeshRenderer>()->GetSharedMaterials();
         for (int s = 0; s < mesh->GetSubMeshCount(); ++s) {
             Material* material = own.empty() ? nullptr : own[std::min<size_t>(size_t(s), own.size() - 1)];
             const auto slot = std::find(materials.begin(), materials.end(), material);
@@ -128,20 +149,54 @@ void MeshCombiner::Build() {
     mesh->SetSubMeshCount(static_cast<int>(subMeshCount));
     for (size_t s = 0; s < subMeshCount; ++s) mesh->SetTriangles(std::move(subMeshes[s]), static_cast<int>(s), false);
     mesh->RecalculateBounds();
+    builtVersion_ = mesh->GetVersion();
     built_ = true;
 }
 
-bool MeshCombiner::Moved() const {
-    if (holder_ && holder_->GetTransform()->LocalToWorldMatrix() != holderPlaced_) return true;
-    for (const Entry& e : entries_) {
-        if (!e.object) return true;
-        if (e.object->GetTransform()->LocalToWorldMatrix() != e.placed) return true;
+bool MeshCombiner::Replace() {
+    if (holder_->GetTransform()->LocalToWorldMatrix() != holderPlaced_) return false;
+    Mesh* combined = mesh_.Get();
+    if (!combined || combined->GetVersion() != builtVersion_) return false;
+    std::vector<Entry*> moved;
+    for (Entry& e : entries_) {
+        if (!e.object) return false;
+        const Matrix4x4 placed = e.object->GetTransform()->LocalToWorldMatrix();
+        if (placed != e.placed) moved.push_back(&e);
     }
-    return false;
+    if (moved.empty()) return true;
+    // A build would also take up what else changed: leave that to it.
+    for (const Entry& e : entries_) {
+        GameObject* go = e.object.Get();
+        const auto* filter = go->GetComponent<MeshFilter>();
+        if (!filter) return false;
+        const Mesh* mesh = filter->GetSharedMesh();
+        if (mesh != e.mesh.Get() || (mesh ? mesh->GetVersion() != e.meshVersion : e.count > 0)) return false;
+        if (!mesh) continue;
+        const auto* renderer = go->GetComponent<MeshRenderer>();
+        if (!renderer || renderer->GetSharedMaterials() != e.materials) return false;
+    }
+    if (materials_.size() != builtMaterials_.size()) return false;
+    for (size_t i = 0; i < materials_.size(); ++i)
+        if (materials_[i].Get() != builtMaterials_[i]) return false;
+    if (!renderer_ || renderer_->GetSharedMaterials() != builtMaterials_) return false;
+    std::vector<Vector3> positions = combined->GetVertices();
+    std::vector<Vector3> normals = combined->GetNormals();
+    const Matrix4x4 toHolder = glm::inverse(holderPlaced_);
+    for (Entry* e : moved) {
+        e->placed = e->object->GetTransform()->LocalToWorldMatrix();
+        if (!e->mesh) continue;
+        Place(*e->mesh.Get(), toHolder * e->placed, anyNormals_, positions.data() + e->first,
+              anyNormals_ ? normals.data() + e->first : nullptr);
+    }
+    combined->SetVertices(std::move(positions));
+    if (anyNormals_) combined->SetNormals(std::move(normals));
+    combined->RecalculateBounds();
+    builtVersion_ = combined->GetVersion();
+    return true;
 }
 
 void MeshCombiner::LateUpdate() {
-    if (built_ && holder_ && Moved()) Build();
+    if (built_ && holder_ && !Replace()) Build();
 }
 
 void MeshCombiner::DestroyCombinedMesh() {

@@ -58,9 +58,17 @@ private:
         Ref<GameObject> object;
         int64_t id = 0;
         Matrix4x4 placed{1.0f};
+        // What the last build took from it, and where its vertices went.
+        Ref<Mesh> mesh;
+        uint64_t meshVersion = 0;
+        std::vector<Material*> materials;
+        size_t first = 0;
+        size_t count = 0;
     };
     void Build();
-    bool Moved() const;
+    // Places again the vertices of the objects that moved, when nothing
+    // else changed since the last build; false when a full build is due.
+    bool Replace();
 
     std::vector<Ref<Material>> materials_;
     // Run-time state: a clone combines nothing.
@@ -69,6 +77,9 @@ private:
     Ref<MeshRenderer> renderer_;
     Ref<Mesh> mesh_;
     Matrix4x4 holderPlaced_{1.0f};
+    std::vector<Material*> builtMaterials_;
+    uint64_t builtVersion_ = 0;  // the combined mesh's, as the last build left it
+    bool anyNormals_ = false;
     bool built_ = false;
 };
 

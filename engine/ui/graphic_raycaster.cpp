@@ -1,7 +1,6 @@
 #include "engine/ui/graphic_raycaster.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -24,30 +23,40 @@ Camera* GraphicRaycaster::GetEventCamera() const {
 void GraphicRaycaster::OnEnable() { detail::RegistryAdd(detail::UI().raycasters, this); }
 void GraphicRaycaster::OnDisable() { detail::RegistryRemove(detail::UI().raycasters, this); }
 
-void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) const {
-    Canvas* canvas = GetCanvas();
-    if (!canvas || !canvas->IsDrawn()) return;
-    Canvas* root = canvas->GetRootCanvas();
-    Camera* cam = canvas->GetEventCamera();
-    const Vector2 point = data.position;
+namespace {
 
-    // Draw order: depth-first through the root canvas, later siblings on top.
-    std::vector<RaycastResult> hits;
+// One depth-first walk in draw order through a root canvas, collecting the
+// graphics of one canvas under a screen point; later siblings are on top.
+struct GraphicHits {
+    const Canvas* canvas;
+    const Canvas* root;
+    Camera* cam;
+    Vector2 point;
+    GraphicRaycaster* module;
+    std::vector<RaycastResult>& hits;
     int depth = 0;
-    std::function<void(GameObject*)> walk = [&](GameObject* go) {
-        if (!go->ActiveInHierarchy()) return;
-        const auto canvases = go->GetComponents<Canvas>();
-        for (Canvas* c : canvases)
-            if (!c->IsEnabled()) return;
-        for (Graphic* g : go->GetComponents<Graphic>()) {
+
+    // go is active in the hierarchy; nearest is the canvas above it.
+    void Visit(GameObject* go, const Canvas* nearest) {
+        const Canvas* own = nullptr;
+        for (const auto& c : go->Components()) {
+            const auto* cv = dynamic_cast<const Canvas*>(c.get());
+            if (!cv || c->IsDestroyRequested()) continue;
+            if (!cv->IsEnabled()) return;
+            if (!own) own = cv;
+        }
+        if (own) nearest = own;
+        for (const auto& c : go->Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || c->IsDestroyRequested()) continue;
             const int d = depth++;
-            if (!g->IsEnabled() || !g->raycastTarget || g->GetCanvas() != canvas) continue;
+            if (!g->IsEnabled() || !g->raycastTarget || nearest != canvas) continue;
             const RectTransform* rt = g->GetRectTransform();
             if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, point, cam)) continue;
             if (!g->Raycast(point, cam)) continue;
             RaycastResult r;
             r.gameObject = go;
-            r.module = const_cast<GraphicRaycaster*>(this);
+            r.module = module;
             r.sortingOrder = root->sortingOrder;
             r.depth = d;
             r.screenPosition = point;
@@ -57,9 +66,22 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
             if (cam) r.distance = math::Distance(cam->GetTransform()->GetPosition(), world);
             hits.push_back(r);
         }
-        for (Transform* child : go->GetTransform()->Children()) walk(child->GetGameObject());
-    };
-    walk(root->GetGameObject());
+        for (Transform* child : go->GetTransform()->Children())
+            // Below an active object, its own flag (and being alive) decides.
+            if (GameObject* next = child->GetGameObject(); next->ActiveSelf() && !next->LifeToken().expired())
+                Visit(next, nearest);
+    }
+};
+
+}  // namespace
+
+void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+    Canvas* canvas = GetCanvas();
+    if (!canvas || !canvas->IsDrawn()) return;
+    Canvas* root = canvas->GetRootCanvas();
+    std::vector<RaycastResult> hits;
+    GraphicHits walk{canvas, root, canvas->GetEventCamera(), data.position, const_cast<GraphicRaycaster*>(this), hits};
+    if (root->GetGameObject()->ActiveInHierarchy()) walk.Visit(root->GetGameObject(), nullptr);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     results.insert(results.end(), hits.begin(), hits.end());

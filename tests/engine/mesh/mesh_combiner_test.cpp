@@ -7,6 +7,7 @@
 #include "engine/mesh/mesh_shapes.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/runtime_assets.h"
+#include "engine/util/math.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -96,6 +97,38 @@ TEST_F(MeshCombinerTest, TheCombinedMeshFollowsItsObjects) {
     combiner->Holder()->GetTransform()->SetPosition(Vector3(10.0f, 0.0f, 0.0f));
     engine::Engine::Step();
     EXPECT_NEAR(combiner->CombinedMesh()->GetBounds().center.x, -10.0f, 1e-4f);
+}
+
+TEST_F(MeshCombinerTest, AfterMovesTheCombinedMeshIsWhatAFreshBuildMakes) {
+    GameObject* a = Piece(Vector3(0.0f), red);
+    GameObject* b = Piece(Vector3(2.0f, 0.0f, 0.0f), green);
+    GameObject* c = Piece(Vector3(-2.0f, 0.0f, 0.0f), red);
+    combiner->AddObjects({a, b, c});
+    combiner->Apply();
+    engine::Engine::Step();
+    const auto fresh = [&] {
+        auto* other = GameObject::Create("Fresh")->AddComponent<MeshCombiner>();
+        other->SetMaterials({red, green});
+        other->AddObjects({a, b, c});
+        other->Apply();
+        return other->CombinedMesh();
+    };
+
+    b->GetTransform()->SetPosition(Vector3(0.0f, 3.0f, 1.0f));
+    b->GetTransform()->SetRotation(engine::math::Euler(Vector3(30.0f, 45.0f, 0.0f)));
+    engine::Engine::Step();
+    const engine::Mesh* expected = fresh();
+    EXPECT_EQ(combiner->CombinedMesh()->GetVertices(), expected->GetVertices());
+    EXPECT_EQ(combiner->CombinedMesh()->GetNormals(), expected->GetNormals());
+    EXPECT_EQ(combiner->CombinedMesh()->GetBounds().max(), expected->GetBounds().max());
+
+    // A moved object that also got another mesh brings the new one.
+    c->GetComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshShapes::Ellipsoid(Vector3(1.0f), 8, 4));
+    c->GetTransform()->SetPosition(Vector3(-4.0f, 0.0f, 0.0f));
+    engine::Engine::Step();
+    expected = fresh();
+    EXPECT_EQ(combiner->CombinedMesh()->GetVertices(), expected->GetVertices());
+    EXPECT_EQ(combiner->CombinedMesh()->GetTriangles(), expected->GetTriangles());
 }
 
 TEST_F(MeshCombinerTest, DestroyingTheCombinerTakesItsMeshAlong) {
