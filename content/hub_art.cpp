@@ -225,7 +225,7 @@ HubContent* BuildContent(GameObject& parent, const HubContentInfo& info, const T
     content->uiTransform = anchor->GetTransform();
 
     // The bare plot shows until the first level is built.
-    GameObject* site = Disc(*go, "Site", 62, 1.5f, kPlot, Vector3(0.0f, 0.2f, 0.0f));
+    GameObject* site = Disc(*go, "Site", 45, 1.5f, kPlot, Vector3(0.0f, 0.2f, 0.0f));
     const auto piece = Pieces().find(info.piece);
     if (piece == Pieces().end()) engine::Log::Warning("Hub catalogue: no furniture is called " + info.piece);
     for (size_t i = 0; i < info.guests.size(); ++i) {
@@ -258,7 +258,7 @@ void BuildLocation(GameObject& root, HubType type) {
     GameObject* ground = Block(root, "Ground", Vector3(kHubHalfWidth * 2.0f, 4.0f, kGroundDepth), theme.ground,
                                Vector3(0.0f, -2.0f, 100.0f));
     scene->backgroundRenderer = ground->GetComponent<engine::MeshRenderer>();
-    Block(root, "Backdrop", Vector3(kHubHalfWidth * 2.0f, 260.0f, 4.0f), theme.backdrop, Vector3(0.0f, 130.0f, 450.0f));
+    Block(root, "Backdrop", Vector3(kHubHalfWidth * 2.0f, 400.0f, 4.0f), theme.backdrop, Vector3(0.0f, 200.0f, 420.0f));
 
     GameObject* usual = GameObject::Create("DefaultLook", root.GetTransform());
     for (int i = 0; i < 3; ++i)
@@ -283,6 +283,8 @@ void BuildLocation(GameObject& root, HubType type) {
 }
 
 }  // namespace
+
+engine::Color HubAccent(HubType type) { return ThemeOf(type).accent; }
 
 void RegisterHubArt() {
     for (const HubManager::HubInfo& info : HubManager::Instance()->hubInfos) {

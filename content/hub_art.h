@@ -15,10 +15,14 @@ namespace kitchen::content {
 // bare location with nothing to build).
 void RegisterHubArt();
 
+// The colour a location's furniture is accented in; the classic popup names
+// each hub in it.
+engine::Color HubAccent(HubType type);
+
 // Where the hubs stand in the main scene, and the camera's pose over the
 // current one, both from the hub root.
-inline const engine::Vector3 kHubCameraOffset{0.0f, 300.0f, -760.0f};
-inline constexpr float kHubCameraPitch = 20.0f;
+inline const engine::Vector3 kHubCameraOffset{0.0f, 430.0f, -600.0f};
+inline constexpr float kHubCameraPitch = 33.0f;
 // Half the width of the ground; the hub list stands hubWidth apart.
 inline constexpr float kHubHalfWidth = 600.0f;
 // The anchor above a content where the classic popup puts its button.

@@ -4,6 +4,7 @@
 #include "content/best_prize_templates.h"
 #include "content/blender_templates.h"
 #include "content/customer_art.h"
+#include "content/content_room_templates.h"
 #include "content/cutting_stage_templates.h"
 #include "content/day_result_templates.h"
 #include "content/decoration_templates.h"
@@ -13,6 +14,7 @@
 #include "content/ice_cream_templates.h"
 #include "content/frying_pan_templates.h"
 #include "content/hub_art.h"
+#include "content/hub_screen_templates.h"
 #include "content/ingredient_templates.h"
 #include "content/kitchen_art.h"
 #include "content/level_templates.h"
@@ -64,6 +66,8 @@ void RegisterAll() {
     RegisterDecorationTemplates();
     RegisterTournamentTemplates();
     RegisterBestPrizeTemplates();
+    RegisterHubScreenTemplates();
+    RegisterContentRoomTemplates();
 }
 
 }  // namespace kitchen::content

@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/content_room_templates.h"
 #include "content/customer_art.h"
 #include "content/hub_art.h"
 #include "content/kitchen_art.h"
@@ -167,6 +168,8 @@ void BuildMainScene() {
     restaurant->moveToHubTransforms.emplace_back(hubCamera->GetTransform());
     restaurant->moveToHubSettings.duration = kHubFlightSeconds;
     restaurant->moveFromHubSettings.duration = kHubFlightSeconds;
+    restaurant->contentRoomTemplate = engine::Assets::Load<GameObject>(kContentRoomPath);
+    restaurant->contentRoomTransform = Spot(*kitchen, "ContentRoom", kContentRoomPosition)->GetTransform();
     restaurant->rewardCustomerIngredientsTransform = camera ? camera->GetTransform() : nullptr;
     restaurant->tournamentSceneTransform = Spot(*kitchen, "Tournament", kTournamentPosition)->GetTransform();
     restaurant->playerController = GameObject::Create("PlayerController", restaurantObject->GetTransform())

@@ -9,6 +9,8 @@
 #include "screens/rewards/get_ingredient_screen_driver.h"
 #include "screens/rewards/reward_customer_screen_driver.h"
 #include "screens/rewards/reward_ingredients_screen_driver.h"
+#include "world/content/content_unlock_driver.h"
+#include "world/hubs/hub_screen_driver.h"
 #include "world/hubs/new_location_screen_driver.h"
 #include "world/showdown/boss_screen_drivers.h"
 
@@ -28,6 +30,8 @@ void RegisterAllScreenDrivers() {
     RegisterNewLocationScreenDriver();
     RegisterShopScreenDriver();
     RegisterWardrobeScreenDriver();
+    RegisterHubScreenDriver();
+    RegisterContentUnlockScreenDriver();
 }
 
 }  // namespace kitchen

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/game/level_outcome.h"
+#include "engine/core/transform.h"
 #include "engine/reactive/reactive_property.h"
 
 namespace kitchen {
@@ -11,6 +12,7 @@ class CameraController;
 class CustomerController;
 class CookController;
 class HubScene;
+class ContentRoom;
 class Level;
 class WardrobeController;
 
@@ -42,6 +44,9 @@ public:
     virtual void ShowHub(std::function<void()> callback) {
         if (callback) callback();
     }
+    virtual void HideHub(std::function<void()> callback) {
+        if (callback) callback();
+    }
     virtual void ShowWardrobe() {}
     virtual void ShowTournamentScene() {}
     // The restaurant's camera and its line of customers; none when it has none.
@@ -63,6 +68,13 @@ public:
     virtual void HideTournamentScene() {}
     // Switches the hubs, the cook, the customers and the level on or off.
     virtual void SwitchRestaurant(bool /*active*/) {}
+    // The camera's pose at the end of its flight to the hub, and the distance
+    // between neighbouring hubs along the world x axis.
+    virtual engine::Transform* HubCameraTransform() const { return nullptr; }
+    virtual float HubWidth() const { return 0.0f; }
+    // A new content room at its place, set up for the restaurant; none
+    // without a room to make.
+    virtual ContentRoom* CreateContentRoom() { return nullptr; }
 };
 
 }  // namespace kitchen

@@ -98,6 +98,12 @@ bool Restaurant::IsAnyHubUpgradeAvailable() const {
     return false;
 }
 
+engine::Transform* Restaurant::HubCameraTransform() const {
+    for (auto it = moveToHubTransforms.rbegin(); it != moveToHubTransforms.rend(); ++it)
+        if (*it) return it->Get();
+    return nullptr;
+}
+
 bool Restaurant::OnBossHub() const { return dynamic_cast<const BossHubScene*>(CurrentHubScene()) != nullptr; }
 
 void Restaurant::SwitchMusic(bool cooking) {

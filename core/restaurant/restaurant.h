@@ -64,6 +64,9 @@ public:
     // The hub scene of the day, none when no hub was made.
     kitchen::HubScene* CurrentHubScene() const override;
     bool IsAnyHubUpgradeAvailable() const override;
+    // The last point of the camera's flight to the hub.
+    engine::Transform* HubCameraTransform() const override;
+    float HubWidth() const override { return hubWidth; }
 
     engine::ReactiveProperty<Level*>* CurrentLevel() override { return &_currentLevel; }
     Level* Current() const { return _currentLevel.Value(); }
@@ -100,7 +103,7 @@ public:
     // scene; closing it flies back (or fades, when the player browsed to
     // another hub) and gives the order screen back.
     void ShowHub(std::function<void()> callback) override;
-    void HideHub(std::function<void()> callback);
+    void HideHub(std::function<void()> callback) override;
     void ShowWardrobe() override;
     void HideWardrobe() override;
     void ShowTournamentScene() override;
@@ -110,7 +113,7 @@ public:
     void HideTournamentScene() override;
     // Switches the hubs, the cook, the customers and the level on or off.
     void SwitchRestaurant(bool active) override;
-    ContentRoom* CreateContentRoom();
+    ContentRoom* CreateContentRoom() override;
     void ProcessLevelResult(Level* level, std::function<void()> callback);
 
 protected:

@@ -115,7 +115,7 @@ void ScrollSnap::Update() {
         int target = NearestPage();
         // A swipe turns at least one page; the content moves left to go on.
         if (std::abs(moved) >= swipeThreshold && target == dragStartPage_) target += moved < 0.0f ? 1 : -1;
-        MoveTo(target, false);
+        MoveTo(target, false, false);
     }
     wasDragging_ = dragging;
 
@@ -138,7 +138,7 @@ void ScrollSnap::SetCurrentPage(int page) {
     OnPageChange.Invoke(page);
 }
 
-void ScrollSnap::MoveTo(int page, bool announceStart) {
+void ScrollSnap::MoveTo(int page, bool announceStart, bool immediately) {
     ScrollRect* s = Scroll();
     if (!s) return;
     if (PageCount() != laidOutCount_) DistributePages();
@@ -152,7 +152,7 @@ void ScrollSnap::MoveTo(int page, bool announceStart) {
     moveFrom_ = GetHorizontalNormalizedPosition();
     moveTo_ = PagePosition(page);
     moveTime_ = 0.0f;
-    if (transitionSpeed <= 0.0f || std::abs(moveFrom_ - moveTo_) < 1e-5f) {
+    if (immediately || transitionSpeed <= 0.0f || std::abs(moveFrom_ - moveTo_) < 1e-5f) {
         s->SetHorizontalNormalizedPosition(moveTo_);
         moving_ = false;
         OnSelectionChangeEnd.Invoke(page);
@@ -161,7 +161,9 @@ void ScrollSnap::MoveTo(int page, bool announceStart) {
     moving_ = true;
 }
 
-void ScrollSnap::GoToScreen(int index) { MoveTo(index, true); }
+void ScrollSnap::GoToScreen(int index) { MoveTo(index, true, false); }
+void ScrollSnap::GoToScreen(int index, bool immediately) { MoveTo(index, true, immediately); }
+void ScrollSnap::ScrollToClosest() { MoveTo(NearestPage(), true, false); }
 
 void ScrollSnap::SetCurrentScreen(int index) {
     const int n = PageCount();
@@ -179,6 +181,7 @@ void ScrollSnap::UpdateLayout() {
     DistributePages();
     if (!moving_ && !s->IsDragging()) s->SetHorizontalNormalizedPosition(PagePosition(currentPage_));
 }
+
 void ScrollSnap::NextScreen() { GoToScreen(currentPage_ + 1); }
 void ScrollSnap::PreviousScreen() { GoToScreen(currentPage_ - 1); }
 void ScrollSnap::ChangePage(int delta) { GoToScreen(currentPage_ + delta); }

@@ -48,8 +48,12 @@ public:
     // index without a page.
     GameObject* RemoveChild(int index);
 
-    // Moves to the page (clamped to the pages there are).
+    // Moves to the page (clamped to the pages there are); immediately jumps
+    // there, still reporting the change.
     void GoToScreen(int index);
+    void GoToScreen(int index, bool immediately);
+    // Settles on the page nearest to the view.
+    void ScrollToClosest();
     void NextScreen();
     void PreviousScreen();
     // Moves by delta pages from the current one.
@@ -72,7 +76,7 @@ private:
     float PagePosition(int index) const;
     int NearestPage() const;
     void SetCurrentPage(int page);
-    void MoveTo(int page, bool announceStart);
+    void MoveTo(int page, bool announceStart, bool immediately);
     void ShowPagination() const;
 
     int currentPage_ = 0;

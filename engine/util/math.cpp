@@ -111,6 +111,8 @@ namespace math {
 
 // --- Scalars -----------------------------------------------------------------
 
+int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
+
 bool Approximately(float a, float b) {
     return std::fabs(b - a) <= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), FLT_EPSILON * 8.0f);
 }

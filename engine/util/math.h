@@ -134,6 +134,9 @@ inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
 // Equal within max(1e-6 * max(|a|, |b|), 8 * FLT_EPSILON).
 bool Approximately(float a, float b);
+// To the nearest integer, an exact half to the even neighbour (2.5 gives 2,
+// 3.5 gives 4).
+int RoundToInt(float value);
 float Clamp(float value, float min, float max);
 int Clamp(int value, int min, int max);
 float Clamp01(float value);

@@ -102,11 +102,24 @@ void GUIManager::InputEnable(engine::Component* sender) {
     if (GUIManager* gui = InstanceIfExist()) gui->Input(sender, true);
 }
 
-UIValueCounter* GUIManager::CoinsCounter() {
-    GUIManager* gui = InstanceIfExist();
+namespace {
+
+UISharedObjects* SharedObjects() {
+    GUIManager* gui = GUIManager::InstanceIfExist();
     CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
-    UISharedObjects* shared = screens ? screens->UiSharedObjects() : nullptr;
+    return screens ? screens->UiSharedObjects() : nullptr;
+}
+
+}  // namespace
+
+UIValueCounter* GUIManager::CoinsCounter() {
+    UISharedObjects* shared = SharedObjects();
     return shared ? shared->CoinsCounter() : nullptr;
+}
+
+UIValueCounter* GUIManager::GemsCounter() {
+    UISharedObjects* shared = SharedObjects();
+    return shared ? shared->GemsCounter() : nullptr;
 }
 
 void GUIManager::ShowScreen(CustomUI::ScreenType screenType, ScreenCallback onShowStart,

@@ -47,8 +47,9 @@ public:
                            ScreenCallback onShowComplete);
     // The popup shown, or none.
     static Popup* ShowPopup(PopupType type, PopupCallback onShowCallback, PopupCallback onHideCallback);
-    // The coin counter shown above the screens; none without a root.
+    // The coin and gem counters shown above the screens; none without a root.
     static UIValueCounter* CoinsCounter();
+    static UIValueCounter* GemsCounter();
 
     // Authored in the scene.
     engine::Ref<engine::EventSystem> eventSystems;

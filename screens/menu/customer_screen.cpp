@@ -5,6 +5,7 @@
 
 #include "core/game/game_manager.h"
 #include "screens/menu/current_day.h"
+#include "screens/menu/new_customer_screen_buttons.h"
 #include "core/sdk/plovix_manager.h"
 #include "core/settings/game_settings.h"
 #include "economy/badges/badge_controller.h"
@@ -174,6 +175,16 @@ void CustomerScreen::OnDestroy() {
     if (engine::Button* hub = openHubButton.Get()) hub->onClick.RemoveAllListeners();
     if (BadgeController* badges = BadgeController::InstanceIfExist()) badges->Release();
     CustomUI::Screen::OnDestroy();
+}
+
+engine::Button* CustomerScreen::ShownHubButton() const {
+    if (NewCustomerScreen* layout = newCustomerScreen.Get(); layout && layout->IsActive()) {
+        CustomerScreenButton* cafe = layout->AdditionalButton();
+        return cafe && cafe->WasAvailable() && dynamic_cast<NewHubButton*>(cafe) ? cafe->button.Get() : nullptr;
+    }
+    for (const auto& hub : hubButtons)
+        if (hub && hub->IsAvailable() && hub->GetGameObject()->ActiveInHierarchy()) return hub->hubButton.Get();
+    return nullptr;
 }
 
 }  // namespace kitchen

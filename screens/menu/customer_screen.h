@@ -52,6 +52,9 @@ public:
     DayCustomersProgressBar* CurrentDayCustomersProgressBar() const { return _currentDayCustomersProgressBar.Get(); }
     bool HasStarted() const { return _started; }
     bool HasEvent() const { return _hasEvent; }
+    // The hub button the screen shows now, of either layout; none when the
+    // hub is not offered at this order.
+    engine::Button* ShownHubButton() const;
 
     // Authored.
     engine::Ref<engine::Button> openHubButton;

@@ -7,6 +7,8 @@
 
 namespace kitchen {
 
+class UnlockContentRoad;
+
 // The content unlock road as the remote configuration sends it: per day, the
 // identification keys of the items unlocked that day.
 struct UnlockContentRoadSerialized {
@@ -17,6 +19,9 @@ struct UnlockContentRoadSerialized {
     };
     std::vector<Day> days;
     ENGINE_JSON_RECORD(UnlockContentRoadSerialized, days)
+
+    // The road's days in order with their items' keys; items gone are skipped.
+    static UnlockContentRoadSerialized Create(const UnlockContentRoad& road);
 };
 
 }  // namespace kitchen

@@ -106,7 +106,15 @@ TEST(PlovixGameConfigTest, HasItsSixtyOneFieldsAtTheirDefaults) {
     }
 }
 
-TEST(PlovixGameConfigTest, ShippedRemoteFileListsEveryFieldInOrderAtItsDefault) {
+// The shipped game reaches its hubs: the one field the shipped file sets
+// away from its default.
+Json ShippedRecord() {
+    Json record = Json(PlovixGameConfig{});
+    record["showHubButton"] = 1;
+    return record;
+}
+
+TEST(PlovixGameConfigTest, ShippedRemoteFileListsEveryFieldInOrderAtItsDefaultWithTheHubButtonOn) {
     std::string text;
     ASSERT_TRUE(engine::Assets::ReadText("sdk/remote_config.json", text));
     const nlohmann::ordered_json inOrder = nlohmann::ordered_json::parse(text);
@@ -116,7 +124,8 @@ TEST(PlovixGameConfigTest, ShippedRemoteFileListsEveryFieldInOrderAtItsDefault) 
     std::vector<std::string> expected;
     for (const auto& [name, value] : Defaults()) expected.push_back(name);
     EXPECT_EQ(names, expected);
-    for (const auto& [name, value] : Defaults()) EXPECT_EQ(shipped[name], value) << name;
+    const Json record = ShippedRecord();
+    for (const auto& [name, value] : Defaults()) EXPECT_EQ(shipped[name], record[name]) << name;
 }
 
 class PlovixGameConfigRemoteTest : public SdkTest {
@@ -130,11 +139,11 @@ protected:
     static Json Current() { return Json(Plovix::getGameConfig<PlovixGameConfig>()); }
 };
 
-TEST_F(PlovixGameConfigRemoteTest, ShippedFileGivesTheDefaultsWithoutComplaint) {
+TEST_F(PlovixGameConfigRemoteTest, ShippedFileGivesTheDefaultsAndTheHubButtonWithoutComplaint) {
     LogCapture cap;
     InitWithRecord();
     EXPECT_EQ(cap.Count(LogLevel::Warning) + cap.Count(LogLevel::Error), 0);
-    EXPECT_EQ(Current(), Json(PlovixGameConfig{}));
+    EXPECT_EQ(Current(), ShippedRecord());
 }
 
 TEST_F(PlovixGameConfigRemoteTest, GivenFieldsReplaceDefaultsAndTheRestStay) {
