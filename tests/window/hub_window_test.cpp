@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/popups/popup_manager.h"
@@ -115,6 +116,11 @@ TEST_F(HubWindowTest, TheDaysHubShowsItsFurnitureGuestsAndUpgradeButtons) {
     ASSERT_EQ(popup->HubUpgradeButtons().size(), 4u);
     Frame(60);
     Shot("hub.png");
+    // The hub's blue haze has a test of its own: the colours below are read
+    // in clear air.
+    const bool hazy = engine::RenderSettings::fog;
+    engine::RenderSettings::fog = false;
+    Frame();
 
     struct Expected {
         const char* key;
@@ -161,6 +167,7 @@ TEST_F(HubWindowTest, TheDaysHubShowsItsFurnitureGuestsAndUpgradeButtons) {
     // And the ground beside the hub's contents.
     const Vector2 beside = OfWorld(hub->GetTransform()->GetPosition() + Vector3(0.0f, 0.0f, 40.0f));
     EXPECT_TRUE(testing::Near(Hue(At(beside)), ground, 0.08f)) << testing::Describe(At(beside));
+    engine::RenderSettings::fog = hazy;
 }
 
 // The frying pan's delivery: the opened box in its colour with the pan over

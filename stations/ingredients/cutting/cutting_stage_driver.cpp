@@ -78,77 +78,84 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
         return stage && stage->CurrentStageState().Value() == State::Cut && knife &&
                knife->CurrentKnifeBehaviorType() == Knife::KnifeBehaviorType::Cut;
     };
-    // The knife flies in first.
-    while (stage && stage->CurrentStageState().Value() != State::CleanBoard && !chopping())
-        co_await engine::NextFrame{};
-
     // Pieces the knife could not cut in two tries (out of reach, too thin).
     std::vector<engine::Ref<Cuttable>> given;
     engine::Ref<Cuttable> last;
     int tries = 0;
-    while (chopping() && stage->StageProgress().Value() < kGoal) {
-        Cuttable* target = Target(stage.Get(), given);
-        if (!target) break;
-        tries = target == last.Get() ? tries + 1 : 0;
-        last = target;
-        if (tries >= 2) {
-            given.emplace_back(target);
-            continue;
-        }
-        // The knife follows the finger's motion over the table, a little
-        // behind it: aim on the knife's own level, under the ingredient, and
-        // correct until the blade is over it.
-        engine::Vector2 fingerAt = AutoplayFinger::ScreenPointOfWorld(KnifeOf(stage.Get())->GetTransform()->GetPosition());
-        // Held by handle from here: the piece may be cut apart while the finger moves.
-        const engine::Ref<Cuttable> aimed(target);
-        finger.Press(fingerAt);
-        co_await engine::NextFrame{};
-        for (int step = 0; step < 4 && stage && aimed; ++step) {
-            Knife* knife = KnifeOf(stage.Get());
-            if (!knife) break;
-            const Vector3 knifeAt = knife->GetTransform()->GetPosition();
-            const Vector3 aim = aimed->Center();
-            const Vector3 gap(aim.x - knifeAt.x, 0.0f, aim.z - knifeAt.z);
-            if (step > 0 && std::abs(gap.z) < 0.12f && std::abs(gap.x) < 0.8f) break;
-            const engine::Vector2 to = fingerAt + AutoplayFinger::ScreenPointOfWorld(knifeAt + gap) -
-                                       AutoplayFinger::ScreenPointOfWorld(knifeAt);
-            co_await Slide(finger, fingerAt, to, step == 0 ? kMoveSeconds : 0.15f);
-            fingerAt = to;
-            co_await Wait(0.1f);
-        }
-        co_await Wait(kChopSeconds);
-        finger.Release();
-        co_await engine::NextFrame{};
-        co_await engine::NextFrame{};
-    }
-    // What aiming missed, sweeping finds: hold the knife down and move it
-    // row by row over the whole board, while the strokes still add up.
-    for (int pass = 0; pass < 3 && chopping() && stage->StageProgress().Value() < kGoal; ++pass) {
-        const float before = stage->StageProgress().Value();
-        engine::Transform* frame = stage->CuttingBoard()->GetTransform();
-        const float height = KnifeOf(stage.Get())->GetTransform()->GetPosition().y;
-        auto onBoard = [frame, height](float x, float z) {
-            Vector3 p = frame->TransformPoint(Vector3(x, 0.0f, z));
-            p.y = height;
-            return AutoplayFinger::ScreenPointOfWorld(p);
-        };
-        engine::Vector2 fingerAt = AutoplayFinger::ScreenPointOfWorld(KnifeOf(stage.Get())->GetTransform()->GetPosition());
-        finger.Press(fingerAt);
-        co_await engine::NextFrame{};
-        Vector3 knifeLocal = frame->InverseTransformPoint(KnifeOf(stage.Get())->GetTransform()->GetPosition());
-        bool leftToRight = true;
-        for (float z = -1.2f; z <= 1.21f && chopping(); z += 0.4f, leftToRight = !leftToRight) {
-            for (float x : {leftToRight ? -1.8f : 1.8f, leftToRight ? 1.8f : -1.8f}) {
-                const engine::Vector2 to = fingerAt + onBoard(x, z) - onBoard(knifeLocal.x, knifeLocal.z);
-                co_await Slide(finger, fingerAt, to, 1.0f);
-                fingerAt = to;
-                if (!chopping()) break;
-                knifeLocal = frame->InverseTransformPoint(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+    // The knife flies in first. A special knife taken mid-cut (its offer
+    // stands on the table, where a stroke may press it) puts the knife away
+    // and flies its own in: the cut goes on with that one.
+    for (int knives = 0; knives < 3; ++knives) {
+        while (stage && stage->CurrentStageState().Value() != State::CleanBoard && !chopping())
+            co_await engine::NextFrame{};
+
+        while (chopping() && stage->StageProgress().Value() < kGoal) {
+            Cuttable* target = Target(stage.Get(), given);
+            if (!target) break;
+            tries = target == last.Get() ? tries + 1 : 0;
+            last = target;
+            if (tries >= 2) {
+                given.emplace_back(target);
+                continue;
             }
+            // The knife follows the finger's motion over the table, a little
+            // behind it: aim on the knife's own level, under the ingredient, and
+            // correct until the blade is over it.
+            engine::Vector2 fingerAt = AutoplayFinger::ScreenPointOfWorld(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+            // Held by handle from here: the piece may be cut apart while the finger moves.
+            const engine::Ref<Cuttable> aimed(target);
+            finger.Press(fingerAt);
+            co_await engine::NextFrame{};
+            for (int step = 0; step < 4 && stage && aimed; ++step) {
+                Knife* knife = KnifeOf(stage.Get());
+                if (!knife) break;
+                const Vector3 knifeAt = knife->GetTransform()->GetPosition();
+                const Vector3 aim = aimed->Center();
+                const Vector3 gap(aim.x - knifeAt.x, 0.0f, aim.z - knifeAt.z);
+                if (step > 0 && std::abs(gap.z) < 0.12f && std::abs(gap.x) < 0.8f) break;
+                const engine::Vector2 to = fingerAt + AutoplayFinger::ScreenPointOfWorld(knifeAt + gap) -
+                                           AutoplayFinger::ScreenPointOfWorld(knifeAt);
+                co_await Slide(finger, fingerAt, to, step == 0 ? kMoveSeconds : 0.15f);
+                fingerAt = to;
+                co_await Wait(0.1f);
+            }
+            co_await Wait(kChopSeconds);
+            finger.Release();
+            co_await engine::NextFrame{};
+            co_await engine::NextFrame{};
         }
-        finger.Release();
-        co_await engine::NextFrame{};
-        if (stage && stage->StageProgress().Value() <= before) break;
+        // What aiming missed, sweeping finds: hold the knife down and move it
+        // row by row over the whole board, while the strokes still add up.
+        for (int pass = 0; pass < 3 && chopping() && stage->StageProgress().Value() < kGoal; ++pass) {
+            const float before = stage->StageProgress().Value();
+            engine::Transform* frame = stage->CuttingBoard()->GetTransform();
+            const float height = KnifeOf(stage.Get())->GetTransform()->GetPosition().y;
+            auto onBoard = [frame, height](float x, float z) {
+                Vector3 p = frame->TransformPoint(Vector3(x, 0.0f, z));
+                p.y = height;
+                return AutoplayFinger::ScreenPointOfWorld(p);
+            };
+            engine::Vector2 fingerAt = AutoplayFinger::ScreenPointOfWorld(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+            finger.Press(fingerAt);
+            co_await engine::NextFrame{};
+            Vector3 knifeLocal = frame->InverseTransformPoint(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+            bool leftToRight = true;
+            for (float z = -1.2f; z <= 1.21f && chopping(); z += 0.4f, leftToRight = !leftToRight) {
+                for (float x : {leftToRight ? -1.8f : 1.8f, leftToRight ? 1.8f : -1.8f}) {
+                    const engine::Vector2 to = fingerAt + onBoard(x, z) - onBoard(knifeLocal.x, knifeLocal.z);
+                    co_await Slide(finger, fingerAt, to, 1.0f);
+                    fingerAt = to;
+                    if (!chopping()) break;
+                    knifeLocal = frame->InverseTransformPoint(KnifeOf(stage.Get())->GetTransform()->GetPosition());
+                }
+            }
+            finger.Release();
+            co_await engine::NextFrame{};
+            if (stage && stage->StageProgress().Value() <= before) break;
+        }
+        if (!stage || stage->CurrentStageState().Value() != State::Cut || chopping() ||
+            stage->StageProgress().Value() >= kGoal)
+            break;
     }
     // Pieces too small to cut again can leave the bar short of its first
     // tier: then the player skips the stage with the game screen's button.
