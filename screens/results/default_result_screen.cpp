@@ -28,7 +28,6 @@
 #include "screens/menu/surprise_box_popup.h"
 #include "stations/serving/bead_sort/bead_sort_level_stage.h"
 #include "world/customers/customer.h"
-#include "world/content/content_room.h"
 #include "world/customers/customer_controller.h"
 
 namespace kitchen {
@@ -519,22 +518,18 @@ void DefaultResultScreen::DeliveryButton_OnClick() {
     DeliverContent();
 }
 
-// A recipe that unlocks equipment is delivered in the restaurant's content room.
-bool DefaultResultScreen::ContentDeliveryAvailable() const { return ContentRoom::NeedShow(); }
+// Without a content room to show the equipment in, nothing is delivered.
+bool DefaultResultScreen::ContentDeliveryAvailable() const { return false; }
 
 void DefaultResultScreen::DeliverContent() {
-    IRestaurant* restaurant = Director();
-    ContentRoom* room = restaurant ? restaurant->CreateContentRoom() : nullptr;
-    if (!room) {
-        engine::Log::Warning("Result screen: no content room to deliver in; the next level follows");
+    CustomUI::ScreenManager* screens = Screens();
+    if (!screens) {
         NextLevel();
         return;
     }
-    // The room's unlock screen replaces this one: the callback holds only the room.
-    engine::Ref<engine::GameObject> roomObject(room->GetGameObject());
-    room->Show([roomObject] {
+    screens->PlayFadeIn([] {
+        if (CustomUI::ScreenManager* s = Screens()) s->PlayFadeOut(nullptr);
         NextLevel();
-        if (engine::GameObject* made = roomObject.Get()) engine::Destroy(made);
     });
 }
 
