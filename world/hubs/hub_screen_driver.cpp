@@ -7,6 +7,7 @@
 #include "core/level/autoplay/autoplay_finger.h"
 #include "core/level/autoplay/screen_drivers.h"
 
+#include "economy/statistics/statistics_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/ui/gui_manager.h"
@@ -120,13 +121,14 @@ engine::Routine HubScreenDriver::Play(engine::Component& shown, AutoplayContext&
     }
 
     engine::Ref<HubContent> content;
-    bool noted = false;
     int before = 0;
     bool rewarded = false;
     HubContent* chosen = nullptr;
     UIAnimatedButtonWrapper* typed = nullptr;
     if (auto* fresh = dynamic_cast<HubScreenNew*>(popup.Get())) typed = Choice(*fresh, chosen, rewarded);
     if (auto* classic = dynamic_cast<HubScreen*>(popup.Get())) typed = Choice(*classic, chosen, rewarded);
+    StatisticsManager* stats = StatisticsManager::Instance();
+    const int coinsBefore = stats->CoinsCount().Value(), gemsBefore = stats->GemsCount().Value();
     if (typed && chosen) {
         content = chosen;
         before = chosen->CurrentLevel();
@@ -139,15 +141,18 @@ engine::Routine HubScreenDriver::Play(engine::Component& shown, AutoplayContext&
         if (content && content->CurrentLevel() > before) {
             auto* screen = dynamic_cast<IHubScreen*>(popup.Get());
             HubScene* hub = screen ? screen->ShownHubScene() : nullptr;
+            // What it cost, as the run's ledger reads it.
+            const int coins = coinsBefore - stats->CoinsCount().Value(), gems = gemsBefore - stats->GemsCount().Value();
+            std::string paid = rewarded ? ", ad" : ", paid";
+            if (gems > 0) paid += " -" + std::to_string(gems) + " gems";
+            if (coins > 0) paid += " -" + std::to_string(coins);
             context.Note("hub " + (hub ? EnumToString(hub->HubType()) + " " : std::string()) + content->ItemKey() +
-                         " to level " + std::to_string(content->CurrentLevel()) + (rewarded ? ", ad" : ", paid"));
-            noted = true;
+                         " to level " + std::to_string(content->CurrentLevel()) + paid);
             // The new level plays after the ad's half second, then grows in.
             const engine::WaitForSeconds play{1.2f};
             co_await play;
         }
     }
-    if (!noted) context.Note("hub");
     since = Now();
     for (int attempt = 0; attempt < 20 && popup && !popup->IsHiding() && !expired(); ++attempt) {
         UIAnimatedButtonWrapper* close = CloseButton(popup.Get());

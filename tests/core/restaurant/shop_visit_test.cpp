@@ -21,6 +21,7 @@
 #include "tests/support/autoplay_ledger.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/remote_config_override.h"
 
 namespace kitchen {
 namespace {
@@ -36,6 +37,9 @@ protected:
         engine::PlayerPrefs::SetInt("current_level_number", 3);
         engine::PlayerPrefs::SetInt("is_first_launch", 0);
         engine::PlayerPrefs::SetInt("coins_count", 2000);
+        // The hub's visits have their own test; a hub upgrade bought for
+        // gems is no shop purchase and reports no spending.
+        testing::WithoutHubButton(ScratchDataDirectory() / "shop_visit");
         testing::BootGame();
     }
     static CustomerScreen* ReadyOrder() {

@@ -18,6 +18,7 @@
 #include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/remote_config_override.h"
 
 namespace kitchen {
 namespace {
@@ -73,6 +74,11 @@ protected:
                 frying->useMultiReleaseInTimeEventPairs = flags.multi;
                 frying->useNewQTE = flags.heat;
             }
+        // The hot dish is the second day's first order, where the run would
+        // look in on the hub first; the visit puts the level's start on
+        // another phase of the physics' fixed steps, and the pieces scraped
+        // off the board then fly otherwise. This run cooks straight away.
+        testing::WithoutHubButton(ScratchDataDirectory() / "frying_pan_autoplay");
         testing::BootGame();
         // Three known pieces join what the stations before hand over as the
         // pan starts frying; what the plate holds is counted as its stage starts.
