@@ -74,13 +74,19 @@ struct Frame {
     double wall = 0.0, cpu = 0.0;
 };
 
+// Kept out of line, so a profile can single out the measured work.
+__attribute__((noinline)) kitchen::TournamentHubScene* WakePodium(engine::Transform* anchor) {
+    kitchen::TournamentHubScene* podium = nullptr;
+    kitchen::TournamentManager::Instance()->SceneController().TryCreateScene(30, anchor, podium);
+    engine::Engine::Step();
+    return podium;
+}
+
 // One frame whose work is a podium waking: the last place is the bronze one.
 Frame PodiumFrame(engine::Transform* anchor, size_t& cooks) {
     const Clock::time_point start = Clock::now();
     const double cpu = CpuSeconds();
-    kitchen::TournamentHubScene* podium = nullptr;
-    kitchen::TournamentManager::Instance()->SceneController().TryCreateScene(30, anchor, podium);
-    engine::Engine::Step();
+    kitchen::TournamentHubScene* podium = WakePodium(anchor);
     const Frame frame{std::chrono::duration<double>(Clock::now() - start).count(), CpuSeconds() - cpu};
     cooks = podium ? podium->Cooks().size() : 0;
     if (podium) engine::Destroy(podium->GetGameObject());

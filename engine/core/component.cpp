@@ -11,7 +11,8 @@ namespace engine {
 
 Component::Component() = default;
 // A clone starts fresh: owner, lifecycle flags and routines are not copied.
-Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), cloner_(other.cloner_), enabled_(other.enabled_), bareWake_(other.bareWake_) {}
 Component::~Component() = default;
 
 Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,12 +89,21 @@ private:
     bool dead_ = false;  // OnDestroy ran
     static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
     unsigned char idlePhases_ = 0;  // bits of the phases this type leaves bare
+    // Awake and OnEnable as Component has them (empty): waking skips them.
+    static constexpr unsigned char kBareAwake = 1, kBareOnEnable = 2;
+    unsigned char bareWake_ = 0;
     size_t order_ = 0;
     std::vector<Disposable> owned_;
 };
 
 template <class T>
 void SetComponentCloner(T& c) {
+    // A type that declares its own handler (any access) names it as its own
+    // member, or hides it from here: neither is Component's.
+    if constexpr (requires { { &T::Awake } -> std::same_as<void (Component::*)()>; })
+        c.bareWake_ |= Component::kBareAwake;
+    if constexpr (requires { { &T::OnEnable } -> std::same_as<void (Component::*)()>; })
+        c.bareWake_ |= Component::kBareOnEnable;
     c.cloner_ = [](const Component& src) -> std::unique_ptr<Component> {
         if constexpr (std::is_copy_constructible_v<T>)
             return std::make_unique<T>(static_cast<const T&>(src));

@@ -15,30 +15,51 @@ namespace engine {
 // ---- clone bookkeeping ----
 namespace {
 thread_local CloneContext* g_clone = nullptr;
+// Lists of finished clones, for the next ones (a clone inside a clone takes
+// its own).
+thread_local std::vector<std::unique_ptr<CloneContext::Lists>> g_spareLists;
+}  // namespace
+CloneContext::CloneContext() : previous_(g_clone) {
+    if (g_spareLists.empty()) {
+        lists_ = std::make_unique<Lists>();
+    } else {
+        lists_ = std::move(g_spareLists.back());
+        g_spareLists.pop_back();
+    }
+    g_clone = this;
 }
-CloneContext::CloneContext() : previous_(g_clone) { g_clone = this; }
-CloneContext::~CloneContext() { g_clone = previous_; }
+CloneContext::~CloneContext() {
+    g_clone = previous_;
+    lists_->map.clear();
+    lists_->refs.clear();
+    lists_->objects.clear();
+    lists_->table.clear();
+    g_spareLists.push_back(std::move(lists_));
+}
 void CloneContext::RetargetRefs() {
-    if (!refs_.empty() && !map_.empty()) {
+    auto& map = lists_->map;
+    auto& refs = lists_->refs;
+    if (!refs.empty() && !map.empty()) {
         // An open-addressed table built once, with room to spare: no node per
         // object, and a later mapping of an object overwrites an earlier one.
         size_t capacity = 16;
-        while (capacity < map_.size() * 2) capacity *= 2;
+        while (capacity < map.size() * 2) capacity *= 2;
         const size_t mask = capacity - 1;
-        std::vector<std::pair<Object*, Object*>> table(capacity, {nullptr, nullptr});
+        auto& table = lists_->table;
+        table.assign(capacity, {nullptr, nullptr});
         const auto slotOf = [mask](const Object* key) {
             auto bits = reinterpret_cast<uintptr_t>(key);
             bits ^= bits >> 17;
             bits *= 0x9E3779B97F4A7C15ull;
             return static_cast<size_t>(bits >> 7) & mask;
         };
-        for (const auto& [original, copy] : map_) {
+        for (const auto& [original, copy] : map) {
             if (!original) continue;
             size_t slot = slotOf(original);
             while (table[slot].first && table[slot].first != original) slot = (slot + 1) & mask;
             table[slot] = {original, copy};
         }
-        for (detail::RefBase* r : refs_) {
+        for (detail::RefBase* r : refs) {
             if (!r->obj_) continue;
             for (size_t slot = slotOf(r->obj_); table[slot].first; slot = (slot + 1) & mask)
                 if (table[slot].first == r->obj_) {
@@ -47,7 +68,7 @@ void CloneContext::RetargetRefs() {
                 }
         }
     }
-    refs_.clear();
+    refs.clear();
 }
 namespace detail {
 void RegisterClonedRef(RefBase* ref) { g_clone->AddRef(ref); }
@@ -60,18 +81,33 @@ void ActivateTree(GameObject* go);
 void DeactivateTree(GameObject* go);
 }  // namespace
 
+namespace {
+// Awake and OnEnable calls so far (but the bare ones). Nothing else runs while
+// a tree wakes, so a tree seen active stays active until the count moves.
+unsigned long g_wakeHandlersRun = 0;
+}  // namespace
+
 struct LifecycleAccess {
-    static void Wake(Component* c) {
+    // activeAsOf: the count of handlers run when c's object was last seen
+    // active, if the caller knows it.
+    static void Wake(Component* c, const unsigned long* activeAsOf = nullptr) {
         if (c->dead_) return;
         if (!c->awoken_) {
             c->awoken_ = true;
-            c->Awake();
+            if (!(c->bareWake_ & Component::kBareAwake)) {
+                ++g_wakeHandlersRun;
+                c->Awake();
+            }
         }
         GameObject* go = c->gameObject_;
-        if (!c->dead_ && c->enabled_ && !c->enableCalled_ && go && go->ActiveInHierarchy()) {
+        if (!c->dead_ && c->enabled_ && !c->enableCalled_ && go &&
+            ((activeAsOf && *activeAsOf == g_wakeHandlersRun) || go->ActiveInHierarchy())) {
             c->enableCalled_ = true;
             detail::State().startsDue = true;
-            c->OnEnable();
+            if (!(c->bareWake_ & Component::kBareOnEnable)) {
+                ++g_wakeHandlersRun;
+                c->OnEnable();
+            }
         }
     }
     static void Disable(Component* c) {
@@ -98,24 +134,54 @@ struct LifecycleAccess {
 };
 
 namespace {
-void ActivateTree(GameObject* go) {
-    if (!go->ActiveInHierarchy()) return;
+// The children of the trees being walked, copied since handlers may reparent
+// them: one stack for every walk, where a copy each cost an allocation.
+thread_local std::vector<Transform*> g_walkedChildren;
+
+// Copies go's children onto the stack; the walk reads [begin, end) and
+// gives the room back with PopChildren(begin).
+size_t PushChildren(GameObject* go) {
+    const size_t begin = g_walkedChildren.size();
+    const auto& children = go->GetTransform()->Children();
+    g_walkedChildren.insert(g_walkedChildren.end(), children.begin(), children.end());
+    return begin;
+}
+void PopChildren(size_t begin) { g_walkedChildren.resize(begin); }
+
+// go is active in its hierarchy. Whether it still is needs asking (up the
+// whole chain of parents) only after a handler has run.
+void ActivateActiveTree(GameObject* go) {
+    unsigned long seen = g_wakeHandlersRun;
     const auto& comps = go->Components();
     for (size_t i = 0; i < comps.size(); ++i) {
-        LifecycleAccess::Wake(comps[i].get());
-        if (!go->ActiveInHierarchy()) return;
+        LifecycleAccess::Wake(comps[i].get(), &seen);
+        if (seen != g_wakeHandlersRun) {
+            if (!go->ActiveInHierarchy()) return;
+            seen = g_wakeHandlersRun;
+        }
     }
-    auto children = go->GetTransform()->Children();
-    for (Transform* child : children)
-        if (child->GetGameObject()->ActiveSelf()) ActivateTree(child->GetGameObject());
+    const size_t begin = PushChildren(go);
+    const size_t end = g_walkedChildren.size();
+    for (size_t i = begin; i < end; ++i) {
+        GameObject* child = g_walkedChildren[i]->GetGameObject();
+        if (child->ActiveSelf() && (seen == g_wakeHandlersRun || child->ActiveInHierarchy()))
+            ActivateActiveTree(child);
+    }
+    PopChildren(begin);
+}
+
+void ActivateTree(GameObject* go) {
+    if (go->ActiveInHierarchy()) ActivateActiveTree(go);
 }
 
 void DeactivateTree(GameObject* go) {
     const auto& comps = go->Components();
     for (size_t i = 0; i < comps.size(); ++i) LifecycleAccess::Disable(comps[i].get());
-    auto children = go->GetTransform()->Children();
-    for (Transform* child : children)
-        if (child->GetGameObject()->ActiveSelf()) DeactivateTree(child->GetGameObject());
+    const size_t begin = PushChildren(go);
+    const size_t end = g_walkedChildren.size();
+    for (size_t i = begin; i < end; ++i)
+        if (GameObject* child = g_walkedChildren[i]->GetGameObject(); child->ActiveSelf()) DeactivateTree(child);
+    PopChildren(begin);
 }
 
 void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
@@ -337,6 +403,7 @@ struct CloneAccess {
         go->SetName(src->GetName());
         go->activeSelf_ = src->activeSelf_;
         go->layer_ = src->layer_;
+        go->components_.reserve(src->components_.size());
         Engine::AdoptObject(std::move(owned));
         auto t = LifecycleAccess::ClonerOf(src->transform_)(*src->transform_);
         std::unique_ptr<Transform> tr(static_cast<Transform*>(t.release()));
@@ -348,6 +415,7 @@ struct CloneAccess {
             parent->children_.push_back(go->transform_);
         }
         pairs.emplace_back(src, go);
+        go->transform_->children_.reserve(src->transform_->children_.size());
         for (Transform* child : src->transform_->children_) CloneTree(child->GetGameObject(), go->transform_, ctx, pairs);
         return go;
     }
@@ -364,7 +432,7 @@ static GameObject* CloneObject(const GameObject* original, Transform* parent, bo
     GameObject* root = nullptr;
     {
         CloneContext ctx;
-        std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+        CloneContext::ObjectPairs& pairs = ctx.Objects();
         // Hierarchy first (detached), then components, then handles.
         root = CloneAccess::CloneTree(original, nullptr, ctx, pairs);
         for (auto& [src, dst] : pairs) {
@@ -380,12 +448,14 @@ static GameObject* CloneObject(const GameObject* original, Transform* parent, bo
     }
     Transform* rt = root->GetTransform();
     if (parent) {
+        // Wakes the copy where the parent is active.
         rt->SetParent(parent, false);
         if (worldPositionStays) rt->SetPositionAndRotation(worldPos, worldRot);
     }
-    if (!rt->GetParent()) CloneAccess::SetScene(root, SceneManager::GetActiveScene());
+    const bool placed = rt->GetParent() != nullptr;
+    if (!placed) CloneAccess::SetScene(root, SceneManager::GetActiveScene());
     if (position && rotation) rt->SetPositionAndRotation(*position, *rotation);
-    if (root->ActiveInHierarchy()) ActivateTree(root);
+    if (!placed) ActivateTree(root);
     return root;
 }
 

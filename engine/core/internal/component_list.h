@@ -15,11 +15,12 @@ public:
     void Add(T* c) {
         for (const auto& r : items_)
             if (r.Get() == c) return;
-        items_.push_back(Ref<T>(c));
-        std::sort(items_.begin(), items_.end(), [](const Ref<T>& a, const Ref<T>& b) {
-            if (!a || !b) return static_cast<bool>(a) && !b;
-            return a->GetInstanceID() < b->GetInstanceID();
-        });
+        // Kept in order as it grows (a new one mostly goes last), rather than
+        // sorted again for each of the many a podium adds in one frame.
+        std::erase_if(items_, [](const Ref<T>& r) { return !r; });
+        const auto at = std::upper_bound(items_.begin(), items_.end(), c->GetInstanceID(),
+                                         [](auto id, const Ref<T>& r) { return id < r->GetInstanceID(); });
+        items_.insert(at, Ref<T>(c));
     }
 
     // The live ones, as a copy, so stepping one may add or destroy others.
