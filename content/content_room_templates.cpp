@@ -14,7 +14,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/tweens/mtween_animation.h"
-#include "foundation/tweens/mtween_canvas_group.h"
 #include "foundation/tweens/mtween_position.h"
 #include "foundation/tweens/mtween_scale.h"
 #include "foundation/ui/widgets/ui_animated_button_wrapper.h"
@@ -43,30 +42,32 @@ MTweens::MTweenAnimation* Animation(GameObject& owner, const std::string& name) 
     return go->AddComponent<MTweens::MTweenAnimation>();
 }
 
-void Scale(MTweens::MTweenAnimation& animation, engine::Transform* target, const Vector3& from, const Vector3& to,
-           float seconds, float delay = 0.0f) {
-    auto* tween = animation.GetGameObject()->AddComponent<MTweens::MTweenScale>();
+// A tween of target joining the composite after the delay, eased out.
+template <class Tween>
+Tween* Eased(MTweens::MTweenAnimation& animation, engine::Transform* target, float seconds, float delay,
+             MTweens::EasingType easing) {
+    auto* tween = animation.GetGameObject()->AddComponent<Tween>();
     tween->target = target;
-    tween->startScale = from;
-    tween->endScale = to;
     tween->duration = seconds;
     tween->easingMethod = MTweens::EasingMethod::EaseOut;
-    tween->easingType = MTweens::EasingType::Cubic;
+    tween->easingType = easing;
     animation.tweensInfos.push_back({delay, tween});
     animation.RecalculateDuration();
+    return tween;
+}
+
+void Scale(MTweens::MTweenAnimation& animation, engine::Transform* target, const Vector3& from, const Vector3& to,
+           float seconds, float delay = 0.0f) {
+    auto* tween = Eased<MTweens::MTweenScale>(animation, target, seconds, delay, MTweens::EasingType::Cubic);
+    tween->startScale = from;
+    tween->endScale = to;
 }
 
 void Move(MTweens::MTweenAnimation& animation, engine::Transform* target, const Vector3& from, const Vector3& to,
           float seconds, float delay = 0.0f) {
-    auto* tween = animation.GetGameObject()->AddComponent<MTweens::MTweenPosition>();
-    tween->target = target;
+    auto* tween = Eased<MTweens::MTweenPosition>(animation, target, seconds, delay, MTweens::EasingType::Quadratic);
     tween->startPosition = from;
     tween->endPosition = to;
-    tween->duration = seconds;
-    tween->easingMethod = MTweens::EasingMethod::EaseOut;
-    tween->easingType = MTweens::EasingType::Quadratic;
-    animation.tweensInfos.push_back({delay, tween});
-    animation.RecalculateDuration();
 }
 
 // The items' models, about as big as the box's inside.
@@ -150,19 +151,6 @@ void BuildRoom(GameObject& root) {
     room->contentBoxTransform = spot->GetTransform();
 }
 
-MTweens::MTweenAnimation* Fade(GameObject& owner, const std::string& name, engine::CanvasGroup* group, float from,
-                               float to, float seconds) {
-    MTweens::MTweenAnimation* animation = Animation(owner, name);
-    auto* fade = animation->GetGameObject()->AddComponent<MTweens::MTweenCanvasGroup>();
-    fade->target = group;
-    fade->startAlpha = from;
-    fade->endAlpha = to;
-    fade->duration = seconds;
-    animation->tweensInfos.push_back({0.0f, fade});
-    animation->RecalculateDuration();
-    return animation;
-}
-
 // A text on its own fading panel.
 engine::CanvasGroup* FadingText(GameObject& parent, const std::string& name, const std::string& text, float y,
                                 float fontSize, engine::Text** label = nullptr) {
@@ -177,14 +165,14 @@ void BuildUnlockScreen(GameObject& root) {
     auto* screen = BuildScreen<ContentUnlockScreen>(root, CustomUI::ScreenType::ContentUnlockScreen, true);
     engine::CanvasGroup* title = FadingText(root, "Title", "New equipment!", -260.0f, 90.0f);
     title->SetAlpha(0.0f);
-    screen->titleTextShowAnimation = Fade(root, "TitleShow", title, 0.0f, 1.0f, 0.3f);
-    screen->titleTextHideAnimation = Fade(root, "TitleHide", title, 1.0f, 0.0f, 0.25f);
+    screen->titleTextShowAnimation = Fade(*title->GetGameObject(), title, 0.0f, 1.0f, 0.3f);
+    screen->titleTextHideAnimation = Fade(*title->GetGameObject(), title, 1.0f, 0.0f, 0.25f);
     engine::Text* name = nullptr;
     engine::CanvasGroup* gift = FadingText(root, "GiftText", "", -260.0f, 90.0f, &name);
     gift->SetAlpha(0.0f);
     screen->itemNameLabel = name;
-    screen->giftTextShowAnimation = Fade(root, "GiftTextShow", gift, 0.0f, 1.0f, 0.3f);
-    screen->giftTextHideAnimation = Fade(root, "GiftTextHide", gift, 1.0f, 0.0f, 0.25f);
+    screen->giftTextShowAnimation = Fade(*gift->GetGameObject(), gift, 0.0f, 1.0f, 0.3f);
+    screen->giftTextHideAnimation = Fade(*gift->GetGameObject(), gift, 1.0f, 0.0f, 0.25f);
 
     // The gift button covers the box's part of the screen; the tap hint
     // pulses over it.

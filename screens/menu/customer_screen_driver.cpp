@@ -32,18 +32,6 @@ constexpr int kWardrobeEvery = 3;
 // wardrobe's opens once the camera and the cook have moved).
 constexpr float kPopupOpenSeconds = 10.0f;
 
-// The hub button the screen shows now, of either layout; none when the hub
-// is not offered at this order.
-engine::Button* HubButton(const CustomerScreen& screen) {
-    if (NewCustomerScreen* layout = screen.newCustomerScreen.Get(); layout && layout->IsActive()) {
-        CustomerScreenButton* cafe = layout->AdditionalButton();
-        return cafe && cafe->WasAvailable() && dynamic_cast<NewHubButton*>(cafe) ? cafe->button.Get() : nullptr;
-    }
-    for (const auto& hub : screen.hubButtons)
-        if (hub && hub->IsAvailable() && hub->GetGameObject()->ActiveInHierarchy()) return hub->hubButton.Get();
-    return nullptr;
-}
-
 bool TakesTaps(const CustomerScreen& screen) {
     return (!screen.canvas || screen.canvas->IsEnabled()) && (!screen.raycaster || screen.raycaster->IsEnabled());
 }
@@ -114,7 +102,7 @@ engine::Routine CustomerScreenDriver::Play(engine::Component& shown, AutoplayCon
     // The hub once a day, the detour a player takes first, where the hub
     // popup has a driver.
     if (context.LevelsLeft() > 0) {
-        engine::Ref<engine::Button> hub(HubButton(*screen));
+        engine::Ref<engine::Button> hub(screen->ShownHubButton());
         if (AutoplayFinger::Ready(hub.Get()) &&
             (ScreenDrivers::HasPopup(PopupType::Hub) || ScreenDrivers::HasPopup(PopupType::HubNew)) &&
             context.Once("hub day " + std::to_string(CurrentDay::Get(false).index + 1))) {

@@ -21,6 +21,7 @@
 #include "foundation/ui/popups/popup_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
 #include "screens/menu/customer_screen.h"
+#include "tests/support/booted_game_views.h"
 #include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
 #include "world/content/content_room.h"
@@ -36,22 +37,10 @@ using engine::Vector2;
 using engine::Vector3;
 using Type = HubUpgradeButtonNew::ButtonType;
 
-Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
+using testing::Director;
+using testing::OrderScreen;
 
-CustomerScreen* OrderScreen() {
-    GUIManager* gui = GUIManager::InstanceIfExist();
-    CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
-    return screens ? dynamic_cast<CustomerScreen*>(screens->ActualScreen()) : nullptr;
-}
-
-HubScreenNew* HubPopup() {
-    GUIManager* gui = GUIManager::InstanceIfExist();
-    PopupManager* popups = gui ? gui->PopupManager() : nullptr;
-    if (!popups) return nullptr;
-    for (Popup* popup : popups->ActivePopups())
-        if (auto* hub = dynamic_cast<HubScreenNew*>(popup)) return hub;
-    return nullptr;
-}
+HubScreenNew* HubPopup() { return testing::OpenPopupOf<HubScreenNew>(); }
 
 class HubWindowTest : public testing::WindowTest {
 protected:

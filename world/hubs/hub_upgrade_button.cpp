@@ -11,9 +11,7 @@
 namespace kitchen {
 
 UIAnimatedButtonWrapper* HubUpgradeButton::FindTypedButton(ButtonType type) const {
-    for (const TypedButton& typed : typedButtons)
-        if (typed.buttonType == type) return typed.animatedButtonWrapper.Get();
-    return nullptr;
+    return kitchen::FindTypedButton(typedButtons, type);
 }
 
 kitchen::CostValue* HubUpgradeButton::CostValue() const {
@@ -33,21 +31,13 @@ bool HubUpgradeButton::Affordable() const {
 }
 
 void HubUpgradeButton::Awake() {
-    for (const TypedButton& typed : typedButtons) {
-        UIAnimatedButtonWrapper* wrapper = typed.animatedButtonWrapper.Get();
-        if (!wrapper) continue;
-        wrapper->Hide(true);
-        const ButtonType type = typed.buttonType;
-        if (wrapper->Button()) wrapper->OnClick().AddListener([this, type] { OnPress(type); }, this);
-    }
+    WireTypedButtons<ButtonType>(typedButtons, this, [this](ButtonType type) { OnPress(type); });
 }
 
 void HubUpgradeButton::OnDestroy() {
     onRewardedShown.RemoveAllListeners();
     _timers.Dispose();
-    for (const TypedButton& typed : typedButtons)
-        if (UIAnimatedButtonWrapper* wrapper = typed.animatedButtonWrapper.Get(); wrapper && wrapper->Button())
-            wrapper->OnClick().RemoveAllListeners();
+    UnwireTypedButtons(typedButtons);
 }
 
 void HubUpgradeButton::Initialize(HubContent* content, IHubScreen* hubScreen, CurrencyType currencyType) {
@@ -141,8 +131,7 @@ void HubUpgradeButton::ShowRewarded() {
             if (self && shown && self->_currentButtonType == ButtonType::Rewarded) shown->Show(false);
         });
     } else if (!current) {
-        for (const TypedButton& typed : typedButtons)
-            if (UIAnimatedButtonWrapper* wrapper = typed.animatedButtonWrapper.Get()) wrapper->Hide(false);
+        HideTypedButtons(typedButtons);
         if (rewarded) rewarded->Show(false);
     }
     _currentButtonType = ButtonType::Rewarded;

@@ -17,6 +17,7 @@
 #include "foundation/ui/widgets/ui_animated_button_wrapper.h"
 #include "foundation/utilities/enum_names.h"
 #include "world/hubs/hub_content.h"
+#include "world/hubs/hub_typed_buttons.h"
 #include "world/hubs/i_hub_screen.h"
 
 namespace kitchen {
@@ -35,10 +36,7 @@ public:
         (None, 10),
     );
 
-    struct TypedButton {
-        ButtonType buttonType = ButtonType::None;
-        engine::Ref<UIAnimatedButtonWrapper> animatedButtonWrapper;
-    };
+    using TypedButton = HubTypedButton<ButtonType>;
     struct CurrencyInfo {
         CurrencyType currencyType = CurrencyType::None;
         engine::Ref<engine::Sprite> icon;

@@ -10,26 +10,16 @@
 namespace kitchen {
 
 UIAnimatedButtonWrapper* HubUpgradeButtonNew::FindTypedButton(ButtonType type) const {
-    for (const TypedButton& typed : typedButtons)
-        if (typed.buttonType == type) return typed.animatedButtonWrapper.Get();
-    return nullptr;
+    return kitchen::FindTypedButton(typedButtons, type);
 }
 
 void HubUpgradeButtonNew::Awake() {
-    for (const TypedButton& typed : typedButtons) {
-        UIAnimatedButtonWrapper* wrapper = typed.animatedButtonWrapper.Get();
-        if (!wrapper) continue;
-        wrapper->Hide(true);
-        const ButtonType type = typed.buttonType;
-        if (wrapper->Button()) wrapper->OnClick().AddListener([this, type] { OnPress(type); }, this);
-    }
+    WireTypedButtons<ButtonType>(typedButtons, this, [this](ButtonType type) { OnPress(type); });
 }
 
 void HubUpgradeButtonNew::OnDestroy() {
     onRewardedShown.RemoveAllListeners();
-    for (const TypedButton& typed : typedButtons)
-        if (UIAnimatedButtonWrapper* wrapper = typed.animatedButtonWrapper.Get(); wrapper && wrapper->Button())
-            wrapper->OnClick().RemoveAllListeners();
+    UnwireTypedButtons(typedButtons);
 }
 
 void HubUpgradeButtonNew::Initialize(HubContent* content, IHubScreen* hubScreen) {
@@ -52,11 +42,6 @@ void HubUpgradeButtonNew::UpdateCostLabels() {
         if (label) label->SetText(text);
 }
 
-void HubUpgradeButtonNew::HideAll() {
-    for (const TypedButton& typed : typedButtons)
-        if (UIAnimatedButtonWrapper* wrapper = typed.animatedButtonWrapper.Get()) wrapper->Hide(false);
-}
-
 void HubUpgradeButtonNew::ShowStep() {
     UpdateCostLabels();
     if (UIAnimatedButtonWrapper* shown = FindTypedButton(ComputedState())) shown->Show(false);
@@ -70,7 +55,7 @@ void HubUpgradeButtonNew::CheckCost(bool /*animated*/) {
     _currentButtonType = state;
     MTweens::MTweenAnimation* tween = previous ? previous->ShowAnimation() : nullptr;
     if (!tween) {
-        if (previous) HideAll();
+        if (previous) HideTypedButtons(typedButtons);
         ShowStep();
         return;
     }
@@ -83,11 +68,11 @@ void HubUpgradeButtonNew::CheckCost(bool /*animated*/) {
             if (self && self->_currentButtonType != ButtonType::Rewarded) self->ShowStep();
         },
         this);
-    HideAll();
+    HideTypedButtons(typedButtons);
 }
 
 void HubUpgradeButtonNew::ShowRewarded() {
-    HideAll();
+    HideTypedButtons(typedButtons);
     if (UIAnimatedButtonWrapper* rewarded = FindTypedButton(ButtonType::Rewarded)) rewarded->Show(false);
     _currentButtonType = ButtonType::Rewarded;
 }

@@ -10,6 +10,7 @@
 #include "foundation/ui/widgets/ui_animated_button_wrapper.h"
 #include "foundation/utilities/enum_names.h"
 #include "world/hubs/hub_content.h"
+#include "world/hubs/hub_typed_buttons.h"
 #include "world/hubs/i_hub_screen.h"
 
 namespace kitchen {
@@ -28,10 +29,7 @@ public:
         (None, 10),
     );
 
-    struct TypedButton {
-        ButtonType buttonType = ButtonType::None;
-        engine::Ref<UIAnimatedButtonWrapper> animatedButtonWrapper;
-    };
+    using TypedButton = HubTypedButton<ButtonType>;
 
     HubContent* CachedHubContent() const { return _cachedHubContent.Get(); }
     engine::Event<>& OnRewardedShown() { return onRewardedShown; }
@@ -58,7 +56,6 @@ private:
     ButtonType ComputedState() const;
     void UpdateCostLabels();
     void ShowStep();
-    void HideAll();
     void OnPress(ButtonType type);
 
     engine::Ref<HubContent> _cachedHubContent;

@@ -26,6 +26,7 @@
 #include "foundation/ui/screens/screen_manager.h"
 #include "screens/menu/customer_screen.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/booted_game_views.h"
 #include "tests/support/game_boot.h"
 #include "world/content/content_room.h"
 #include "core/sdk/plovix_manager.h"
@@ -44,31 +45,11 @@ using engine::Engine;
 constexpr int kSecondDayLevel = 3;
 constexpr int kPanLevel = 2;
 
-Restaurant* Director() { return engine::FindObjectOfType<Restaurant>(); }
+using testing::Director;
+using testing::OrderScreen;
 
-CustomerScreen* OrderScreen() {
-    GUIManager* gui = GUIManager::InstanceIfExist();
-    CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
-    return screens ? dynamic_cast<CustomerScreen*>(screens->ActualScreen()) : nullptr;
-}
-
-HubScreenNew* HubPopup() {
-    GUIManager* gui = GUIManager::InstanceIfExist();
-    PopupManager* popups = gui ? gui->PopupManager() : nullptr;
-    if (!popups) return nullptr;
-    for (Popup* popup : popups->ActivePopups())
-        if (auto* hub = dynamic_cast<HubScreenNew*>(popup)) return hub;
-    return nullptr;
-}
-
-HubScreen* ClassicHubPopup() {
-    GUIManager* gui = GUIManager::InstanceIfExist();
-    PopupManager* popups = gui ? gui->PopupManager() : nullptr;
-    if (!popups) return nullptr;
-    for (Popup* popup : popups->ActivePopups())
-        if (auto* hub = dynamic_cast<HubScreen*>(popup)) return hub;
-    return nullptr;
-}
+HubScreenNew* HubPopup() { return testing::OpenPopupOf<HubScreenNew>(); }
+HubScreen* ClassicHubPopup() { return testing::OpenPopupOf<HubScreen>(); }
 
 HubContent* DefaultHubContent(const std::string& key) {
     Restaurant* director = Director();
