@@ -141,7 +141,11 @@ engine::Routine DefaultResultScreenDriver::Play(engine::Component& shown, Autopl
         }
         co_await engine::NextFrame{};
     }
-    if (screen) context.Note(std::string("result ") + PathName(screen->LedTo()));
+    if (!screen) co_return;
+    std::string path = std::string("result ") + PathName(screen->LedTo());
+    if (screen->LedTo() == DefaultResultScreen::Path::Delivery)
+        path += std::string(", then ") + PathName(screen->AfterDelivery());
+    context.Note(path);
 }
 
 void RegisterDefaultResultScreenDriver() {

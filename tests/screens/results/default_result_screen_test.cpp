@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "content/content_room_templates.h"
 #include "core/config/plovix_game_config.h"
+#include "core/day/day_recipe_manager.h"
 #include "core/day/day_progress_controller.h"
 #include "core/game/game_manager.h"
 #include "core/recipes/recipe_day_set.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/settings/game_settings.h"
 #include "economy/rewards/progression_manager.h"
+#include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/sdk/plovix.h"
@@ -22,6 +25,7 @@
 #include "screens/menu/rate_us_popup_new.h"
 #include "tests/screens/results/game_ui_fixture.h"
 #include "tests/screens/results/result_ui_fixture.h"
+#include "world/content/content_room.h"
 
 namespace kitchen {
 namespace {
@@ -34,11 +38,20 @@ using Path = DefaultResultScreen::Path;
 constexpr const char* kCollectX = "ad_rewarded_collect_x_level_result";
 
 // A director without a level or a line: the screen plays its panels and
-// asks for the next customer.
+// asks for the next customer; the content room is the authored one.
 class DirectorDouble : public engine::Component, public IRestaurant {
 public:
     void ShowNewCustomer() override { ++customers; }
+    ContentRoom* CreateContentRoom() override {
+        if (!withRoom) return nullptr;
+        GameObject* made = engine::Instantiate(engine::Assets::Load<GameObject>(content::kContentRoomPath));
+        room = made ? made->GetComponent<ContentRoom>() : nullptr;
+        if (room) room->Initialize(this);
+        return room.Get();
+    }
     int customers = 0;
+    bool withRoom = true;
+    engine::Ref<ContentRoom> room;
 };
 
 class DefaultResultScreenTest : public testing::GameUITest {
@@ -146,17 +159,32 @@ TEST_F(DefaultResultScreenTest, RateUsOpensOnceFromItsOrderAndIsStored) {
     EXPECT_EQ(Prompt(), nullptr) << "once per installation";
 }
 
-// The level numbers of the first day: its last recipe and one before it.
-struct FirstDay {
-    int last = 0;
-};
-FirstDay FirstDayLevels() {
-    int day = 0;
-    const IRecipeDaySet* set = nullptr;
-    std::shared_ptr<IRecipe> none;
-    RecipeManager::Instance()->CalculateRecipeData(0, day, set, none, false);
-    return {set ? set->RecipesCount() - 1 : 0};
+// The first level of the authored schedule that matches: the day's last
+// recipe or not, unlocking equipment or not, on a day with an event or not.
+int FirstLevel(bool dayEnds, bool unlocks, bool eventDay = false) {
+    RecipeManager* recipes = RecipeManager::Instance();
+    for (int level = 0; level < 60; ++level) {
+        int day = 0, nextDay = 0;
+        const IRecipeDaySet* set = nullptr;
+        std::shared_ptr<IRecipe> recipe;
+        recipes->CalculateRecipeData(level, day, set, recipe, true);
+        std::shared_ptr<IRecipe> none;
+        const IRecipeDaySet* next = nullptr;
+        recipes->CalculateRecipeData(level + 1, nextDay, next, none, false);
+        const DayEventInfo* event = nullptr;
+        if (!set || !recipe || (nextDay != day) != dayEnds ||
+            (recipe->UnlockedItem() != ContentItem::ContentItemType::None) != unlocks ||
+            DayRecipeManager::Instance()->TryGetDayEvent(set->DayEventType(), event) != eventDay)
+            continue;
+        return level;
+    }
+    ADD_FAILURE() << "no such level in the schedule";
+    return 0;
 }
+
+const CustomUI::Screen* Shown() { return GUIManager::Instance()->ScreenManager()->ActualScreen(); }
+
+bool Showing(CustomUI::ScreenType type) { return Shown() && Shown()->currentScreenType == type; }
 
 TEST_F(DefaultResultScreenTest, TheDaysLastRecipeLeadsToItsResultWithoutTheInterstitial) {
     // No reward on the bar: the next-level button is the way on.
@@ -166,9 +194,11 @@ TEST_F(DefaultResultScreenTest, TheDaysLastRecipeLeadsToItsResultWithoutTheInter
         int level;
         bool dayEnds;
     };
-    for (const Case& c : {Case{FirstDayLevels().last - 1, false}, Case{FirstDayLevels().last, true}}) {
+    for (const Case& c : {Case{FirstLevel(false, false), false}, Case{FirstLevel(true, false), true}}) {
         Plovix::recorder().Clear();
         DefaultResultScreen* screen = Show(100, c.level);
+        EXPECT_FALSE(screen->IsDeliveryAvailable()) << c.level;
+        EXPECT_FALSE(screen->deliveryButton->GetGameObject()->ActiveSelf()) << c.level;
         screen->NextScreenStageButton_OnClick();
         ASSERT_TRUE(Engine::RunUntil([&] { return screen->nextLevelButton->Button()->IsInteractable(); }, 600));
         engine::LogCapture log;
@@ -177,15 +207,92 @@ TEST_F(DefaultResultScreenTest, TheDaysLastRecipeLeadsToItsResultWithoutTheInter
         EXPECT_EQ(screen->LedTo(), c.dayEnds ? Path::DayResult : Path::NextLevel) << c.level;
         const int before = director->customers;
         // The day's result screen, or the next day at once when there is none.
-        const auto dayResult = [] {
-            const CustomUI::Screen* s = GUIManager::Instance()->ScreenManager()->ActualScreen();
-            return s && s->currentScreenType == CustomUI::ScreenType::DayResult;
-        };
-        ASSERT_TRUE(Engine::RunUntil([&] { return director->customers > before || dayResult(); }, 120)) << c.level;
+        ASSERT_TRUE(Engine::RunUntil(
+            [&] { return director->customers > before || Showing(CustomUI::ScreenType::DayResult); }, 120))
+            << c.level;
         Engine::Step(30);
         EXPECT_LE(director->customers, before + 1) << "the screen leads on once";
         EXPECT_EQ(Plovix::recorder().CallCount("showInterstitial") > 0, !c.dayEnds) << c.level;
     }
+}
+
+// An unlocking recipe offers the delivery in place of the next level. The
+// room follows behind a fade, without the coin counter; once its item is
+// collected the room goes and the game leads on as the day asks, without
+// the interstitial.
+TEST_F(DefaultResultScreenTest, AnUnlockingRecipeDeliversInTheRoomAndThenLeadsOnAsTheDayAsks) {
+    ProgressionManager::Instance()->mainItemInfos.clear();
+    ProgressionManager::Instance()->cycleItemInfos.clear();
+    // The authored schedule unlocks only with a day's last recipe: a
+    // recipe in the middle of the first day is made to unlock the pan.
+    const int midDay = FirstLevel(false, false);
+    struct Case {
+        const char* name;
+        int level;
+        bool unlockMidDay;
+        CustomUI::ScreenType after;  // CustomerScreen: the next order
+    };
+    const Case cases[] = {
+        {"mid-day", midDay, true, CustomUI::ScreenType::CustomerScreen},
+        {"day's last", FirstLevel(true, true), false, CustomUI::ScreenType::DayResult},
+        {"event day's last", FirstLevel(true, true, true), false, CustomUI::ScreenType::DayResultEvent},
+    };
+    auto& slots = RecipeManager::Instance()->randomData.recipeDaysSets;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int day = 0;
+        const IRecipeDaySet* set = nullptr;
+        std::shared_ptr<IRecipe> none;
+        RecipeManager::Instance()->CalculateRecipeData(midDay, day, set, none, false);
+        ASSERT_LT(static_cast<size_t>(day), slots.size());
+        slots[static_cast<size_t>(day)].recipes[static_cast<size_t>(midDay)].unlockedItem =
+            c.unlockMidDay ? ContentItem::ContentItemType::FryingPan : ContentItem::ContentItemType::None;
+        Plovix::recorder().Clear();
+        DefaultResultScreen* screen = Show(100, c.level);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->IsDeliveryAvailable());
+        EXPECT_FALSE(screen->nextLevelButton->GetGameObject()->ActiveSelf());
+        screen->NextScreenStageButton_OnClick();
+        ASSERT_TRUE(Engine::RunUntil([&] { return screen->deliveryButton->Button()->IsInteractable(); }, 600));
+        const int before = director->customers;
+        screen->DeliveryButton_OnClick();
+        screen->DeliveryButton_OnClick();
+        EXPECT_EQ(screen->LedTo(), Path::Delivery);
+        director->room = nullptr;
+        ASSERT_TRUE(Engine::RunUntil([&] { return static_cast<bool>(director->room); }, 120)) << "behind the fade";
+        const engine::Ref<ContentRoom> room = director->room;
+        EXPECT_FALSE(GUIManager::CoinsCounter()->GetGameObject()->ActiveSelf()) << "no counter in the room";
+        ASSERT_TRUE(Engine::RunUntil([&] { return room->CurrentState().Value() == ContentRoom::State::ContentBoxShown; },
+                                     600));
+        EXPECT_TRUE(Showing(CustomUI::ScreenType::ContentUnlockScreen));
+        EXPECT_EQ(director->customers, before) << "nothing leads on before the item is collected";
+        room->OpenCurrentContentBox();
+        ASSERT_TRUE(Engine::RunUntil([&] { return room->CurrentState().Value() == ContentRoom::State::ContentBoxOpened; },
+                                     600));
+        room->CollectReward();
+        ASSERT_TRUE(Engine::RunUntil([&] { return !room; }, 600)) << "the room goes after the delivery";
+        Engine::Step(60);
+        if (c.after == CustomUI::ScreenType::CustomerScreen) {
+            EXPECT_EQ(director->customers, before + 1) << "the next order, once";
+            EXPECT_TRUE(GUIManager::CoinsCounter()->GetGameObject()->ActiveSelf()) << "the counter is back";
+        } else {
+            EXPECT_TRUE(Showing(c.after)) << EnumToString(Shown() ? Shown()->currentScreenType : c.after);
+        }
+        EXPECT_EQ(Plovix::recorder().CallCount("showInterstitial"), 0);
+    }
+}
+
+TEST_F(DefaultResultScreenTest, WithoutARoomTheDeliveryLeadsOnWithAWarning) {
+    ProgressionManager::Instance()->mainItemInfos.clear();
+    ProgressionManager::Instance()->cycleItemInfos.clear();
+    director->withRoom = false;
+    DefaultResultScreen* screen = Show(100, FirstLevel(true, true));
+    screen->NextScreenStageButton_OnClick();
+    ASSERT_TRUE(Engine::RunUntil([&] { return screen->deliveryButton->Button()->IsInteractable(); }, 600));
+    engine::LogCapture log;
+    screen->DeliveryButton_OnClick();
+    ASSERT_TRUE(Engine::RunUntil([] { return Showing(CustomUI::ScreenType::DayResult); }, 120));
+    EXPECT_TRUE(log.HasSubstring("no content room to deliver in"));
 }
 
 TEST_F(DefaultResultScreenTest, RewardOnlyPathMovesOnByItself) {
