@@ -295,6 +295,70 @@ TEST_F(DefaultResultScreenTest, WithoutARoomTheDeliveryLeadsOnWithAWarning) {
     EXPECT_TRUE(log.HasSubstring("no content room to deliver in"));
 }
 
+// With the full stage two, a reward that the level completes is the way on:
+// neither the next-level nor the delivery button comes, and the screen
+// leads on half a second after the reward was declined or taken.
+TEST_F(DefaultResultScreenTest, ACompletedRewardLeadsOnHalfASecondAfterTheChoiceWithoutTheButtons) {
+    ProgressionManager* progression = ProgressionManager::Instance();
+    progression->progressionSettingsInfo.progressionSettings.clear();
+    GameSettings::Instance()->progressionPerLevel = 10.25f;  // one level fills the bar
+    AdAnswers("ad_rewarded_progression_reward", true);
+    struct Case {
+        const char* name;
+        int level;
+        bool getIt;
+        Path way;
+    };
+    const Case cases[] = {
+        {"no-thanks, next level", FirstLevel(false, false), false, Path::NextLevel},
+        {"get-it, delivery", FirstLevel(true, true), true, Path::Delivery},
+    };
+    // Grown in and taking taps (a button waiting to show stands at scale 0).
+    const auto up = [](const engine::Ref<UIAnimatedButtonWrapper>& b) {
+        return b && b->GetGameObject()->ActiveInHierarchy() && b->Button()->IsInteractable() &&
+               b->GetGameObject()->GetTransform()->GetLocalScale().x > 0.01f;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progression->SetCurrentProgressionValue(0.5f);
+        DefaultResultScreen* screen = Show(100, c.level);
+        ASSERT_NE(screen, nullptr);
+        screen->NextScreenStageButton_OnClick();
+        NewSkinProgress* panel = screen->newSkinProgress.Get();
+        ASSERT_NE(panel, nullptr);
+        bool buttonCame = false;
+        const engine::Ref<UIAnimatedButtonWrapper> choice = c.getIt ? panel->getItButton : panel->noThanksButton;
+        ASSERT_TRUE(Engine::RunUntil(
+            [&] {
+                buttonCame = buttonCame || up(screen->nextLevelButton) || up(screen->deliveryButton);
+                return up(choice);
+            },
+            900));
+        if (c.getIt)
+            panel->OnGetItClick();
+        else
+            panel->OnNoThanksClick();
+        // The panel finishes once its hide has played (and a taken reward's ad has closed).
+        const int finishFrames = panel->hideRewardAnimation
+                                     ? static_cast<int>(panel->hideRewardAnimation->Duration() * 60.0f)
+                                     : 0;
+        int frames = 0;
+        ASSERT_TRUE(Engine::RunUntil(
+            [&] {
+                ++frames;
+                buttonCame = buttonCame || up(screen->nextLevelButton) || up(screen->deliveryButton);
+                return screen->HasLedOn();
+            },
+            600));
+        EXPECT_FALSE(buttonCame);
+        EXPECT_EQ(screen->LedTo(), c.way);
+        EXPECT_GE(frames, finishFrames + 28) << "half a second after the panel finished";
+        if (!c.getIt) {
+            EXPECT_LE(frames, finishFrames + 34);
+        }
+    }
+}
+
 TEST_F(DefaultResultScreenTest, RewardOnlyPathMovesOnByItself) {
     PlovixGameConfig config;
     config.showResultScreen = 0;
