@@ -86,26 +86,37 @@ engine::Routine DefaultResultScreenDriver::Play(engine::Component& shown, Autopl
         if (!screen->IsStageOneLeft()) {
             SkinPurchasePanel* offers = screen->skinPurchasePanel.Get();
             SkinPurchaseButton* affordable = nullptr;
-            if (offers && offers->GetGameObject()->ActiveInHierarchy())
+            // Offers are taken once the panel has come in.
+            if (offers && offers->GetGameObject()->ActiveInHierarchy() && offers->IsShown())
                 for (const auto& b : offers->Buttons())
                     if (b && Finger::Ready(b->button.Get()) && b->button->Button()->IsEnabled() &&
                         b->Price() <= StatisticsManager::Instance()->CoinsCount().Value() && once(b.Get()))
                         affordable = b.Get();
             if (affordable) {
-                context.Note("offer " + ItemName(affordable->Offer().ShopItem) + " -" +
-                             std::to_string(affordable->Price()) + " coins");
+                const engine::Ref<SkinPurchaseButton> offer(affordable);
+                const std::string bought =
+                    "offer " + ItemName(affordable->Offer().ShopItem) + " -" + std::to_string(affordable->Price());
                 co_await Tap(finger, affordable->button.Get());
+                // A bought offer's button is switched off.
+                if (offer && !offer->button->Button()->IsEnabled()) context.Note(bought);
                 continue;
             }
             UIAnimatedButtonWrapper* collect = screen->collectXButton.Get();
             const DefaultResultScreen::ScreenInfo* info = screen->CurrentScreenInfo();
             const CoinsRewardPanel* coins = info ? info->coinsRewardPanel.Get() : nullptr;
-            if (!screen->IsCollectXPending() && Finger::Ready(collect) && coins &&
+            // The offer is seen once the coins it multiplies have come in.
+            if (!screen->IsCollectXPending() && Finger::Ready(collect) && coins && coins->IsShown() &&
                 PlovixManager::Instance()->IsRewardedAvailable("ad_rewarded_collect_x_level_result") &&
                 takeAd && once(collect)) {
-                context.Note("collect-x +" + std::to_string(coins->CoinsCount() - coins->CollectCoinsCount()) +
-                             " result_screen");
+                const int extra = coins->CoinsCount() - coins->CollectCoinsCount();
                 co_await Tap(finger, collect);
+                // A watched ad pays and leaves stage one as it answers.
+                const engine::WaitUntil answered{[&screen] { return !screen || !screen->IsCollectXPending(); }};
+                co_await answered;
+                if (screen && screen->IsStageOneLeft())
+                    context.Note("collect-x result_screen +" + std::to_string(extra));
+                else
+                    context.Note("collect-x not watched");
                 continue;
             }
             UIAnimatedButtonWrapper* next = nullptr;

@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/content_room_templates.h"
 #include "core/config/plovix_game_config.h"
 #include "core/day/day_recipe_manager.h"
 #include "core/day/day_progress_controller.h"
 #include "core/game/game_manager.h"
+#include "core/level/autoplay/autoplay_context.h"
+#include "core/level/autoplay/autoplay_finger.h"
 #include "core/recipes/recipe_day_set.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/settings/game_settings.h"
@@ -23,7 +26,9 @@
 #include "foundation/ui/gui_manager.h"
 #include "foundation/ui/screens/screen_manager.h"
 #include "screens/menu/rate_us_popup_new.h"
+#include "screens/results/default_result_screen_driver.h"
 #include "tests/screens/results/game_ui_fixture.h"
+#include "tests/support/autoplay_ledger.h"
 #include "tests/screens/results/result_ui_fixture.h"
 #include "world/content/content_room.h"
 
@@ -356,6 +361,78 @@ TEST_F(DefaultResultScreenTest, ACompletedRewardLeadsOnHalfASecondAfterTheChoice
         if (!c.getIt) {
             EXPECT_LE(frames, finishFrames + 34);
         }
+    }
+}
+
+// A run's context that keeps the notes and always makes the same choice.
+class ContextDouble : public AutoplayContext {
+public:
+    explicit ContextDouble(int choice) : choice(choice) {}
+    AutoplayFinger& Finger() override { return finger; }
+    void Note(const std::string& text) override { notes += " | " + text; }
+    void Write(const std::string&) override {}
+    bool Once(const std::string&) override { return true; }
+    int Choose(int count) override { return count > 1 ? choice % count : 0; }
+    int LevelsLeft() const override { return 1; }
+    AutoplayFinger finger;
+    int choice = 0;
+    std::string notes;
+};
+
+class RoutineHost : public engine::Component {};
+
+// The driver plays the screen through touches as the run chooses: the
+// collect-x ad or the next button, a star and rate or close, get-it or
+// no-thanks, an offer it can afford, and the next level. It notes each
+// credit with its place and each purchase, so the notes account for what
+// the balance moved by, and it notes where the screen led.
+TEST_F(DefaultResultScreenTest, TheDriverPlaysThroughTouchesByTheRunsChoicesAndItsNotesAccountForTheCoins) {
+    AdAnswers(kCollectX, true);
+    AdAnswers("ad_rewarded_progression_reward", true);
+    ProgressionManager* progression = ProgressionManager::Instance();
+    progression->progressionSettingsInfo.progressionSettings.clear();
+    struct Case {
+        const char* name;
+        int choice;
+        ResultScreenType layout;
+        float perLevel;  // 10.25 completes the bar's reward in one level
+        std::vector<std::string> said;
+        std::vector<std::string> unsaid;
+    };
+    const Case cases[] = {
+        {"ad, rate, get-it", 0, ResultScreenType::Default, 10.25f,
+         {" | collect-x result_screen +200", ", rate", " | progress reward get-it ", " | result next level"},
+         {" | offer "}},
+        {"next, close, no-thanks", 1, ResultScreenType::Default, 10.25f,
+         {", close", " | progress reward no-thanks ", " | result next level"}, {"collect-x"}},
+        {"an offer, then the next-level button", 1, ResultScreenType::SkinsOffer, 0.0f,
+         {" | offer ", " | result next level"}, {"progress reward"}},
+    };
+    const int level = FirstLevel(false, false);
+    GameSettings::Instance()->rateUsPopupLevel = level;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSettings::Instance()->resultScreenType = c.layout;
+        GameSettings::Instance()->progressionPerLevel = c.perLevel;
+        progression->SetCurrentProgressionValue(0.5f);
+        CustomPrefs::SetBool("isRateUs", false);
+        SetCoins(100000);
+        const int before = Coins();
+        const int customers = director->customers;
+        DefaultResultScreen* screen = Show(100, level);
+        ASSERT_NE(screen, nullptr);
+        DefaultResultScreenDriver driver;
+        ContextDouble context(c.choice);
+        auto* host = GameObject::Create("Host")->AddComponent<RoutineHost>();
+        host->StartCoroutine(driver.Play(*screen, context));
+        ASSERT_TRUE(Engine::RunUntil([&] { return director->customers > customers; }, 60 * 60)) << context.notes;
+        Engine::Step(30);
+        for (const std::string& part : c.said) EXPECT_NE(context.notes.find(part), std::string::npos) << context.notes;
+        for (const std::string& part : c.unsaid) EXPECT_EQ(context.notes.find(part), std::string::npos) << context.notes;
+        EXPECT_NE(context.notes.find(" | rate-us "), std::string::npos) << context.notes;
+        EXPECT_EQ(Coins(), before + testing::LedgerOf({context.notes}).coins) << context.notes;
+        EXPECT_EQ(director->customers, customers + 1);
+        engine::Destroy(host->GetGameObject());
     }
 }
 
