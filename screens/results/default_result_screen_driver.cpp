@@ -119,6 +119,24 @@ engine::Routine DefaultResultScreenDriver::Play(engine::Component& shown, Autopl
                     context.Note("collect-x not watched");
                 continue;
             }
+            // The other layouts carry collect-x on their collect panel; it pays
+            // without leaving stage one.
+            const engine::Ref<CollectRewardPanel> panel(info ? info->collectRewardPanel.Get() : nullptr);
+            engine::Button* panelCollect = panel ? panel->collectXButton.Get() : nullptr;
+            if (panel && panel->IsShown() && Finger::Ready(panelCollect) && panelCollect->IsEnabled() &&
+                !panel->IsMultipliedRewardCollected() &&
+                PlovixManager::Instance()->IsRewardedAvailable("ad_rewarded_collect_x_level_result") && takeAd &&
+                once(panel.Get())) {
+                const int extra = panel->MultipliedReward();
+                co_await Tap(finger, panelCollect);
+                const engine::WaitUntil answered{[&panel] { return !panel || !panel->IsAdPending(); }};
+                co_await answered;
+                if (panel && panel->IsMultipliedRewardCollected())
+                    context.Note("collect-x result_screen +" + std::to_string(extra));
+                else
+                    context.Note("collect-x not watched");
+                continue;
+            }
             UIAnimatedButtonWrapper* next = nullptr;
             for (const auto& b : screen->nextScreenStageButtons)
                 if (Finger::Ready(b.Get())) next = b.Get();

@@ -405,8 +405,8 @@ TEST_F(DefaultResultScreenTest, TheDriverPlaysThroughTouchesByTheRunsChoicesAndI
          {" | offer "}},
         {"next, close, no-thanks", 1, ResultScreenType::Default, 10.25f,
          {", close", " | progress reward no-thanks ", " | result next level"}, {"collect-x"}},
-        {"an offer, then the next-level button", 1, ResultScreenType::SkinsOffer, 0.0f,
-         {" | offer ", " | result next level"}, {"progress reward"}},
+        {"an offer and the collect panel's ad, then the next-level button", 0, ResultScreenType::SkinsOffer, 0.0f,
+         {" | offer ", " | collect-x result_screen +200", " | result next level"}, {"progress reward"}},
     };
     const int level = FirstLevel(false, false);
     GameSettings::Instance()->rateUsPopupLevel = level;
