@@ -37,6 +37,11 @@ engine::Routine Tap(AutoplayFinger& finger, engine::Component* button) {
         co_await engine::NextFrame{};
 }
 
+// A collect-x credit with its place, once the ad has answered.
+void NoteCollectX(AutoplayContext& context, bool paid, int extra) {
+    context.Note(paid ? "collect-x result_screen +" + std::to_string(extra) : std::string("collect-x not watched"));
+}
+
 const char* PathName(DefaultResultScreen::Path path) {
     using Path = DefaultResultScreen::Path;
     switch (path) {
@@ -113,10 +118,7 @@ engine::Routine DefaultResultScreenDriver::Play(engine::Component& shown, Autopl
                 // A watched ad pays and leaves stage one as it answers.
                 const engine::WaitUntil answered{[&screen] { return !screen || !screen->IsCollectXPending(); }};
                 co_await answered;
-                if (screen && screen->IsStageOneLeft())
-                    context.Note("collect-x result_screen +" + std::to_string(extra));
-                else
-                    context.Note("collect-x not watched");
+                NoteCollectX(context, screen && screen->IsStageOneLeft(), extra);
                 continue;
             }
             // The other layouts carry collect-x on their collect panel; it pays
@@ -131,10 +133,7 @@ engine::Routine DefaultResultScreenDriver::Play(engine::Component& shown, Autopl
                 co_await Tap(finger, panelCollect);
                 const engine::WaitUntil answered{[&panel] { return !panel || !panel->IsAdPending(); }};
                 co_await answered;
-                if (panel && panel->IsMultipliedRewardCollected())
-                    context.Note("collect-x result_screen +" + std::to_string(extra));
-                else
-                    context.Note("collect-x not watched");
+                NoteCollectX(context, panel && panel->IsMultipliedRewardCollected(), extra);
                 continue;
             }
             UIAnimatedButtonWrapper* next = nullptr;
