@@ -329,8 +329,13 @@ void BuildResultScreen(GameObject& root) {
         UIAnimatedButtonWrapper* next = nullptr;
         if (type == ResultScreenType::Default) {
             info.coinsRewardPanel = coins;
-            screen->collectXButton = ShownButton(buttons, "CollectX", "Collect x3", Vector2(0.0f, -200.0f),
-                                                 Vector2(480.0f, 150.0f), Color(0.95f, 0.55f, 0.15f, 1.0f));
+            // The offer comes and goes with the coins it multiplies: under
+            // the coin panel, which stands 530 above it.
+            engine::Button* collectX = AddButton(*coins->GetGameObject(), "CollectX", "Collect x3", kMiddle,
+                                                 Vector2(0.0f, -530.0f), Vector2(480.0f, 150.0f),
+                                                 Color(0.95f, 0.55f, 0.15f, 1.0f));
+            screen->collectXButton = collectX->GetGameObject()->AddComponent<UIAnimatedButtonWrapper>();
+            screen->collectXButton->button = collectX;
             next = ShownButton(buttons, "Next", "No, thanks", Vector2(0.0f, -360.0f), Vector2(340.0f, 100.0f),
                                ui_palette::kBarBack);
         } else {

@@ -27,6 +27,7 @@ public:
     int MultipliedReward() const { return _multipliedReward; }
     bool IsDefaultRewardCollected() const { return _isDefaultRewardCollected; }
     bool IsMultipliedRewardCollected() const { return _isMultipliedRewardCollected; }
+    bool IsAdPending() const { return _adPending; }
 
     // Authored.
     engine::Ref<engine::Text> defaultRewardLabel;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/camera/camera_controller.h"
 #include "core/config/plovix_game_config.h"
 #include "core/day/day_progress_controller.h"
 #include "core/day/day_recipe_manager.h"
@@ -27,6 +28,7 @@
 #include "screens/menu/day_customers_progress_bar.h"
 #include "screens/menu/surprise_box_popup.h"
 #include "stations/serving/bead_sort/bead_sort_level_stage.h"
+#include "world/content/content_room.h"
 #include "world/customers/customer.h"
 #include "world/customers/customer_controller.h"
 
@@ -455,14 +457,8 @@ void DefaultResultScreen::NextLevelButton_OnClick() {
 }
 
 void DefaultResultScreen::StartNextLevel() {
-    // The day ends with its last recipe: the next one falls on another day.
-    const IRecipeDaySet* set = nullptr;
-    int day = 0, nextDay = 0;
-    std::shared_ptr<IRecipe> none;
-    RecipeManager::Instance()->CalculateRecipeData(LevelNumber(), day, set, none, false);
-    RecipeManager::Instance()->CalculateRecipeData(LevelNumber() + 1, nextDay, set, none, false);
-    const bool dayEnds = nextDay != day;
-    if (!dayEnds) PlovixManager::Instance()->ShowInterstitial("ad_interstitial_level_complete");
+    const Path way = WayOn();
+    if (way == Path::NextLevel) PlovixManager::Instance()->ShowInterstitial("ad_interstitial_level_complete");
 
     float hide = std::max({HideTime(announcerShowAnimation.Get()),
                            HideTime(nextLevelButton ? nextLevelButton->ShowAnimation() : nullptr),
@@ -482,29 +478,40 @@ void DefaultResultScreen::StartNextLevel() {
         hide = 0.0f;
     }
     // The way on is known at once; it is taken once the screen has hidden.
-    CustomUI::ScreenType dayScreen = CustomUI::ScreenType::DayResult;
-    if (dayEnds) {
-        const IRecipeDaySet* daySet = nullptr;
-        int dayIndex = 0;
-        RecipeManager::Instance()->CalculateCurrentRecipeData(dayIndex, daySet, none, false);
-        const DayEventInfo* event = nullptr;
-        const bool eventDay = daySet && DayRecipeManager::Instance()->TryGetDayEvent(daySet->DayEventType(), event);
-        _path = eventDay ? Path::DayResultEvent : Path::DayResult;
-        if (eventDay) dayScreen = CustomUI::ScreenType::DayResultEvent;
+    _path = way;
+    After(hide, [way] { Take(way); });
+}
+
+DefaultResultScreen::Path DefaultResultScreen::WayOn() {
+    // The day ends with its last recipe: the next one falls on another day.
+    const IRecipeDaySet* set = nullptr;
+    int day = 0, nextDay = 0;
+    std::shared_ptr<IRecipe> none;
+    RecipeManager::Instance()->CalculateRecipeData(LevelNumber(), day, set, none, false);
+    RecipeManager::Instance()->CalculateRecipeData(LevelNumber() + 1, nextDay, set, none, false);
+    if (nextDay == day) return Path::NextLevel;
+    const IRecipeDaySet* daySet = nullptr;
+    int dayIndex = 0;
+    RecipeManager::Instance()->CalculateCurrentRecipeData(dayIndex, daySet, none, false);
+    const DayEventInfo* event = nullptr;
+    const bool eventDay = daySet && DayRecipeManager::Instance()->TryGetDayEvent(daySet->DayEventType(), event);
+    return eventDay ? Path::DayResultEvent : Path::DayResult;
+}
+
+void DefaultResultScreen::Take(Path way) {
+    if (way != Path::DayResult && way != Path::DayResultEvent) {
+        NextLevel();
+        return;
     }
-    After(hide, [dayEnds, dayScreen] {
-        if (!dayEnds) {
-            NextLevel();
-            return;
-        }
-        if (!CanShow(dayScreen)) {
-            // Without the day's result the next day follows at once.
-            engine::Log::Warning("Result screen: no " + EnumToString(dayScreen) + " screen; the next level follows");
-            NextLevel();
-            return;
-        }
-        GUIManager::ShowScreen(dayScreen, nullptr, nullptr);
-    });
+    const CustomUI::ScreenType dayScreen =
+        way == Path::DayResultEvent ? CustomUI::ScreenType::DayResultEvent : CustomUI::ScreenType::DayResult;
+    if (!CanShow(dayScreen)) {
+        // Without the day's result the next day follows at once.
+        engine::Log::Warning("Result screen: no " + EnumToString(dayScreen) + " screen; the next level follows");
+        NextLevel();
+        return;
+    }
+    GUIManager::ShowScreen(dayScreen, nullptr, nullptr);
 }
 
 void DefaultResultScreen::DeliveryButton_OnClick() {
@@ -513,24 +520,47 @@ void DefaultResultScreen::DeliveryButton_OnClick() {
     sdk->TryTrackTutorialStep(2, 20);
     sdk->TrackClick("delivery", kScreenName);
     Unlisten(deliveryButton.Get());
-    // The room that delivers the equipment follows; the next level comes
-    // after it, whatever the day.
     DeliverContent();
 }
 
-// Without a content room to show the equipment in, nothing is delivered.
-bool DefaultResultScreen::ContentDeliveryAvailable() const { return false; }
+// A recipe that unlocks equipment is delivered in the restaurant's content room.
+bool DefaultResultScreen::ContentDeliveryAvailable() const { return ContentRoom::NeedShow(); }
 
 void DefaultResultScreen::DeliverContent() {
-    CustomUI::ScreenManager* screens = Screens();
-    if (!screens) {
-        NextLevel();
-        return;
-    }
-    screens->PlayFadeIn([] {
-        if (CustomUI::ScreenManager* s = Screens()) s->PlayFadeOut(nullptr);
-        NextLevel();
-    });
+    // The day's last recipe still ends in the day's result, which pays the
+    // day's earnings; like any delivery it goes on without the interstitial.
+    const Path after = WayOn();
+    _afterDelivery = after;
+    // The room's unlock screen replaces this one: nothing here holds the screen.
+    auto deliver = [after] {
+        if (CustomUI::ScreenManager* screens = Screens()) screens->PlayFadeOut(nullptr);
+        IRestaurant* restaurant = Director();
+        ContentRoom* room = restaurant ? restaurant->CreateContentRoom() : nullptr;
+        if (!room) {
+            engine::Log::Warning("Result screen: no content room to deliver in; the game goes on without it");
+            Take(after);
+            return;
+        }
+        if (UIValueCounter* coins = GUIManager::CoinsCounter()) coins->Hide(true);
+        const engine::Ref<engine::GameObject> roomObject(room->GetGameObject());
+        room->Show([roomObject, after] {
+            if (after != Path::NextLevel)
+                // The day's result is shown over the customer's table, not the room about to go.
+                if (IRestaurant* director = Director())
+                    if (CameraController* camera = director->RestaurantCamera())
+                        if (CustomerController* customers = director->Customers())
+                            if (engine::Transform* table = customers->ResultCameraTransform())
+                                camera->TranslateTo(table, nullptr, true);
+            // Back before the way on, so that a day's result can hide it again.
+            if (UIValueCounter* coins = GUIManager::CoinsCounter()) coins->Show(true, false);
+            Take(after);
+            if (engine::GameObject* made = roomObject.Get()) engine::Destroy(made);
+        });
+    };
+    if (CustomUI::ScreenManager* screens = Screens())
+        screens->PlayFadeIn(deliver);
+    else
+        deliver();
 }
 
 // --- Helpers.

@@ -66,6 +66,8 @@ public:
     bool IsCollectXPending() const { return _collectXPending; }
     bool IsSecondStageStarted() const { return _secondStageStarted; }
     Path LedTo() const { return _path; }
+    // Where a delivery goes on to once the item is collected.
+    Path AfterDelivery() const { return _afterDelivery; }
     bool HasLedOn() const { return _path != Path::None; }
     bool IsDeliveryAvailable() const { return isDeliveryAvailable; }
     bool HasSurpriseBox() const { return hasSurpriseBox; }
@@ -125,6 +127,10 @@ private:
     void PlaySecondStageAnimations();
     void UpdateNewSkinProgressInfo(const ProgressionManager::ItemInfo* reward);
     void StartNextLevel();
+    // Where leading on from this level goes: the next level, or the day's
+    // result after the day's last recipe.
+    static Path WayOn();
+    static void Take(Path way);
     // Whether the finished recipe unlocked equipment to deliver.
     bool ContentDeliveryAvailable() const;
     void DeliverContent();
@@ -150,6 +156,7 @@ private:
     bool _collectXPending = false;
     bool _secondStageStarted = false;
     Path _path = Path::None;
+    Path _afterDelivery = Path::None;
     engine::DisposableSlot _showStageButtonsTimer;
     engine::CompositeDisposable _timers;
     struct Listening {

@@ -37,6 +37,11 @@ engine::Routine Tap(AutoplayFinger& finger, engine::Component* button) {
         co_await engine::NextFrame{};
 }
 
+// A collect-x credit with its place, once the ad has answered.
+void NoteCollectX(AutoplayContext& context, bool paid, int extra) {
+    context.Note(paid ? "collect-x result_screen +" + std::to_string(extra) : std::string("collect-x not watched"));
+}
+
 const char* PathName(DefaultResultScreen::Path path) {
     using Path = DefaultResultScreen::Path;
     switch (path) {
@@ -86,26 +91,49 @@ engine::Routine DefaultResultScreenDriver::Play(engine::Component& shown, Autopl
         if (!screen->IsStageOneLeft()) {
             SkinPurchasePanel* offers = screen->skinPurchasePanel.Get();
             SkinPurchaseButton* affordable = nullptr;
-            if (offers && offers->GetGameObject()->ActiveInHierarchy())
+            // Offers are taken once the panel has come in.
+            if (offers && offers->GetGameObject()->ActiveInHierarchy() && offers->IsShown())
                 for (const auto& b : offers->Buttons())
                     if (b && Finger::Ready(b->button.Get()) && b->button->Button()->IsEnabled() &&
                         b->Price() <= StatisticsManager::Instance()->CoinsCount().Value() && once(b.Get()))
                         affordable = b.Get();
             if (affordable) {
-                context.Note("offer " + ItemName(affordable->Offer().ShopItem) + " -" +
-                             std::to_string(affordable->Price()) + " coins");
+                const engine::Ref<SkinPurchaseButton> offer(affordable);
+                const std::string bought =
+                    "offer " + ItemName(affordable->Offer().ShopItem) + " -" + std::to_string(affordable->Price());
                 co_await Tap(finger, affordable->button.Get());
+                // A bought offer's button is switched off.
+                if (offer && !offer->button->Button()->IsEnabled()) context.Note(bought);
                 continue;
             }
             UIAnimatedButtonWrapper* collect = screen->collectXButton.Get();
             const DefaultResultScreen::ScreenInfo* info = screen->CurrentScreenInfo();
             const CoinsRewardPanel* coins = info ? info->coinsRewardPanel.Get() : nullptr;
-            if (!screen->IsCollectXPending() && Finger::Ready(collect) && coins &&
+            // The offer is seen once the coins it multiplies have come in.
+            if (!screen->IsCollectXPending() && Finger::Ready(collect) && coins && coins->IsShown() &&
                 PlovixManager::Instance()->IsRewardedAvailable("ad_rewarded_collect_x_level_result") &&
                 takeAd && once(collect)) {
-                context.Note("collect-x +" + std::to_string(coins->CoinsCount() - coins->CollectCoinsCount()) +
-                             " result_screen");
+                const int extra = coins->CoinsCount() - coins->CollectCoinsCount();
                 co_await Tap(finger, collect);
+                // A watched ad pays and leaves stage one as it answers.
+                const engine::WaitUntil answered{[&screen] { return !screen || !screen->IsCollectXPending(); }};
+                co_await answered;
+                NoteCollectX(context, screen && screen->IsStageOneLeft(), extra);
+                continue;
+            }
+            // The other layouts carry collect-x on their collect panel; it pays
+            // without leaving stage one.
+            const engine::Ref<CollectRewardPanel> panel(info ? info->collectRewardPanel.Get() : nullptr);
+            engine::Button* panelCollect = panel ? panel->collectXButton.Get() : nullptr;
+            if (panel && panel->IsShown() && Finger::Ready(panelCollect) && panelCollect->IsEnabled() &&
+                !panel->IsMultipliedRewardCollected() &&
+                PlovixManager::Instance()->IsRewardedAvailable("ad_rewarded_collect_x_level_result") && takeAd &&
+                once(panel.Get())) {
+                const int extra = panel->MultipliedReward();
+                co_await Tap(finger, panelCollect);
+                const engine::WaitUntil answered{[&panel] { return !panel || !panel->IsAdPending(); }};
+                co_await answered;
+                NoteCollectX(context, panel && panel->IsMultipliedRewardCollected(), extra);
                 continue;
             }
             UIAnimatedButtonWrapper* next = nullptr;
@@ -141,7 +169,11 @@ engine::Routine DefaultResultScreenDriver::Play(engine::Component& shown, Autopl
         }
         co_await engine::NextFrame{};
     }
-    if (screen) context.Note(std::string("result ") + PathName(screen->LedTo()));
+    if (!screen) co_return;
+    std::string path = std::string("result ") + PathName(screen->LedTo());
+    if (screen->LedTo() == DefaultResultScreen::Path::Delivery)
+        path += std::string(", then ") + PathName(screen->AfterDelivery());
+    context.Note(path);
 }
 
 void RegisterDefaultResultScreenDriver() {

@@ -11,6 +11,7 @@
 #include "core/day/day_progress_controller.h"
 #include "core/level/autoplay/autoplay_finger.h"
 #include "engine/render/material.h"
+#include "engine/ui/image.h"
 #include "engine/sdk/plovix.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "foundation/ui/gui_manager.h"
@@ -71,6 +72,13 @@ TEST_F(ResultWindowTest, StageOneShowsTheCoinsAndTheMapFollowsInStageTwo) {
     EXPECT_GT(PixelsNear(Around(Centre(coins->cashImage.Get()), 8.0f), content::ui_palette::kCoin, 0.12f), 100)
         << "the coin beside the amount";
     EXPECT_GT(LitPixels(Around(Centre(coins->coinsCountLabel.Get()), 20.0f)), 20) << "the amount is written";
+    // The collect-x offer has come in with the coins it multiplies.
+    const engine::Image* collectX = screen->collectXButton->Button()->GetGameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(collectX, nullptr);
+    // Beside its label, which is written across the middle.
+    const Vector2 face = Centre(screen->collectXButton.Get()) + Vector2(-100.0f, 0.0f);
+    EXPECT_GT(PixelsNear(Around(face, 8.0f), collectX->GetColor(), 0.12f), 150)
+        << "the collect-x button, drawn " << testing::Describe(At(face));
 
     // Stage two: the map's strips across the middle, in the map's colours.
     screen->NextScreenStageButton_OnClick();

@@ -287,7 +287,8 @@ TEST_F(GameLoopTest, ADaysLastLevelLeadsThroughTheDayResultWhichTheRunPlaysAndWr
     EXPECT_TRUE(dayResultShown);
     EXPECT_EQ(player->Failures(), 0);
     ASSERT_EQ(player->Lines().size(), 2u);
-    EXPECT_NE(player->Lines()[0].find(" | result day result"), std::string::npos) << player->Lines()[0];
+    // The first day's last recipe unlocks the frying pan: its delivery comes first.
+    EXPECT_NE(player->Lines()[0].find(" | result delivery, then day result"), std::string::npos) << player->Lines()[0];
     const std::string& day = player->Lines()[1];
     EXPECT_EQ(day.rfind("day 1 | reactions ", 0), 0u) << day;
     EXPECT_NE(day.find(" | credit +"), std::string::npos) << day;

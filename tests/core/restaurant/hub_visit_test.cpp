@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_room_templates.h"
 #include "core/restaurant/autoplayer.h"
 #include "core/restaurant/restaurant.h"
 #include "economy/statistics/statistics_manager.h"
@@ -187,13 +188,20 @@ TEST_F(HubVisitTest, TheClassicPopupIsVisitedAlongItsPagesAndClosesIntoTheInters
 }
 
 TEST_F(HubVisitTest, AnUnlockingRecipeEndsInTheDeliveryTheAutoplayerTapsThrough) {
-    GTEST_SKIP() << "the level result screen does not offer the delivery yet";
     BootAt(kPanLevel);
     Autoplayer* player = Play(2);
     std::vector<ContentRoom::State> states;
     engine::Ref<ContentRoom> room;
+    // The day's result is looked at from the customer's table, not the
+    // room's empty place.
+    float dayResultFromRoom = -1.0f;
+    engine::Transform* camera = Director()->cameraController->currentCamera->GetTransform();
+    const engine::Vector3 roomPlace = content::kContentRoomPosition;
     ASSERT_TRUE(Engine::RunUntil(
         [&] {
+            const CustomUI::Screen* shown = GUIManager::InstanceIfExist()->ScreenManager()->ActualScreen();
+            if (shown && shown->currentScreenType == CustomUI::ScreenType::DayResult && dayResultFromRoom < 0.0f)
+                dayResultFromRoom = engine::math::Distance(camera->GetPosition(), roomPlace);
             if (!room)
                 if (ContentRoom* made = engine::FindObjectOfType<ContentRoom>()) {
                     room = made;
@@ -207,8 +215,13 @@ TEST_F(HubVisitTest, AnUnlockingRecipeEndsInTheDeliveryTheAutoplayerTapsThrough)
     EXPECT_EQ(states, (std::vector<S>{S::ContentBoxShowing, S::ContentBoxShown, S::ContentBoxOpening,
                                       S::ContentBoxOpened, S::ContentItemCollecting, S::ContentItemCollected}));
     EXPECT_FALSE(room) << "the room goes after the delivery";
+    EXPECT_GT(dayResultFromRoom, 500.0f) << "the day result follows, seen from the table";
     EXPECT_EQ(player->Failures(), 0);
-    EXPECT_EQ(player->Lines().size(), 2u) << "the next order came";
+    // The pan comes with the first day's last recipe: its day result, then the next order.
+    ASSERT_EQ(player->Lines().size(), 3u);
+    EXPECT_NE(player->Lines()[0].find(" | result delivery, then day result"), std::string::npos) << player->Lines()[0];
+    EXPECT_EQ(player->Lines()[1].rfind("day 1 | ", 0), 0u) << player->Lines()[1];
+    EXPECT_EQ(player->Lines()[2].rfind("level 4 | ", 0), 0u) << player->Lines()[2];
     bool tracked = false;
     for (const std::string& line : AnalyticsLines()) tracked = tracked || line.find("delivery_screen") != std::string::npos;
     EXPECT_TRUE(tracked);

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/level/level.h"
+#include "core/settings/game_settings.h"
 #include "economy/statistics/statistics_manager.h"
+#include "engine/core/find_objects.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "foundation/ui/gui_manager.h"
+#include "foundation/ui/screens/screen_manager.h"
+#include "screens/results/default_result_screen.h"
+#include "screens/results/recipe_comment_emoji.h"
 #include "stations/serving/bead_sort/bead_sort_level_stage.h"
 #include "tests/support/autoplay_run.h"
 #include "tests/support/engine_fixture.h"
@@ -40,7 +48,31 @@ TEST_F(BeadSortAutoplayTest, TheBoxOfChocolatesIsSortedThroughTouchesAndServedTo
     bool solved = false;
     bool ownPhysics = false;
     bool served = false;
+    // After the bead sort the result's stage one runs half a second early:
+    // frames from the result showing to its comment bubble and to its next
+    // buttons starting to grow in.
+    int resultFrame = -1, commentFrame = -1, buttonsFrame = -1;
+    float commentAt = 0.0f, buttonsAt = 0.0f;
+    const std::function<void()> watchResult = [&] {
+        GUIManager* gui = GUIManager::InstanceIfExist();
+        CustomUI::ScreenManager* screens = gui ? gui->ScreenManager() : nullptr;
+        auto* result = screens ? dynamic_cast<DefaultResultScreen*>(screens->ActualScreen()) : nullptr;
+        if (!result) return;
+        const int frame = engine::Time::FrameCount();
+        if (resultFrame < 0) {
+            resultFrame = frame;
+            commentAt = result->customerCommentShowDelay - result->removeBeadSortTime;
+            buttonsAt = std::max(GameSettings::Instance()->nextResultScreenStageButtonShowDelay,
+                                 result->coinsRewardPanelShowDelay) -
+                        result->removeBeadSortTime;
+        }
+        if (commentFrame < 0 && engine::FindObjectOfType<RecipeCommentEmoji>()) commentFrame = frame;
+        for (const auto& button : result->nextScreenStageButtons)
+            if (buttonsFrame < 0 && button && button->GetGameObject()->GetTransform()->GetLocalScale().x > 0.0f)
+                buttonsFrame = frame;
+    };
     const std::function<void()> watch = [&] {
+        watchResult();
         if (played && played->IsCompleted()) solved = true;
         // The customer leaves with the box (and is destroyed) before the
         // run is over, so it is seen on its way.
@@ -62,6 +94,9 @@ TEST_F(BeadSortAutoplayTest, TheBoxOfChocolatesIsSortedThroughTouchesAndServedTo
     EXPECT_TRUE(solved) << "the board reported every container full: " << line;
     EXPECT_TRUE(ownPhysics) << "the stage plays on its own physics";
     EXPECT_TRUE(served) << "the closed box went to the customer";
+    ASSERT_GE(resultFrame, 0);
+    EXPECT_NEAR((commentFrame - resultFrame) / 60.0f, commentAt, 2.5f / 60.0f) << "the comment, early";
+    EXPECT_NEAR((buttonsFrame - resultFrame) / 60.0f, buttonsAt, 2.5f / 60.0f) << "the next buttons, early";
     const engine::Physics::Settings after = engine::Physics::GetSettings();
     EXPECT_EQ(after.gravity, before.gravity) << "the stage's own physics were put back";
     EXPECT_EQ(after.defaultSolverIterations, before.defaultSolverIterations);
