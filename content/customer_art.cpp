@@ -247,12 +247,17 @@ void BuildOrderBubble(GameObject& root, const Color& color) {
     bubble->hideAnimation = UIScaleAnimation(root, "Hide", panelRect, 1.0f, 0.0f, 0.2f);
 }
 
-template <class T>
-T* BuildPlainBubble(GameObject& root, const Color& color, const char* badge, const Color& badgeColor) {
+// The prize and ingredient customers' bubble: a badge popping in and out as
+// the order bubble does.
+void BuildRewardBubble(GameObject& root, const char* badge, const Color& badgeColor) {
     const Vector2 size(150.0f, 130.0f);
-    GameObject* panel = BubbleFrame(root, size, color);
+    GameObject* panel = BubbleFrame(root, size, Color::White);
     Panel(*panel, "Badge", Vector2(76.0f, 76.0f), badgeColor, Vector2(0.0f), badge);
-    return root.AddComponent<T>();
+    auto* bubble = root.AddComponent<RewardCustomerEmoji>();
+    auto* panelRect = panel->GetComponent<engine::RectTransform>();
+    bubble->showAnimation = UIScaleAnimation(root, "Show", panelRect, 0.2f, 1.0f, 0.25f);
+    bubble->hideAnimation = UIScaleAnimation(root, "Hide", panelRect, 1.0f, 0.0f, 0.2f);
+    panelRect->SetLocalScale(Vector3(0.0f));
 }
 
 // The comment bubble: a line of text for the reaction, popping in and out.
@@ -500,10 +505,10 @@ void RegisterCustomerArt() {
     engine::Assets::RegisterTemplate(kEventOrderBubblePath,
                                      [](GameObject& root) { BuildOrderBubble(root, Color(1.0f, 0.85f, 0.55f)); });
     engine::Assets::RegisterTemplate(kRewardBubblePath, [](GameObject& root) {
-        BuildPlainBubble<RewardCustomerEmoji>(root, Color::White, "GiftCircle", Color(0.95f, 0.3f, 0.4f));
+        BuildRewardBubble(root, "GiftCircle", Color(0.95f, 0.3f, 0.4f));
     });
     engine::Assets::RegisterTemplate(kRewardIngredientsBubblePath, [](GameObject& root) {
-        BuildPlainBubble<RewardCustomerEmoji>(root, Color::White, "BasketCircle", Color(0.4f, 0.8f, 0.35f));
+        BuildRewardBubble(root, "BasketCircle", Color(0.4f, 0.8f, 0.35f));
     });
     engine::Assets::RegisterTemplate(kCommentBubblePath, [](GameObject& root) {
         BuildCommentBubble(root);

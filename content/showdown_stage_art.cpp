@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/animator_pose_tracks.h"
 #include "content/customer_art.h"
 #include "content/customer_shapes.h"
 #include "content/kitchen_art.h"
@@ -51,11 +52,16 @@ constexpr Color kSignBoard{1.0f, 0.98f, 0.9f, 1.0f};
 
 // World-space labels are laid out in canvas units and scaled down to the stage.
 constexpr float kLabelScale = 0.06f;
-// The clip of a referee's vote: the sign goes up over this time.
-constexpr float kVoteSeconds = 0.35f;
-constexpr const char* kVoteState = "Vote";
-// How high the sign is lifted at the end of the vote.
-constexpr float kSignLift = 16.0f;
+// A referee's vote: the arm swings the sign up, waves it while the number
+// shows, then brings it down again (the first clip backward).
+constexpr const char* kRaiseState = "RaiseSign";
+constexpr const char* kShowState = "ShowSign";
+constexpr float kRaiseSeconds = 0.35f;
+constexpr float kShowSeconds = 2.0f;
+constexpr float kLowerSeconds = 0.35f;
+// The arm's swing from hanging to held up, about the shoulder.
+constexpr float kArmDown = 12.0f;
+constexpr float kArmUp = 155.0f;
 
 GameObject* Child(GameObject& parent, const std::string& name, const Vector3& position = Vector3(0.0f),
                   const Vector3& euler = Vector3(0.0f)) {
@@ -75,26 +81,6 @@ GameObject* WorldCanvas(GameObject& parent, const std::string& name, const Vecto
     return go;
 }
 
-// The sign of a referee follows the pose of its vote: down before it, up after.
-class RefereeSignPose : public engine::Component {
-public:
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::Transform> sign;
-    float downY = 0.0f;
-
-protected:
-    void LateUpdate() override {
-        engine::Animator* a = animator.Get();
-        engine::Transform* t = sign.Get();
-        if (!a || !t) return;
-        const engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
-        const float share = info.IsName(kVoteState) ? std::clamp(info.normalizedTime, 0.0f, 1.0f) : 0.0f;
-        Vector3 local = t->GetLocalPosition();
-        local.y = downY + kSignLift * share;
-        t->SetLocalPosition(local);
-    }
-};
-
 RefereeCustomer* BuildReferee(GameObject& parent, const std::string& name, const Vector3& position) {
     GameObject* go = Child(parent, name, position);
     AddPiece(*go, "Legs", {shapes::Block({7.0f, 14.0f, 5.0f}), kInk, {0.0f, 7.0f, 0.0f}});
@@ -105,8 +91,14 @@ RefereeCustomer* BuildReferee(GameObject& parent, const std::string& name, const
     AddPiece(*go, "Head", {shapes::Ball({5.0f, 5.5f, 5.0f}), kSkin, {0.0f, 35.0f, 0.0f}});
     AddPiece(*go, "Cap", {shapes::Disc(5.2f, 2.0f), kInk, {0.0f, 39.0f, 0.0f}});
 
-    // The sign in the raised hand, its number on a little canvas.
-    GameObject* sign = Child(*go, "Sign", Vector3(9.0f, 24.0f, -2.0f));
+    // The arm hangs from the shoulder; the sign in its hand is turned against
+    // the arm's swing so that its board stays upright, its number on a little canvas.
+    const Vector3 shoulder(7.5f, 28.0f, -1.0f);
+    GameObject* arm = Child(*go, "Arm", shoulder, Vector3(0.0f, 0.0f, kArmDown));
+    AddPiece(*arm, "Sleeve", {shapes::Block({3.0f, 12.0f, 3.0f}), kRefereeShirt, {0.0f, -6.0f, 0.0f}});
+    AddPiece(*arm, "Hand", {shapes::Ball({1.8f, 1.8f, 1.8f}), kSkin, {0.0f, -12.0f, 0.0f}});
+    const Vector3 hand(0.0f, -12.0f, -2.0f);
+    GameObject* sign = Child(*arm, "Sign", hand, Vector3(0.0f, 0.0f, -kArmDown));
     AddPiece(*sign, "Stick", {shapes::Block({1.0f, 14.0f, 1.0f}), palette::kWood, {0.0f, 0.0f, 0.0f}});
     AddPiece(*sign, "Board", {shapes::Block({12.0f, 10.0f, 1.0f}), kSignBoard, {0.0f, 11.0f, 0.0f}});
     GameObject* canvas = WorldCanvas(*sign, "Number", Vector2(180.0f, 150.0f), Vector3(0.0f, 11.0f, -0.7f));
@@ -114,15 +106,37 @@ RefereeCustomer* BuildReferee(GameObject& parent, const std::string& name, const
 
     auto* referee = go->AddComponent<RefereeCustomer>();
     auto* animator = go->AddComponent<engine::Animator>();
-    animator->AddState(kVoteState, 1.0f);
-    animator->SetDefaultState(kVoteState);
+    animator->AddState(kRaiseState, kRaiseSeconds);
+    animator->AddState(kShowState, kShowSeconds);
+    animator->SetDefaultState(kRaiseState);
     referee->animator = animator;
     referee->votingValueLabel = label;
-    referee->votingAnimationInfo.animationInfos.push_back({kVoteState, 0.0f, kVoteSeconds, true});
-    auto* pose = go->AddComponent<RefereeSignPose>();
-    pose->animator = animator;
-    pose->sign = sign->GetTransform();
-    pose->downY = sign->GetTransform()->GetLocalPosition().y;
+    referee->votingAnimationInfo.animationInfos = {{kRaiseState, 0.0f, kRaiseSeconds, true},
+                                                   {kShowState, 0.0f, kShowSeconds, true},
+                                                   {kRaiseState, 0.0f, kLowerSeconds, false}};
+
+    using Key = AnimatorPoseTracks::Key;
+    auto* poses = go->AddComponent<AnimatorPoseTracks>();
+    poses->animator = animator;
+    const auto swing = [&](const char* state, std::vector<std::pair<float, float>> angles) {
+        AnimatorPoseTracks::Track armTrack{state, arm->GetTransform(), {}};
+        AnimatorPoseTracks::Track signTrack{state, sign->GetTransform(), {}};
+        for (const auto& [time, angle] : angles) {
+            armTrack.keys.push_back(Key{time, shoulder, Vector3(0.0f, 0.0f, angle)});
+            signTrack.keys.push_back(Key{time, hand, Vector3(0.0f, 0.0f, -angle)});
+        }
+        poses->tracks.push_back(std::move(armTrack));
+        poses->tracks.push_back(std::move(signTrack));
+    };
+    swing(kRaiseState, {{0.0f, kArmDown}, {0.8f, kArmUp + 8.0f}, {1.0f, kArmUp}});
+    // A wave: out, in, out and back to the hold.
+    swing(kShowState, {{0.0f, kArmUp}, {0.2f, kArmUp - 14.0f}, {0.45f, kArmUp + 6.0f}, {0.7f, kArmUp - 10.0f},
+                       {1.0f, kArmUp}});
+    // The lean of a referee who shows the number to the room.
+    AnimatorPoseTracks::Track lean{kShowState, go->GetTransform(), {}};
+    for (const auto& [time, roll] : {std::pair{0.0f, 0.0f}, {0.3f, -4.0f}, {0.7f, 3.0f}, {1.0f, 0.0f}})
+        lean.keys.push_back(Key{time, position, Vector3(0.0f, 0.0f, roll)});
+    poses->tracks.push_back(std::move(lean));
     return referee;
 }
 

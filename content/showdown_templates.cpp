@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/location_view.h"
 #include "content/ui_art.h"
 #include "content/ui_templates.h"
 #include "engine/core/assets.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/tweens/mtween_animation.h"
@@ -181,36 +183,35 @@ void BuildBossResult(GameObject& root) {
     screen->continueButton = BottomButton(root, "ContinueButton", "Continue");
 }
 
-// The view of a location on the new-location screen: its sky, its ground
-// and a mark in its accent.
+// The view of a location on the new-location screen: the location itself
+// drawn in 3D over its sky (the sky alone until the picture is drawn).
 struct LocationLook {
     HubType type;
     Color sky;
-    Color ground;
-    Color accent;
 };
 
 constexpr LocationLook kLocations[] = {
-    {HubType::Default, {0.7f, 0.88f, 0.98f, 1.0f}, {0.55f, 0.8f, 0.45f, 1.0f}, {0.95f, 0.6f, 0.2f, 1.0f}},
-    {HubType::Beach, {0.35f, 0.7f, 0.9f, 1.0f}, {0.96f, 0.86f, 0.6f, 1.0f}, {0.95f, 0.45f, 0.35f, 1.0f}},
-    {HubType::Boss, {0.2f, 0.15f, 0.3f, 1.0f}, {0.35f, 0.3f, 0.4f, 1.0f}, {0.95f, 0.75f, 0.2f, 1.0f}},
-    {HubType::North, {0.55f, 0.7f, 0.88f, 1.0f}, {0.93f, 0.96f, 1.0f, 1.0f}, {0.3f, 0.5f, 0.85f, 1.0f}},
-    {HubType::WildWest, {0.95f, 0.78f, 0.5f, 1.0f}, {0.9f, 0.62f, 0.38f, 1.0f}, {0.6f, 0.3f, 0.15f, 1.0f}},
-    {HubType::Asia, {0.98f, 0.8f, 0.85f, 1.0f}, {0.75f, 0.85f, 0.55f, 1.0f}, {0.85f, 0.15f, 0.2f, 1.0f}},
+    {HubType::Default, {0.7f, 0.88f, 0.98f, 1.0f}}, {HubType::Beach, {0.35f, 0.7f, 0.9f, 1.0f}},
+    {HubType::Boss, {0.2f, 0.15f, 0.3f, 1.0f}},     {HubType::North, {0.55f, 0.7f, 0.88f, 1.0f}},
+    {HubType::WildWest, {0.95f, 0.78f, 0.5f, 1.0f}}, {HubType::Asia, {0.98f, 0.8f, 0.85f, 1.0f}},
 };
 
 std::string LocationViewPath(HubType type) { return "UI/LocationViews/" + EnumToString(type); }
 
 void BuildLocationView(GameObject& root, const LocationLook& look) {
+    const Vector2 size(720.0f, 560.0f);
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(Vector2(720.0f, 560.0f));
-    engine::Image* sky = AddPanel(root, "Sky", Vector2(0.5f), Vector2(0.0f), Vector2(720.0f, 560.0f), look.sky);
+    rect->SetSizeDelta(size);
+    engine::Image* sky = AddPanel(root, "Sky", Vector2(0.5f), Vector2(0.0f), size, look.sky);
     sky->raycastTarget = false;
-    AddPanel(*sky->GetGameObject(), "Ground", Vector2(0.5f, 0.0f), Vector2(0.0f, 110.0f), Vector2(700.0f, 200.0f),
-             look.ground)
-        ->raycastTarget = false;
-    AddDisc(*sky->GetGameObject(), "Mark", Vector2(0.5f), Vector2(0.0f, 60.0f), Vector2(220.0f, 220.0f), look.accent)
-        ->raycastTarget = false;
+    engine::RectTransform* picture = AddRect(*sky->GetGameObject(), "Picture", Vector2(0.5f), Vector2(0.0f), size);
+    auto* image = picture->GetGameObject()->AddComponent<engine::RawImage>();
+    image->raycastTarget = false;
+    image->SetEnabled(false);
+    auto* view = root.AddComponent<LocationView>();
+    view->hubType = look.type;
+    view->rawImage = image;
+    view->sky = look.sky;
 }
 
 void BuildNewLocation(GameObject& root) {

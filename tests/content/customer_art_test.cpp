@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,8 @@
 #include "economy/shop/shop_manager.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
@@ -107,6 +110,49 @@ TEST_F(CustomerArtTest, TheFirstOrderWalksUpAndShowsEveryIngredientInItsBubble) 
     ASSERT_GT(ordered, 0u);
     EXPECT_EQ(bubble->Ingredients().size(), ordered) << "every ingredient has its icon";
     EXPECT_FLOAT_EQ(bubble->ingredientsView->GetSizeDelta().x, 210.0f + 70.0f * float(ordered - 1));
+}
+
+TEST_F(CustomerArtTest, APrizeBubblePopsInBeforeTheCustomerCountsAsShownAndPopsOutAsItLeaves) {
+    using State = Customer::CustomerState;
+    const struct {
+        const char* name;
+        void (Customer::*show)(std::function<void()>);
+    } cases[] = {{"prize", &Customer::ShowRewardCustomer}, {"ingredients", &Customer::ShowRewardIngredientsCustomer}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* customer = engine::Instantiate(engine::Assets::Load<Customer>(content::kRewardCustomerTemplatePath));
+        ASSERT_NE(customer, nullptr);
+        std::vector<State> states;
+        customer->CurrentCustomerState().Subscribe([&](const State& s) { states.push_back(s); }).AddTo(customer);
+        int shown = 0;
+        const double start = engine::Time::Now().time;
+        (customer->*c.show)([&] { ++shown; });
+        auto* bubble = customer->GetGameObject()->GetComponentInChildren<RewardCustomerEmoji>();
+        ASSERT_NE(bubble, nullptr);
+        engine::Transform* panel = bubble->GetTransform()->Find("Panel");
+        ASSERT_NE(panel, nullptr);
+        auto scale = [&] { return panel->GetLocalScale().x; };
+
+        engine::Engine::RunFor(0.1);
+        EXPECT_EQ(customer->CurrentCustomerState().Value(), State::Showing) << "while the bubble pops in";
+        EXPECT_EQ(shown, 0);
+        EXPECT_GT(scale(), 0.2f);
+        EXPECT_LT(scale(), 1.0f);
+        engine::Engine::RunUntil([&] { return shown > 0; }, 60);
+        EXPECT_NEAR(engine::Time::Now().time - start, 0.25, 0.03) << "the callback comes as the bubble ends";
+        EXPECT_EQ(customer->CurrentCustomerState().Value(), State::Showed);
+        EXPECT_FLOAT_EQ(scale(), 1.0f);
+
+        bool gone = false;
+        customer->Hide(false, true, [&] { gone = true; });
+        engine::Engine::RunFor(0.1);
+        EXPECT_LT(scale(), 1.0f) << "the bubble pops out as the customer waits to leave";
+        engine::Engine::RunUntil([&] { return gone; }, 120);
+        EXPECT_FLOAT_EQ(scale(), 0.0f);
+        EXPECT_EQ(shown, 1) << "hiding calls no show back";
+        EXPECT_EQ(states, (std::vector<State>{State::None, State::Showing, State::Showed, State::Hiding, State::Hided}));
+        engine::Destroy(customer->GetGameObject());
+    }
 }
 
 TEST_F(CustomerArtTest, TheCookWearsTheShopsDefaultSkinsWithOneFace) {

@@ -1,6 +1,6 @@
 // What a person sees of the boss showdown: the cart with both dishes, the
 // referees holding up their numbers, and the two cooks' result panels with
-// the loser's darkened.
+// the loser's darkened; after a win, the next location drawn in 3D.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/location_view.h"
 #include "core/boot/game_links.h"
 #include "core/restaurant/autoplayer.h"
 #include "core/restaurant/restaurant.h"
@@ -19,6 +20,7 @@
 #include "foundation/ui/screens/screen_manager.h"
 #include "tests/support/game_boot.h"
 #include "tests/window/window_fixture.h"
+#include "world/hubs/new_location_screen.h"
 #include "world/showdown/boss_customer_result_screen.h"
 #include "world/showdown/boss_customer_screen.h"
 #include "world/showdown/boss_hub_scene.h"
@@ -63,6 +65,15 @@ protected:
         return gui ? dynamic_cast<BossCustomerResultScreen*>(gui->ScreenManager()->ActualScreen()) : nullptr;
     }
     bool Inside(const Rect& r) const { return r.x > 0 && r.y > 0 && r.xMax() < width && r.yMax() < height; }
+    // The share of the rectangle's pixels that pass the test.
+    template <class Test>
+    float Share(const Rect& r, Test test) const {
+        int passed = 0, all = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); y += 2)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); x += 2, ++all)
+                if (test(At(static_cast<float>(x), static_cast<float>(y)))) ++passed;
+        return all > 0 ? static_cast<float>(passed) / static_cast<float>(all) : 0.0f;
+    }
 };
 
 TEST_F(ShowdownWindowTest, TheCartTheRefereesNumbersAndTheResultPanelsAreInSight) {
@@ -147,6 +158,46 @@ TEST_F(ShowdownWindowTest, TheCartTheRefereesNumbersAndTheResultPanelsAreInSight
     Frame(45);
     if (shots) window->SaveScreenshot(std::string(shots) + "/showdown_result.png");
     expectPanels(true);
+}
+
+TEST_F(ShowdownWindowTest, TheNextLocationIsDrawnIn3DUnderItsName) {
+    // The first boss's last order: the beach comes next.
+    engine::PlayerPrefs::SetInt("current_level_number", 35);
+    engine::PlayerPrefs::SetInt("is_first_launch", 0);
+    InstallGameLinks();
+    testing::BootGame();
+    // Shown over the boss's order, once that has come up.
+    const auto shown = [] {
+        GUIManager* gui = GUIManager::InstanceIfExist();
+        return gui && gui->ScreenManager() ? gui->ScreenManager()->ActualScreen() : nullptr;
+    };
+    for (int frame = 0; frame < 3000 && !(shown() && shown()->currentScreenType == CustomUI::ScreenType::ShowdownStart);
+         ++frame)
+        engine::Engine::Step();
+    GUIManager::ShowScreen(CustomUI::ScreenType::NewLocation, nullptr, nullptr);
+    engine::Ref<NewLocationScreen> screen(dynamic_cast<NewLocationScreen*>(shown()));
+    ASSERT_TRUE(screen);
+    for (int frame = 0; frame < 300 && screen && screen->locationShowAnimation->CurrentState() != MTweens::MTweenState::EndState;
+         ++frame)
+        engine::Engine::Step();
+    ASSERT_TRUE(screen);
+    Frame(3);
+    if (const char* dir = std::getenv("KITCHEN_SHOTS")) window->SaveScreenshot(std::string(dir) + "/new_location.png");
+    EXPECT_EQ(screen->locationNameLabel->GetText(), "Sunny Beach");
+    auto* view = screen->GetGameObject()->GetComponentInChildren<content::LocationView>();
+    ASSERT_NE(view, nullptr);
+    const Rect r = ScreenRect(*view->GetGameObject()->GetComponent<engine::RectTransform>(), false);
+    ASSERT_TRUE(Inside(r));
+    // The beach's sand in front and its blue backdrop behind, with the plots
+    // and bushes on the sand in colours of their own: a picture of the place,
+    // not one flat colour.
+    const Color sand(0.96f, 0.86f, 0.6f);
+    const float ground = Share(r, [&](const Color& c) { return testing::Near(Hue(c), Hue(sand), 0.12f); });
+    const float blue = Share(r, [](const Color& c) { return c.b > c.r + 0.15f; });
+    EXPECT_GT(ground, 0.3f) << testing::Describe(At(r.x + r.width * 0.5f, r.y + r.height * 0.2f));
+    EXPECT_GT(blue, 0.1f) << testing::Describe(At(r.x + r.width * 0.5f, r.y + r.height * 0.9f));
+    const float darker = Share(r, [](const Color& c) { return c.r + c.g + c.b < 1.8f && c.b <= c.r + 0.15f; });
+    EXPECT_GT(darker, 0.03f) << "the plots and bushes";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "foundation/tweens/mtween_animation.h"
 #include "foundation/utilities/enum_names.h"
 #include "foundation/values/min_max.h"
+#include "screens/results/recipe_comment_emoji.h"
 #include "world/customers/customer_bubbles.h"
 #include "world/customers/customer_head.h"
 #include "world/customers/kinds/customer_reaction_type.h"

@@ -3,17 +3,21 @@
 #include <functional>
 
 #include "engine/core/component.h"
-#include "screens/results/recipe_comment_emoji.h"
-#include "world/customers/kinds/customer_reaction_type.h"
+#include "engine/core/object.h"
+#include "foundation/tweens/mtween_animation.h"
 
 namespace kitchen {
 
-// The prize customer's bubble. A plain panel for now: it shows and hides at
-// once and calls back.
+// The bubble over a prize or ingredient customer: it pops in and out by its
+// two animations and calls back once each has reached its end (at once
+// without one).
 class RewardCustomerEmoji : public engine::Component {
 public:
     virtual void Show(std::function<void()> callback);
     virtual void Hide(std::function<void()> callback);
+
+    engine::Ref<MTweens::MTweenAnimation> showAnimation;
+    engine::Ref<MTweens::MTweenAnimation> hideAnimation;
 };
 
 }  // namespace kitchen

@@ -204,7 +204,11 @@ protected:
 
     void ResetMoments() {
         moments = Moments{};
+        // A referee still lowering its sign from the last showdown has not voted anew.
         _voting.assign(3, false);
+        if (BossHubScene* hub = Hub())
+            for (size_t i = 0; i < hub->refereeCustomers.size() && i < _voting.size(); ++i)
+                _voting[i] = hub->refereeCustomers[i] && hub->refereeCustomers[i]->IsVoting();
         _levelsStarted = engine::sdk::Plovix::recorder().EventCount("level_started");
         _vibrations = engine::Handheld::VibrateCount();
         _covered = false;

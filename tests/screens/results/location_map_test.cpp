@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,9 +103,16 @@ TEST_F(LocationMapTest, BlockEndingInABossDayShowsFourDaysElseThree) {
         map->Initialize();
         ASSERT_EQ(static_cast<int>(map->Points().size()), expected) << (boss ? "boss block" : "plain block");
         EXPECT_EQ(map->CurrentRecipeIndex(), 1);
-        const int bossPoint = expected - RecipesOf(days[at + 3]);
+        // A boss point at the first recipe of every boss day shown, the last day's among them.
+        std::vector<int> bossPoints;
+        for (size_t d = at, point = 0; d < at + (boss ? 4 : 3); point += RecipesOf(days[d]), ++d)
+            if (days[d].set->HubType() == HubType::Boss) bossPoints.push_back(static_cast<int>(point));
+        if (boss) {
+            ASSERT_FALSE(bossPoints.empty());
+            EXPECT_EQ(bossPoints.back(), expected - RecipesOf(days[at + 3]));
+        }
         for (size_t i = 0; i < map->Points().size(); ++i) {
-            const bool atBoss = boss && static_cast<int>(i) == bossPoint;
+            const bool atBoss = std::find(bossPoints.begin(), bossPoints.end(), static_cast<int>(i)) != bossPoints.end();
             EXPECT_EQ(map->Points()[i]->CurrentPointType() == PointType::Boss, atBoss) << i;
         }
     }
