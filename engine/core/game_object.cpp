@@ -70,7 +70,7 @@ struct LifecycleAccess {
         GameObject* go = c->gameObject_;
         if (!c->dead_ && c->enabled_ && !c->enableCalled_ && go && go->ActiveInHierarchy()) {
             c->enableCalled_ = true;
-            detail::State().startsDue = true;
+            detail::StartDue(c, c->order_, c->started_);
             c->OnEnable();
         }
     }
@@ -163,7 +163,10 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     fresh->parent_ = old->parent_;
     fresh->children_ = old->children_;
     if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, fresh);
-    for (Transform* child : fresh->children_) child->parent_ = fresh;
+    for (Transform* child : fresh->children_) {
+        child->parent_ = fresh;
+        child->MarkWorldStale();
+    }
     old->parent_ = nullptr;
     old->children_.clear();
     transform_ = fresh;
@@ -281,6 +284,7 @@ void Engine::DestroyNow(Object* object) {
         if (go->transform_ && go->transform_->parent_) {
             go->transform_->parent_->RemoveChild(go->transform_);
             go->transform_->parent_ = nullptr;
+            go->transform_->MarkWorldStale();
         }
         for (GameObject* g : tree) g->KillLifeToken();
         return;
