@@ -35,7 +35,7 @@ void Component::SetEnabled(bool enabled) {
     if (dead_ || !gameObject_ || !awoken_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;
-        detail::State().startsDue = true;
+        detail::StartDue(this, order_, started_);
         OnEnable();
     } else if (!enabled && enableCalled_) {
         enableCalled_ = false;

@@ -75,6 +75,14 @@ void ResumeRoutines(RoutineWait::Kind phase, const FrameTimes& t) {
 
 RoutineState* CurrentRoutine() { return g_currentRoutine; }
 
+void StartDue(Component* c, size_t order, bool started) {
+    auto& s = State();
+    s.startsDue = true;
+    if (started) return;
+    s.dueStarts.push_back({order, c});
+    std::push_heap(s.dueStarts.begin(), s.dueStarts.end());
+}
+
 }  // namespace detail
 
 using detail::State;
@@ -123,16 +131,35 @@ void ForSubsystems(F&& f) {
 
 void Engine::RunStarts() {
     // Only a component enabled since the last walk can be due a Start.
-    if (!State().startsDue) return;
-    State().startsDue = false;
-    auto& waiting = State().unstarted;
-    const size_t n = waiting.size();
-    for (size_t i = 0; i < n && i < waiting.size(); ++i) {
-        Component* c = waiting[i];
-        if (!c || c->IsDestroyRequested()) continue;
+    auto& s = State();
+    if (!s.startsDue) return;
+    s.startsDue = false;
+    // A walk in creation order through the components made before it: one
+    // enabled by a Start further on is started in this walk, one behind it
+    // or made during the walk waits for the next one.
+    const size_t made = s.componentOrder;
+    auto& due = s.dueStarts;
+    std::vector<detail::DueStart> later;
+    bool walked = false;
+    size_t reached = 0;
+    while (!due.empty()) {
+        std::pop_heap(due.begin(), due.end());
+        Component* c = due.back().component;
+        due.pop_back();
+        // Started, dead, or switched off again (enabling queues it anew).
+        if (c->started_ || c->dead_ || !c->enableCalled_) continue;
+        if (c->order_ >= made || (walked && c->order_ <= reached) || c->IsDestroyRequested()) {
+            later.push_back({c->order_, c});
+            continue;
+        }
+        walked = true;
+        reached = c->order_;
         CallStartIfDue(c);
     }
-    std::erase_if(waiting, [](const Component* c) { return !c || c->started_ || c->dead_; });
+    for (const detail::DueStart& d : later) {
+        due.push_back(d);
+        std::push_heap(due.begin(), due.end());
+    }
 }
 
 void Engine::CallStartIfDue(Component* c) {
@@ -205,7 +232,8 @@ void Engine::ProcessDestroys(bool all) {
     // Drop dead entries and free what died this frame. Dead components are
     // still in memory here (in the graveyard or on their dead object).
     const auto gone = [](const Component* c) { return c == nullptr || c->dead_; };
-    std::erase_if(s.unstarted, gone);
+    if (std::erase_if(s.dueStarts, [&](const detail::DueStart& d) { return gone(d.component); }) > 0)
+        std::make_heap(s.dueStarts.begin(), s.dueStarts.end());
     for (auto& calls : s.phaseCalls) std::erase_if(calls, gone);
     for (auto& pending : s.phasePending) std::erase_if(pending, gone);
     for (auto& o : s.objects)
@@ -281,7 +309,7 @@ void Engine::Reset() {
         ProcessDestroys(true);
     }
     s.objects.clear();
-    s.unstarted.clear();
+    s.dueStarts.clear();
     for (auto& calls : s.phaseCalls) calls.clear();
     for (auto& pending : s.phasePending) pending.clear();
     s.routines.clear();
@@ -327,12 +355,7 @@ void Engine::RemoveSubsystem(Subsystem* subsystem) {
 
 uint64_t Engine::DeathCount() { return State().deaths; }
 
-void Engine::RegisterComponent(Component* c) {
-    c->order_ = State().componentOrder++;
-    // A template's components never run, so the frame's walks need not hold them.
-    if (const GameObject* go = c->GetGameObject(); go && go->IsTemplate()) return;
-    State().unstarted.push_back(c);
-}
+void Engine::RegisterComponent(Component* c) { c->order_ = State().componentOrder++; }
 
 void Engine::QueueDestroy(Object* object, float delaySeconds) {
     if (!object) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
@@ -18,7 +19,7 @@ T* FindObjectOfType() {
         if (!object || object->IsDestroyRequested() || !object->ActiveInHierarchy()) continue;
         for (const auto& component : object->Components()) {
             if (!component || component->IsDestroyRequested() || !component->IsEnabled()) continue;
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) return found;
         }
     }
     return nullptr;

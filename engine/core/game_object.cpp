@@ -103,7 +103,7 @@ struct LifecycleAccess {
         if (!c->dead_ && c->enabled_ && !c->enableCalled_ && go &&
             ((activeAsOf && *activeAsOf == g_wakeHandlersRun) || go->ActiveInHierarchy())) {
             c->enableCalled_ = true;
-            detail::State().startsDue = true;
+            detail::StartDue(c, c->order_, c->started_);
             if (!(c->bareWake_ & Component::kBareOnEnable)) {
                 ++g_wakeHandlersRun;
                 c->OnEnable();
@@ -229,7 +229,10 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     fresh->parent_ = old->parent_;
     fresh->children_ = old->children_;
     if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, fresh);
-    for (Transform* child : fresh->children_) child->parent_ = fresh;
+    for (Transform* child : fresh->children_) {
+        child->parent_ = fresh;
+        child->MarkWorldStale();
+    }
     old->parent_ = nullptr;
     old->children_.clear();
     transform_ = fresh;
@@ -347,6 +350,7 @@ void Engine::DestroyNow(Object* object) {
         if (go->transform_ && go->transform_->parent_) {
             go->transform_->parent_->RemoveChild(go->transform_);
             go->transform_->parent_ = nullptr;
+            go->transform_->MarkWorldStale();
         }
         for (GameObject* g : tree) g->KillLifeToken();
         return;

@@ -23,12 +23,32 @@ Transform::~Transform() = default;
 glm::vec3 Transform::GetLocalEulerAngles() const { return math::EulerAngles(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * m : m;
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = inverseStale_ = true;
+    for (Transform* c : children_) c->MarkWorldStale();
 }
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+void Transform::ComputeWorld() const {
+    const glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                        glm::scale(glm::mat4(1.0f), localScale_);
+    world_ = parent_ ? parent_->LocalToWorldMatrix() * m : m;
+    worldRotation_ = parent_ ? parent_->GetRotation() * localRotation_ : localRotation_;
+    worldStale_ = false;
+    inverseStale_ = true;
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    if (worldStale_) ComputeWorld();
+    return world_;
+}
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    if (worldStale_ || inverseStale_) {
+        worldInverse_ = glm::inverse(LocalToWorldMatrix());
+        inverseStale_ = false;
+    }
+    return worldInverse_;
+}
 
 glm::vec3 Transform::GetPosition() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -37,7 +57,8 @@ void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 glm::quat Transform::GetRotation() const {
-    return parent_ ? parent_->GetRotation() * localRotation_ : localRotation_;
+    if (worldStale_) ComputeWorld();
+    return worldRotation_;
 }
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->GetRotation()) * q : q);
@@ -106,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
@@ -115,7 +137,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
     OnParentChanged(worldPositionStays);
-    OnChanged();
+    Changed();
     if (GetGameObject()) GetGameObject()->OnParentChanged(wasActive, scene);
 }
 

@@ -20,11 +20,11 @@ public:
 
     // Local pose.
     const glm::vec3& GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; OnChanged(); }
+    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Changed(); }
     const glm::quat& GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; OnChanged(); }
+    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; Changed(); }
     const glm::vec3& GetLocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; OnChanged(); }
+    void SetLocalScale(const glm::vec3& s) { localScale_ = s; Changed(); }
     glm::vec3 GetLocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -83,12 +83,27 @@ private:
     friend class Engine;
     friend struct CloneAccess;
     void RemoveChild(Transform* child);
+    void Changed() {
+        MarkWorldStale();
+        OnChanged();
+    }
+    // This one's world pose and those of everything below it are computed
+    // again when next read.
+    void MarkWorldStale();
+    void ComputeWorld() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world pose as last computed. A stale transform has only stale
+    // ones below it, so marking stops at one already stale.
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -40,14 +41,14 @@ struct GraphicHits {
     void Visit(GameObject* go, const Canvas* nearest) {
         const Canvas* own = nullptr;
         for (const auto& c : go->Components()) {
-            const auto* cv = dynamic_cast<const Canvas*>(c.get());
+            const auto* cv = ComponentCast<const Canvas>(c.get());
             if (!cv || c->IsDestroyRequested()) continue;
             if (!cv->IsEnabled()) return;
             if (!own) own = cv;
         }
         if (own) nearest = own;
         for (const auto& c : go->Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = ComponentCast<Graphic>(c.get());
             if (!g || c->IsDestroyRequested()) continue;
             const int d = depth++;
             if (!g->IsEnabled() || !g->raycastTarget || nearest != canvas) continue;

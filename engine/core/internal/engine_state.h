@@ -34,6 +34,14 @@ struct PendingDestroy {
     double at;  // scaled time
 };
 
+// A component due its Start, with its creation order.
+struct DueStart {
+    size_t order;
+    Component* component;
+    // The heap of due starts keeps the oldest on top.
+    bool operator<(const DueStart& other) const { return order > other.order; }
+};
+
 struct EngineState {
     // The one clock, handed to the subsystems each phase.
     FrameTimes clock;
@@ -48,8 +56,10 @@ struct EngineState {
     // pending list and are merged in before the next one.
     std::vector<Component*> phaseCalls[3];
     std::vector<Component*> phasePending[3];
-    // Components not yet started, in creation order.
-    std::vector<Component*> unstarted;
+    // Components enabled but not started yet (or since switched off or
+    // started again), a heap with the oldest on top: the walk of the starts
+    // visits only these, in creation order.
+    std::vector<DueStart> dueStarts;
     std::vector<std::unique_ptr<Object>> graveyard;
     // Objects destroyed since the start, and as of the last sweep: a frame in
     // which nothing died skips the sweep.
@@ -68,6 +78,10 @@ struct EngineState {
 };
 
 EngineState& State();
+
+// The component of this creation order was just enabled: it is due a Start
+// unless it had one.
+void StartDue(Component* c, size_t order, bool started);
 
 }  // namespace detail
 }  // namespace engine

@@ -23,6 +23,14 @@ namespace {
 // Velocities below these for two seconds let a body fall asleep.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
+// A turn is still when it carries no more energy than the linear threshold:
+// a small piece rocking by a hair on a pile would keep the pile awake for ever.
+constexpr float kSleepAngularMost = 1.0f;
+
+float AngularSleepThreshold(const btVector3& unitInertia) {
+    const float most = std::max({unitInertia.x(), unitInertia.y(), unitInertia.z()});
+    return std::clamp(kSleepLinear / std::sqrt(most), kSleepAngular, kSleepAngularMost);
+}
 
 // Bullet scales velocity by (1 - d)^dt per step; this d gives 1 / (1 + drag dt).
 btScalar DampingFor(float drag, float dt) {
@@ -299,7 +307,7 @@ void PhysicsWorld::RebuildBody(BodyRecord* b) {
     btRigidBody::btRigidBodyConstructionInfo info(rb->isKinematic_ ? 0.0f : rb->mass_, nullptr, shape,
                                                   rb->isKinematic_ ? btVector3(0, 0, 0) : inertia * rb->mass_);
     info.m_linearSleepingThreshold = kSleepLinear;
-    info.m_angularSleepingThreshold = kSleepAngular;
+    info.m_angularSleepingThreshold = rb->isKinematic_ ? kSleepAngular : AngularSleepThreshold(inertia);
     b->rigid = std::make_unique<btRigidBody>(info);
     btRigidBody* body = b->rigid.get();
     body->setUserPointer(&b->tag);

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -132,7 +133,7 @@ void PhysicsWorld::Deliver(PairRecord& p, EventKind kind) {
         for (GameObject* go : {own, bodyObject == own ? nullptr : bodyObject}) {
             if (!go) continue;
             for (const auto& c : go->Components())
-                if (auto* r = dynamic_cast<PhysicsEventReceiver*>(c.get())) receivers_.emplace_back(c.get(), r);
+                if (auto* r = ComponentCast<PhysicsEventReceiver>(c.get())) receivers_.emplace_back(c.get(), r);
         }
         if (receivers_.empty()) continue;
         // Handlers may run code that delivers nothing but changes the list.

@@ -99,6 +99,51 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderAsComponentsStartStopAndDie) {
                                                  "c.LateUpdate"}));
 }
 
+// On its Start, switches on the objects it was given and makes one more.
+class Starter : public Recorder {
+public:
+    std::vector<engine::GameObject*> wake;
+
+protected:
+    void Start() override {
+        Recorder::Start();
+        for (engine::GameObject* go : wake) go->SetActive(true);
+        auto* z = engine::GameObject::Create("z");
+        z->SetActive(false);
+        z->AddComponent<Recorder>()->tag = "z";
+        z->SetActive(true);
+    }
+};
+
+TEST_F(LifecycleTest, StartsRunInCreationOrderAndWhatAStartEnablesBehindItWaitsForTheNextWalk) {
+    engine::Engine::SetFrameTime(0.02);  // one fixed step between the frame's two walks of the starts
+    auto* x = engine::GameObject::Create("x");
+    x->SetActive(false);
+    x->AddComponent<Recorder>()->tag = "x";
+    auto* starter = engine::GameObject::Create("s")->AddComponent<Starter>();
+    starter->tag = "s";
+    auto* y = engine::GameObject::Create("y");
+    y->SetActive(false);
+    y->AddComponent<Recorder>()->tag = "y";
+    starter->wake = {x, y};
+    g_calls.clear();
+    engine::Engine::Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{
+                           "s.Start", "x.Awake", "x.OnEnable", "y.Awake", "y.OnEnable", "z.Awake", "z.OnEnable",
+                           "y.Start", "s.FixedUpdate", "y.FixedUpdate", "x.Start", "z.Start", "x.Update", "s.Update",
+                           "y.Update", "z.Update", "x.LateUpdate", "s.LateUpdate", "y.LateUpdate", "z.LateUpdate"}));
+
+    // Switched off before its walk, it starts once switched on again.
+    auto* later = engine::GameObject::Create("w")->AddComponent<Recorder>();
+    later->tag = "w";
+    later->SetEnabled(false);
+    engine::Engine::Step();
+    later->SetEnabled(true);
+    g_calls.clear();
+    engine::Engine::Step();
+    EXPECT_EQ(g_calls.front(), "w.Start");
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesGoNull) {
     auto* go = engine::GameObject::Create("a");
     auto* r = go->AddComponent<Recorder>();

@@ -225,6 +225,34 @@ TEST_F(RigidbodyTest, RestingBodyFallsAsleepOnItsOwn) {
     EXPECT_TRUE(rb->IsSleeping());
 }
 
+// A turn lets a body sleep while it carries no more energy than the slowest
+// drift that does: a crumb may rock where a loaf must stop first.
+struct SpinCase {
+    const char* name;
+    float radius;
+    float spin;  // radians per second
+    bool sleeps;
+    friend void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SpinningBody : public RigidbodyTest, public ::testing::WithParamInterface<SpinCase> {};
+
+TEST_P(SpinningBody, SleepsOnlyWhileItsTurnIsSlowForItsSize) {
+    engine::Physics::SetGravity(Vector3(0.0f));
+    auto* rb = AddBody(MakeSphere("Body", {0.0f, 0.0f, 0.0f}, GetParam().radius));
+    rb->SetAngularDrag(0.0f);
+    rb->SetAngularVelocity({0.0f, GetParam().spin, 0.0f});
+    Steps(150);  // three seconds
+    EXPECT_EQ(rb->IsSleeping(), GetParam().sleeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SpinningBody,
+                         ::testing::Values(SpinCase{"CrumbRocking", 0.02f, 0.5f, true},
+                                           SpinCase{"CrumbTurning", 0.02f, 3.0f, false},
+                                           SpinCase{"BallRocking", 0.5f, 0.5f, false},
+                                           SpinCase{"BallAlmostStill", 0.5f, 0.05f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A still kinematic platform lets what rests on it fall asleep; however the
 // platform then moves, the body wakes and follows physics again.
 struct PlatformMove {
