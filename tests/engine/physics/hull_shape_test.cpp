@@ -206,3 +206,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
