@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <list>
 
 #include <LinearMath/btConvexHullComputer.h>
 #include <glm/geometric.hpp>
@@ -78,9 +81,50 @@ void DropNearPoints(std::vector<Vector3>& points, float apart) {
     points.resize(kept);
 }
 
+HullShape BuildHullShape(const PhysicsMeshData& mesh, const ScaledShape& shape);
+
+// Hulls made lately, the last used first, by what they were made from: every
+// ingredient spawned from one template brings the same mesh at the same
+// scale, and making its hull costs far more than finding it.
+struct MadeHull {
+    uint64_t key = 0;
+    Vector3 scale{1.0f};
+    std::vector<Vector3> vertices;
+    HullShape hull;
+};
+constexpr size_t kHullsKept = 64;
+
+uint64_t KeyOf(const std::vector<Vector3>& vertices, const Vector3& scale) {
+    uint64_t key = 1469598103934665603ull;
+    const auto mix = [&key](const Vector3& v) {
+        uint32_t bits[3];
+        std::memcpy(bits, &v.x, sizeof(bits));
+        for (uint32_t b : bits) key = (key ^ b) * 1099511628211ull;
+    };
+    mix(scale);
+    for (const Vector3& v : vertices) mix(v);
+    return key;
+}
+
 }  // namespace
 
 HullShape MakeHullShape(const PhysicsMeshData& mesh, const ScaledShape& shape) {
+    static std::list<MadeHull> made;
+    const uint64_t key = KeyOf(mesh.vertices, shape.scale);
+    for (auto it = made.begin(); it != made.end(); ++it)
+        if (it->key == key && it->scale == shape.scale && it->vertices == mesh.vertices) {
+            made.splice(made.begin(), made, it);
+            return it->hull;
+        }
+    MadeHull entry{key, shape.scale, mesh.vertices, BuildHullShape(mesh, shape)};
+    made.push_front(std::move(entry));
+    if (made.size() > kHullsKept) made.pop_back();
+    return made.front().hull;
+}
+
+namespace {
+
+HullShape BuildHullShape(const PhysicsMeshData& mesh, const ScaledShape& shape) {
     HullShape out;
     out.margin = kMinMargin;
     std::vector<Vector3>& points = out.points;
@@ -136,5 +180,7 @@ HullShape MakeHullShape(const PhysicsMeshData& mesh, const ScaledShape& shape) {
     }
     return out;
 }
+
+}  // namespace
 
 }  // namespace engine::detail

@@ -183,6 +183,36 @@ Mesh* Carrot() {
 }
 Mesh* Brick() { return MeshShapes::Box({0.8f, 0.3f, 0.5f}); }
 
+// Hulls are remembered by the vertices and scale they were made from: the
+// same mesh at another scale, or with a corner moved, gets its own hull, and
+// one asked for again after many others is still its own.
+TEST(HullShapeMemoryTest, FindsAHullOnlyByItsVerticesAndScale) {
+    const HullCase half{"half", Tomato, Vector3(1.0f), {{{0.0f, 0.05f, 0.0f}, {0.0f, 1.0f, 0.0f}}}};
+    PhysicsMeshData data = PieceOf(half);
+    const Vector3 up(0.0f, 1.0f, 0.0f);
+    const HullShape first = MakeHullShape(data, Scaled(data, Vector3(1.0f)));
+    const HullShape twice = MakeHullShape(data, Scaled(data, Vector3(2.0f)));
+    EXPECT_NEAR(Reach(twice.points, twice.margin, up), 2.0f * Reach(first.points, first.margin, up), 1e-3f);
+
+    PhysicsMeshData taller = data;
+    size_t top = 0;
+    for (size_t i = 0; i < taller.vertices.size(); ++i)
+        if (taller.vertices[i].y > taller.vertices[top].y) top = i;
+    taller.vertices[top].y += 0.1f;
+    const HullShape raised = MakeHullShape(taller, Scaled(taller, Vector3(1.0f)));
+    // The raised pole stands as a tip, whose rounding takes a little off.
+    EXPECT_GT(Reach(raised.points, raised.margin, up), Reach(first.points, first.margin, up) + 0.09f);
+
+    for (int i = 0; i < 100; ++i) {
+        PhysicsMeshData other = data;
+        for (Vector3& v : other.vertices) v *= 1.0f + 0.01f * float(i + 1);
+        MakeHullShape(other, Scaled(other, Vector3(1.0f)));
+    }
+    const HullShape again = MakeHullShape(data, Scaled(data, Vector3(1.0f)));
+    EXPECT_EQ(again.points, first.points);
+    EXPECT_EQ(again.margin, first.margin);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pieces, HullShapeTest,
     ::testing::Values(HullCase{"whole", Tomato, Vector3(1.0f), {}},
