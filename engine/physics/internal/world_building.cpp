@@ -5,12 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include <LinearMath/btConvexHullComputer.h>
-
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hull_shape.h"
 #include "engine/physics/internal/bullet_convert.h"
 #include "engine/physics/internal/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -161,29 +160,10 @@ void PhysicsWorld::RebuildShape(ColliderRecord* rec) {
             break;
         }
         case ShapeDesc::Kind::ConvexMesh: {
-            // Bullet grows a hull by its margin: shrink the hull by the same
-            // amount so its surface stays where the mesh is.
-            std::vector<float> points;
-            points.reserve(rec->desc.mesh->vertices.size() * 3);
-            for (const Vector3& v : rec->desc.mesh->vertices) {
-                const Vector3 p = v * s.scale;
-                points.insert(points.end(), {p.x, p.y, p.z});
-            }
-            const float half = std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
-            const float margin = std::clamp(0.1f * half, kMin, 0.01f);
-            btConvexHullComputer computer;
-            const btScalar shrunk = computer.compute(points.data(), 3 * static_cast<int>(sizeof(float)),
-                                                     static_cast<int>(points.size() / 3), margin, 0.25f);
+            const HullShape made = MakeHullShape(*rec->desc.mesh, s);
             auto hull = std::make_unique<btConvexHullShape>();
-            if (shrunk >= 0.0f && computer.vertices.size() >= 4) {
-                for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
-                hull->setMargin(std::max(shrunk, btScalar(kMin)));
-            } else {
-                // Flat or tiny: the points as they are, with a thin skin.
-                for (size_t i = 0; i + 2 < points.size(); i += 3)
-                    hull->addPoint(btVector3(points[i], points[i + 1], points[i + 2]), false);
-                hull->setMargin(kMin);
-            }
+            for (const Vector3& p : made.points) hull->addPoint(ToBt(p), false);
+            hull->setMargin(made.margin);
             hull->recalcLocalAabb();
             rec->shape = std::move(hull);
             break;
