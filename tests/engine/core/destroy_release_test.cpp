@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -30,6 +32,29 @@ protected:
         g_alive = 0;
     }
 };
+
+// Liveness tokens are reused once no handle reads them: a handle to a dead
+// object never reads as alive again, however many objects come after it.
+TEST_F(DestroyReleaseTest, HandlesTellTheDeadFromTheLivingAsObjectsComeAndGo) {
+    std::vector<engine::Ref<engine::GameObject>> dead, alive;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            auto* go = engine::GameObject::Create("dead");
+            go->AddComponent<Counted>();
+            dead.emplace_back(go);
+            engine::Destroy(go);
+        }
+        Engine::Step();
+        // Half the handles let go, so their tokens can serve new objects.
+        dead.resize(dead.size() - 20);
+        for (int i = 0; i < 30; ++i) alive.emplace_back(engine::GameObject::Create("alive"));
+    }
+    for (const auto& ref : dead) EXPECT_FALSE(ref);
+    for (const auto& ref : alive) EXPECT_TRUE(ref);
+    engine::DestroyImmediate(alive.front().Get());
+    EXPECT_FALSE(alive.front());
+    EXPECT_TRUE(alive.back());
+}
 
 TEST_F(DestroyReleaseTest, DestroyedObjectIsFreedAtTheEndOfTheFrame) {
     auto* go = engine::GameObject::Create("gone");
