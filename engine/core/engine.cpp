@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
+#include "engine/util/random.h"
 
 namespace engine {
 namespace detail {
@@ -321,6 +322,8 @@ void Engine::Reset() {
     s.graveyard.clear();
     s.destroyQueue.clear();
     s.clock = FrameTimes{};
+    // A run starts with the generator as the program does.
+    Random::InitState(0);
     s.timeScale = 1.0f;
     s.fixedAccumulator = 0.0;
     s.frameTime = 1.0 / 60.0;

@@ -34,8 +34,8 @@ public:
     // reaching maxFrames first.
     static bool RunUntil(const std::function<bool()>& condition, int maxFrames = 100000);
 
-    // Destroys every object, scene, template and asset, resets time and
-    // tells every subsystem. Tests call it between cases.
+    // Destroys every object, scene, template and asset, resets time and the
+    // global generator and tells every subsystem. Tests call it between cases.
     static void Reset();
 
     // Runs at the end of every Reset, for static state that belongs to a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -13,6 +14,13 @@ bool Holds(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.b
 
 std::vector<int32_t>& UniqueIDCreater::CreatedIds() {
     static std::vector<int32_t> _createdIds;
+    // A new run hands out its identifiers afresh: one the last run took
+    // would make this run redraw, and every later draw would differ.
+    static const bool hooked = [] {
+        engine::Engine::AddResetHook([] { _createdIds.clear(); });
+        return true;
+    }();
+    (void)hooked;
     return _createdIds;
 }
 

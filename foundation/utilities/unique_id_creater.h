@@ -5,7 +5,8 @@
 
 namespace kitchen {
 
-// Hands out random identifiers unique within the process (until Clear).
+// Hands out random identifiers unique within a run (until Clear or an
+// engine reset).
 // Every draw advances the engine's generator.
 class UniqueIDCreater {
 public:

@@ -272,6 +272,16 @@ TEST_F(CollectionTest, UniqueIdsAreNeverHandedOutTwice) {
     UniqueIDCreater::Clear();
 }
 
+// A run after an engine reset draws what the first run drew: the generator
+// starts over, and no identifier of the last run is taken.
+TEST_F(CollectionTest, AResetStartsTheDrawsAndTheIdentifiersOver) {
+    const int32_t first = UniqueIDCreater::GetNewID();
+    const float next = Random::Value();
+    engine::Engine::Reset();
+    EXPECT_EQ(UniqueIDCreater::GetNewID(), first);
+    EXPECT_EQ(Random::Value(), next);
+}
+
 TEST_F(CollectionTest, IdRandomizerAvoidsPreparedIds) {
     IDRandomizer randomizer;
     // Find the id the generator gives first, then prepare it: the next draw
