@@ -287,14 +287,18 @@ void CuttingBoardLevelStage::StartClearStage() {
     sdk->TryTrackTutorialStep(1, 7);
     sdk->TryTrackTutorialStep(2, 17);
     sdk->TryTrackTutorialStep(3, 26);
+    // A late purchase of the bonus knife must not start a second cut, and a
+    // swap under way gives the board's knife back for the scraping.
+    if (kitchen::SpecialKnifeController* special = specialKnifeController.Get()) {
+        special->SetIsInteractable(false);
+        special->CancelPendingSwap();
+    }
     kitchen::CuttingBoard* board = cuttingBoard.Get();
     Knife* knife = board ? board->CurrentKnife() : nullptr;
     if (knife) {
         knife->MoveUp();
         knife->SetKnifeBehaviorType(Knife::KnifeBehaviorType::None);
     }
-    // A late purchase of the bonus knife must not start a second cut.
-    if (kitchen::SpecialKnifeController* special = specialKnifeController.Get()) special->SetIsInteractable(false);
     CurrentStageState().SetValue(State::CleanBoard);
     ILevelStage* next = NextStage();
     // With nothing to hand over to, the level must not wait on the board:

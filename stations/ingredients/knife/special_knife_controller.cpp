@@ -128,6 +128,7 @@ void SpecialKnifeController::ProcessPurchase() {
     Knife* bonus = run_.currentKnife.Get();
     if (!stage || !bonus) return;
     Knife* old = stage->CuttingBoard() ? stage->CuttingBoard()->CurrentKnife() : nullptr;
+    run_.putAway = old;
     stage->DisableCurrentKnife();
     stage->UpdatedRequiredCutCount(cutCountMultiplier);
     if (old) {
@@ -159,12 +160,22 @@ void SpecialKnifeController::ProcessPurchase() {
         selectKnife();
 }
 
+void SpecialKnifeController::CancelPendingSwap() {
+    Knife* old = run_.putAway.Get();
+    if (!old) return;
+    run_.putAway = nullptr;
+    // The flights of the old knife, the hand and the bonus knife.
+    StopAllCoroutines();
+    CommonUtility::SetObjectActive(old->GetGameObject(), true);
+}
+
 void SpecialKnifeController::TakeOver() {
     CuttingBoardLevelStage* stage = run_.stage.Get();
     Knife* bonus = run_.currentKnife.Get();
     // The cutting may have ended while the hand flew in: then the bonus knife stays put.
     if (!stage || !bonus || !StageCutting() || !stage->CuttingBoard()) return;
     CuttingBoard* board = stage->CuttingBoard();
+    run_.putAway = nullptr;
     board->SetKnife(bonus, false);
     stage->EnableCurrentKnife();
     for (IMover* mover : bonus->GetComponentsInChildren<IMover>(true))

@@ -66,6 +66,10 @@ public:
     // the ad's success. Nothing, and no callback, otherwise.
     void TryPurchase(std::function<void(bool)> callback);
     void PlayIdleAnimation();
+    // The cutting ends: a bought bonus knife that has not taken over yet
+    // stops where it is, and the equipped knife, put away or on its way,
+    // comes back, since it is the board's knife for the scraping.
+    void CancelPendingSwap();
 
 protected:
     void Start() override;
@@ -85,6 +89,8 @@ private:
         engine::Ref<CuttingBoardLevelStage> stage;
         engine::Ref<KnifeShopItem> currentShopItem;
         engine::Ref<Knife> currentKnife;
+        // The board's knife the purchase puts away, until the bonus knife takes over.
+        engine::Ref<Knife> putAway;
         bool isInteractable = false;
         bool isPurchased = false;
         engine::DisposableSlot idleTimer;

@@ -6,6 +6,7 @@
 #include "engine/util/log.h"
 #include "stations/ingredients/knife/special_knife_controller.h"
 #include "tests/stations/ingredients/cutting/cutting_fixture.h"
+#include "tests/support/vector_near.h"
 
 namespace kitchen {
 namespace {
@@ -194,6 +195,32 @@ TEST_F(CuttingStageTest, AnAdThatClosesAfterTheCuttingEndedBuysNothing) {
     EXPECT_FALSE(offer->IsPurchased());
     EXPECT_FLOAT_EQ(stage->NeedCutCount(), 12.0f);
     EXPECT_EQ(stage->CuttingBoard()->CurrentKnife(), equipped);
+}
+
+// The cutting ends while the bought bonus knife is still on its way and the
+// equipped one already put away: the equipped knife is the board's knife
+// still, so it comes back and scrapes.
+TEST_F(CuttingStageTest, TheCuttingEndingBeforeTheBonusKnifeTakesOverLeavesTheEquippedKnifeToScrape) {
+    CuttingBoardLevelStage* stage = StartedCutting();
+    ASSERT_NE(stage, nullptr);
+    SpecialKnifeController* offer = stage->SpecialKnifeController();
+    Knife* equipped = stage->CuttingBoard()->CurrentKnife();
+    bool answered = false;
+    offer->TryPurchase([&answered](bool success) { answered = success; });
+    ASSERT_TRUE(StepUntil([&answered] { return answered; }, 10.0f));
+    ASSERT_TRUE(StepUntil([equipped] { return !equipped->GetGameObject()->ActiveSelf(); }, 1.0f));
+    ASSERT_EQ(stage->CuttingBoard()->CurrentKnife(), equipped) << "the bonus knife is still on its way";
+    stage->FinishCutState();
+    EXPECT_TRUE(equipped->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(StepUntil([equipped] { return equipped->CurrentKnifeBehaviorType() == Knife::KnifeBehaviorType::Clean; },
+                          10.0f));
+    EXPECT_EQ(stage->CuttingBoard()->CurrentKnife(), equipped);
+    EXPECT_TRUE(equipped->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(testing::Near(equipped->GetTransform()->GetLocalPosition(),
+                              stage->cleanBoardKnifeTransform->GetLocalPosition(), 1e-3f))
+        << "at its pose for the scraping";
+    EXPECT_EQ(player->Interactables().at(0), equipped);
+    EXPECT_NE(offer->CurrentKnife()->CurrentKnifeBehaviorType(), Knife::KnifeBehaviorType::Cut);
 }
 
 }  // namespace
