@@ -1,7 +1,5 @@
 #include "world/tournament/tournament_cook_name_controller.h"
 
-#include <regex>
-
 #include "core/game/game_manager.h"
 #include "engine/core/assets.h"
 #include "engine/util/json.h"
@@ -44,9 +42,14 @@ bool TournamentCookNameController::IsPlayerNameCorrect(std::string_view playerNa
     if (playerName.empty()) return false;
     const int length = engine::Utf16Length(playerName);
     if (length < nameCharactersCount.min || length > nameCharactersCount.max) return false;
-    // Matched over the whole text: a trailing line break is no name.
-    static const std::regex pattern(PlayerNamePattern);
-    return std::regex_match(playerName.begin(), playerName.end(), pattern);
+    // PlayerNamePattern over the whole text, checked byte by byte: a trailing line break or any byte outside ASCII
+    // is no name.
+    for (const char c : playerName) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                             c == '-';
+        if (!allowed) return false;
+    }
+    return true;
 }
 
 std::string TournamentCookNameController::GetEnemyName(int seed) {
