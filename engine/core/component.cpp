@@ -12,7 +12,11 @@ namespace engine {
 Component::Component() = default;
 // A clone starts fresh: owner, lifecycle flags and routines are not copied.
 Component::Component(const Component& other)
-    : Object(other), cloner_(other.cloner_), enabled_(other.enabled_), bareWake_(other.bareWake_) {}
+    : Object(other),
+      cloner_(other.cloner_),
+      enabled_(other.enabled_),
+      idlePhases_(other.idlePhases_),
+      bareWake_(other.bareWake_) {}
 Component::~Component() = default;
 
 Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }

@@ -104,6 +104,13 @@ void SetComponentCloner(T& c) {
         c.bareWake_ |= Component::kBareAwake;
     if constexpr (requires { { &T::OnEnable } -> std::same_as<void (Component::*)()>; })
         c.bareWake_ |= Component::kBareOnEnable;
+    // Known idle from the start, so the frame never walks them for the phase.
+    if constexpr (requires { { &T::FixedUpdate } -> std::same_as<void (Component::*)()>; })
+        c.idlePhases_ |= Component::kIdleFixedUpdate;
+    if constexpr (requires { { &T::Update } -> std::same_as<void (Component::*)()>; })
+        c.idlePhases_ |= Component::kIdleUpdate;
+    if constexpr (requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; })
+        c.idlePhases_ |= Component::kIdleLateUpdate;
     c.cloner_ = [](const Component& src) -> std::unique_ptr<Component> {
         if constexpr (std::is_copy_constructible_v<T>)
             return std::make_unique<T>(static_cast<const T&>(src));

@@ -166,7 +166,10 @@ void Engine::RunStarts() {
 void Engine::CallStartIfDue(Component* c) {
     if (c->dead_ || c->started_ || !c->enableCalled_) return;
     c->started_ = true;
-    for (auto& pending : State().phasePending) pending.push_back(c);
+    // Not into the phases its type leaves bare.
+    const unsigned char idle[] = {Component::kIdleFixedUpdate, Component::kIdleUpdate, Component::kIdleLateUpdate};
+    for (int phase = 0; phase < 3; ++phase)
+        if (!(c->idlePhases_ & idle[phase])) State().phasePending[phase].push_back(c);
     c->Start();
 }
 
@@ -327,6 +330,7 @@ void Engine::Reset() {
     s.timeScale = 1.0f;
     s.fixedAccumulator = 0.0;
     s.frameTime = 1.0 / 60.0;
+    s.componentOrder = 0;
 }
 
 void Engine::AddResetHook(std::function<void()> hook) {

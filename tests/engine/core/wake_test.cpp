@@ -121,6 +121,37 @@ TEST_F(WakeTest, EveryDeclaredHandlerRunsInObjectsAndClones) {
     EXPECT_EQ(g_calls, expected);
 }
 
+class PrivatePhases : public engine::Component {
+    void FixedUpdate() override { g_calls.push_back("private.FixedUpdate"); }
+    void Update() override { g_calls.push_back("private.Update"); }
+    void LateUpdate() override { g_calls.push_back("private.LateUpdate"); }
+};
+
+class PublicPhases : public engine::Component {
+public:
+    void FixedUpdate() override { g_calls.push_back("public.FixedUpdate"); }
+    void Update() override { g_calls.push_back("public.Update"); }
+    void LateUpdate() override { g_calls.push_back("public.LateUpdate"); }
+};
+
+class InheritedPhases : public PublicPhases {};
+
+// The frame skips the phases a type leaves as Component's, and only those.
+TEST_F(WakeTest, EveryDeclaredPhaseRunsInObjectsAndClones) {
+    auto* go = engine::GameObject::Create("phases");
+    go->AddComponent<NoHandlers>();
+    go->AddComponent<PrivatePhases>();
+    go->AddComponent<InheritedPhases>();
+    engine::Instantiate(go);
+    engine::Engine::SetFrameTime(0.02);
+    engine::Engine::Step();
+    std::vector<std::string> twice;
+    for (const char* phase : {"FixedUpdate", "Update", "LateUpdate"})
+        for (int copy = 0; copy < 2; ++copy)
+            for (const char* kind : {"private.", "public."}) twice.push_back(std::string(kind) + phase);
+    EXPECT_EQ(g_calls, twice);
+}
+
 // Its inner handle points at the child of its own copy.
 class Spawner : public engine::Component {
 public:
