@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/animation_tween_player.h"
+#include "content/hopper.h"
 #include "content/kitchen_art.h"
 #include "content/stage_templates.h"
 #include "content/timing_art.h"
@@ -40,22 +41,15 @@ constexpr float kInnerRadius = 0.55f;
 constexpr float kInnerHeight = 1.3f;
 constexpr float kWall = 0.08f;
 constexpr float kFullLevel = 1.0f;
-// The hopper over the rim while the jug is filled: its mouth spans the
-// cutting board's front edge, its walls steep enough for pieces to slide.
+// The hopper over the rim while the jug is filled: its walls steep enough
+// for pieces to slide.
 constexpr float kHopperHeight = 2.0f;
-constexpr float kHopperHalfWidth = 2.6f;
-constexpr float kHopperFront = 2.8f;
-constexpr float kHopperBack = 0.7f;
-constexpr float kHopperWall = 0.06f;
-constexpr float kHopperColliderDepth = 0.4f;
 // The jug tilts about the middle of its height.
 constexpr float kPivotHeight = 0.7f;
 constexpr float kBaseHeight = 0.5f;
 const Vector3 kJugHome(5.0f, kBaseHeight, 0.0f);
 
 const Color kGlassLook(0.85f, 0.93f, 1.0f, 0.3f);
-// Fainter than the jug, so the hopper does not hide what is behind it.
-const Color kHopperLook(0.85f, 0.93f, 1.0f, 0.12f);
 const Color kMarkerDim(0.95f, 0.8f, 0.35f, 0.6f);
 const Color kMarkerLit(1.0f, 0.9f, 0.2f, 1.0f);
 const Color kPerfectDim(0.4f, 0.75f, 0.4f, 0.6f);
@@ -83,42 +77,6 @@ TriggerHandler* Volume(GameObject& parent, const std::string& name, const Vector
     auto* relay = go->AddComponent<TriggerHandler>();
     go->SetActive(false);
     return relay;
-}
-
-// One sloped wall of the hopper from its edge on the rim (bottom) to its
-// edge on the mouth (top), width across; inward is the side facing the jug.
-void HopperWall(GameObject& hopper, const std::string& name, const Vector3& bottom, const Vector3& top, float width,
-                const Vector3& inward) {
-    const Vector3 along = top - bottom;
-    const float length = glm::length(along);
-    GameObject* wall = AddShape(hopper, name, engine::MeshShapes::Box(Vector3(width, kHopperWall, length)),
-                                kHopperLook, (bottom + top) * 0.5f);
-    wall->GetTransform()->SetLocalRotation(engine::math::LookRotation(along / length, inward));
-    // The collider is thicker than the look, behind its inner face, so a
-    // piece dropped from the board cannot pass through it in one step.
-    auto* collider = wall->AddComponent<engine::BoxCollider>();
-    collider->SetSize(Vector3(width, kHopperColliderDepth, length));
-    collider->SetCenter(Vector3(0.0f, -(kHopperColliderDepth - kHopperWall) * 0.5f, 0.0f));
-}
-
-// The hopper on the jug's rim, shown from the moment the jug is handed
-// pieces until it pours: the board's front edge is as wide as the board,
-// the jug's mouth is not. It stays while the jug blends, since pieces still
-// slide down it when the blending stage starts. Its walls overlap at the
-// corners, so nothing slips between them.
-GameObject* BuildHopper(GameObject& root, float rim, float inner) {
-    GameObject* hopper = GameObject::Create("Hopper", root.GetTransform());
-    const float top = rim + kHopperHeight;
-    const float depth = kHopperFront + kHopperBack;
-    const float middle = (kHopperBack - kHopperFront) * 0.5f;
-    HopperWall(*hopper, "Right", {inner, rim, middle}, {kHopperHalfWidth, top, middle}, depth, {-1.0f, 0.0f, 0.0f});
-    HopperWall(*hopper, "Left", {-inner, rim, middle}, {-kHopperHalfWidth, top, middle}, depth, {1.0f, 0.0f, 0.0f});
-    HopperWall(*hopper, "Front", {0.0f, rim, -inner}, {0.0f, top, -kHopperFront}, 2.0f * kHopperHalfWidth,
-               {0.0f, 0.0f, 1.0f});
-    HopperWall(*hopper, "Back", {0.0f, rim, inner}, {0.0f, top, kHopperBack}, 2.0f * kHopperHalfWidth,
-               {0.0f, 0.0f, -1.0f});
-    hopper->SetActive(false);
-    return hopper;
 }
 
 // A marker strip on the jug's front under parent; pivot: 0 from its base
@@ -281,10 +239,17 @@ void BuildJug(GameObject& root) {
     jug->objectParentTransform = Point(root, "Pieces", Vector3(0.0f));
     jug->unloadTransform =
         Point(root, "Unload", {kInnerHeight + kWall - kPivotHeight, kPivotHeight - outer, 0.0f});
-    // The board comes to rest just over the hopper's mouth.
+    // The board comes to rest with its front edge sunk a little into the
+    // hopper's mouth, so nothing slips back under it.
     jug->unloadContainerTransform =
-        Point(root, "UnloadContainer", {0.0f, kInnerHeight + kWall + kHopperHeight + 0.35f, 0.0f});
-    GameObject* hopper = BuildHopper(root, kInnerHeight + kWall, kInnerRadius);
+        Point(root, "UnloadContainer", {0.0f, kInnerHeight + kWall + kHopperHeight + 0.15f, 0.0f});
+    // The hopper stays while the jug blends, since pieces still slide down it
+    // when the blending stage starts.
+    HopperSize hopperSize;
+    hopperSize.rim = kInnerHeight + kWall;
+    hopperSize.inner = kInnerRadius;
+    hopperSize.height = kHopperHeight;
+    GameObject* hopper = BuildHopper(root, hopperSize);
     jug->tablewareContainerStateInfo = {{TablewareContainerState::Loading, {engine::Ref<GameObject>(hopper)}, {}},
                                         {TablewareContainerState::Default, {engine::Ref<GameObject>(hopper)}, {}}};
     jug->removeOffset = Vector3(0.0f, 0.0f, 3.0f);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/hopper.h"
 #include "content/kitchen_art.h"
 #include "content/stage_templates.h"
 #include "content/timing_art.h"
@@ -37,6 +38,8 @@ using engine::Vector3;
 constexpr float kPanRadius = 1.0f;
 constexpr float kWallHeight = 0.35f;
 constexpr float kWall = 0.08f;
+// Steep enough for pieces to slide down the hopper's walls.
+constexpr float kHopperHeight = 1.8f;
 const Vector3 kPanHome(2.5f, 0.0f, -0.5f);
 const Vector3 kStoveTop(7.0f, 0.35f, 0.0f);
 
@@ -158,7 +161,18 @@ Pan* BuildPan(GameObject& rig) {
     // The far rim goes over the receiver, so the food slides out over it into the middle.
     pan->unloadTransform = StagePoint(rig, "Unload", {-0.8f * kPanRadius, 0.0f, 0.0f});
     pan->objectParentTransform = StagePoint(rig, "Pieces", Vector3(0.0f));
-    pan->unloadContainerTransform = StagePoint(rig, "UnloadContainer", {0.0f, 1.6f, 0.0f});
+    // The hopper over the rim while the board is scraped into the pan; the
+    // board comes to rest just over its mouth. Play hides it: a toss must not
+    // land on it.
+    HopperSize hopperSize;
+    hopperSize.rim = kWall + kWallHeight;
+    hopperSize.inner = kPanRadius - kWall;
+    hopperSize.height = kHopperHeight;
+    GameObject* hopper = BuildHopper(rig, hopperSize);
+    pan->unloadContainerTransform =
+        StagePoint(rig, "UnloadContainer", {0.0f, hopperSize.rim + kHopperHeight + 0.15f, 0.0f});
+    pan->tablewareContainerStateInfo = {{TablewareContainerState::Loading, {engine::Ref<GameObject>(hopper)}, {}}};
+    pan->panStatesInfos = {{Pan::PanState::Loading, {engine::Ref<GameObject>(hopper)}}};
     pan->removeOffset = Vector3(0.0f, 0.0f, 6.0f);
     pan->removeTranslateSettings.duration = 0.6f;
 

@@ -142,8 +142,11 @@ void GameScreen::ShowStart() {
 }
 
 void GameScreen::OnNextButtonClick() {
-    // The cutting board's own states come with its stage; every stage here advances.
-    if (Level* level = _level.Get()) level->StartNextStage();
+    Level* level = _level.Get();
+    if (!level) return;
+    LevelStage* stage = level->CurrentLevelStage().Value();
+    if (stage && stage->TakeNextButton()) return;
+    level->StartNextStage();
 }
 
 void GameScreen::ShowSuccessMessage() {

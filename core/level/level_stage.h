@@ -98,6 +98,12 @@ public:
     // The interstitial place of the kind; none or empty asks for no ad.
     virtual const char* InterstitialPlace() const;
 
+    // The game screen's next button was pressed while this is the level's
+    // current stage: true when the stage answered it itself (the cutting
+    // board first ends its cut and hands its pieces over), false to have the
+    // level advance.
+    virtual bool TakeNextButton() { return false; }
+
 protected:
     // Subclasses call this first, then make their rating.
     void Awake() override;

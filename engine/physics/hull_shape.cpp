@@ -106,10 +106,27 @@ uint64_t KeyOf(const std::vector<Vector3>& vertices, const Vector3& scale) {
     return key;
 }
 
+uint32_t g_shuffleSeed = 0;
+std::list<MadeHull> g_made;
+
+// Fisher-Yates from a small fixed generator, the same order everywhere.
+void Shuffle(std::vector<Vector3>& points, uint64_t key) {
+    uint64_t state = key ^ (uint64_t(g_shuffleSeed) * 0x9E3779B97F4A7C15ull);
+    for (size_t i = points.size(); i > 1; --i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        std::swap(points[i - 1], points[size_t(state >> 33) % i]);
+    }
+}
+
 }  // namespace
 
+void ShuffleHullPoints(uint32_t seed) {
+    g_shuffleSeed = seed;
+    g_made.clear();
+}
+
 HullShape MakeHullShape(const PhysicsMeshData& mesh, const ScaledShape& shape) {
-    static std::list<MadeHull> made;
+    std::list<MadeHull>& made = g_made;
     const uint64_t key = KeyOf(mesh.vertices, shape.scale);
     for (auto it = made.begin(); it != made.end(); ++it)
         if (it->key == key && it->scale == shape.scale && it->vertices == mesh.vertices) {
@@ -117,6 +134,7 @@ HullShape MakeHullShape(const PhysicsMeshData& mesh, const ScaledShape& shape) {
             return it->hull;
         }
     MadeHull entry{key, shape.scale, mesh.vertices, BuildHullShape(mesh, shape)};
+    if (g_shuffleSeed != 0) Shuffle(entry.hull.points, key);
     made.push_front(std::move(entry));
     if (made.size() > kHullsKept) made.pop_back();
     return made.front().hull;

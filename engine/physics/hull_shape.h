@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/physics_mesh_data.h"
@@ -22,5 +23,10 @@ struct HullShape {
 };
 
 HullShape MakeHullShape(const PhysicsMeshData& mesh, const ScaledShape& shape);
+
+// For tests: with a seed other than 0 every hull made from now on has its
+// points in an order drawn from the seed (the hulls made before are
+// forgotten), to show that what collides does not lean on that order.
+void ShuffleHullPoints(uint32_t seed);
 
 }  // namespace engine::detail

@@ -93,6 +93,7 @@ bool CuttingBoardLevelStage::IsCurrentStage() {
 void CuttingBoardLevelStage::AdvanceIfCurrent() {
     if (run_.handOverDone) return;
     run_.handOverDone = true;
+    run_.caught.Dispose();
     if (IsCurrentStage()) CachedLevel()->StartNextStage();
 }
 
@@ -352,15 +353,48 @@ void CuttingBoardLevelStage::StartClearStage() {
         board->TranslateTo(target, TransformType::Unload, translateSettings, onMoved);
 }
 
+bool CuttingBoardLevelStage::TakeNextButton() {
+    switch (CurrentStageState().Value()) {
+        case State::Cut:
+            StartClearStage();
+            return true;
+        case State::CleanBoard:
+            return false;
+        default:
+            return true;
+    }
+}
+
 void CuttingBoardLevelStage::HandOver(ITablewareContainer* next) {
     kitchen::CuttingBoard* board = cuttingBoard.Get();
     if (!next || !board) {
         AdvanceIfCurrent();
         return;
     }
-    next->PutObjectsFromTablewareContainer(board, [this] { AdvanceIfCurrent(); });
-    // An empty board, or a piece that never leaves, must not hold the level
-    // up: on either unload path the hand-over ends after stopCleanDelay.
+    // The pieces the board holds now are the ones handed over.
+    std::vector<engine::Ref<engine::Rigidbody>> pieces(board->CookedObjects().begin(), board->CookedObjects().end());
+    engine::Ref<ITablewareContainer> receiver(next);
+    // The last piece leaves the board's volume well above the vessel: the
+    // next stage may move the vessel away (the pan goes onto the stove), so
+    // the level moves on only once the vessel has caught every piece that
+    // left, each caught piece then falling the short way to its floor
+    // during the finish.
+    next->PutObjectsFromTablewareContainer(board, [this, pieces = std::move(pieces), receiver] {
+        run_.caught.Dispose();
+        run_.caught.Set(engine::Rx::EveryUpdate()
+                            .Subscribe([this, pieces, receiver](const int64_t&) {
+                                if (ITablewareContainer* vessel = receiver.Get()) {
+                                    const auto& held = vessel->CookedObjects();
+                                    for (const auto& piece : pieces)
+                                        if (piece && std::find(held.begin(), held.end(), piece) == held.end()) return;
+                                }
+                                AdvanceIfCurrent();
+                            })
+                            .AddTo(this));
+    });
+    // An empty board, a piece that never leaves or one the vessel never
+    // catches must not hold the level up: on either unload path the
+    // hand-over ends after stopCleanDelay.
     engine::Rx::Timer(stopCleanDelay).Subscribe([this] { AdvanceIfCurrent(); }).AddTo(this);
 }
 

@@ -9,6 +9,7 @@
 #include "core/recipes/stages/cutting_board_recipe_stage.h"
 #include "core/tableware/translate_settings.h"
 #include "engine/core/event.h"
+#include "engine/reactive/disposable.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/utilities/enum_names.h"
 #include "stations/ingredients/cutting/cutting_board.h"
@@ -83,6 +84,9 @@ public:
     void FinishCutState();
     // Ends the cutting without scoring and starts the cleaning; only while cutting.
     void StartClearStage();
+    // While cutting, the game screen's skip ends the cut unscored and hands
+    // the pieces over; while cleaning it lets the level advance.
+    bool TakeNextButton() override;
     void UpdatedRequiredCutCount(float multiplier);
     void DisableCurrentKnife();
     void EnableCurrentKnife();
@@ -116,6 +120,8 @@ private:
         float minRequiredCuttingProgress = 0.0f;
         float needCutCount = 0.0f;
         bool handOverDone = false;
+        // Waits for the vessel to catch what left the board.
+        engine::DisposableSlot caught;
         bool nothingToCut = false;
         Run() = default;
         Run(const Run&) {}

@@ -158,11 +158,10 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
             break;
     }
     // Pieces too small to cut again can leave the bar short of its first
-    // tier: then the player skips the stage with the game screen's button.
-    if (chopping() && !stage->IsMinCuttingProgressReached().Value()) {
+    // tier: then the player skips the cut with the game screen's button, and
+    // scrapes the board as after any cut.
+    if (chopping() && !stage->IsMinCuttingProgressReached().Value())
         co_await NextButtonStageDriver::TapNextButton(finger);
-        co_return;
-    }
     // Done cutting: the overlay's next button ends it (at once with the
     // automatic finish on full progress).
     while (stage && stage->CurrentStageState().Value() == State::Cut) {
@@ -177,12 +176,15 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
 
     // Scraping: lift the knife to the back of a lane (moving away from the
     // camera lifts it), pull it toward the camera down the lane, and go on
-    // lane by lane until the board has handed its pieces over.
-    // A slow pull: the loosened pieces keep the blade's speed, and a fast one
-    // throws them past the vessel below and off the table.
-    constexpr float kScrapeSeconds = 2.4f;
-    const float lanes[] = {0.0f, -1.6f, 1.6f};
-    for (int lane = 0; stage && stage->CurrentState().Value() == LevelBehaviourState::Started; ++lane) {
+    // lane by lane, each through a piece still on the board, until the board
+    // has handed its pieces over. The vessel's hopper stops what the pull
+    // throws ahead.
+    constexpr float kScrapeSeconds = 1.5f;
+    // The blade covers this far to each side of its lane; a lane keeps it on the board.
+    constexpr float kLaneLimit = 1.2f;
+    // How far back of the board's middle a stroke starts at most: at its back rail.
+    constexpr float kBoardBack = 1.45f;
+    while (stage && stage->CurrentState().Value() == LevelBehaviourState::Started) {
         Knife* knife = KnifeOf(stage.Get());
         CuttingBoard* board = stage->CuttingBoard();
         if (!knife || !board || knife->CurrentKnifeBehaviorType() != Knife::KnifeBehaviorType::Clean) {
@@ -190,17 +192,28 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
             continue;
         }
         engine::Transform* frame = board->GetTransform();
+        // The lane of the piece furthest back, started behind it.
+        float x = 0.0f, z = -kBoardBack;
+        for (const auto& body : board->CookedObjects()) {
+            const Vector3 local = body ? frame->InverseTransformPoint(body->GetTransform()->GetPosition()) : Vector3(0.0f);
+            if (body && local.z > z) {
+                x = std::clamp(local.x, -kLaneLimit, kLaneLimit);
+                z = local.z;
+            }
+        }
         const Vector3 at = knife->GetTransform()->GetPosition();
-        auto onBoard = [frame, &at](float x, float z) {
-            Vector3 p = frame->TransformPoint(Vector3(x, 0.0f, z));
+        auto onBoard = [frame, &at](float laneX, float z) {
+            Vector3 p = frame->TransformPoint(Vector3(laneX, 0.0f, z));
             p.y = at.y;
             return AutoplayFinger::ScreenPointOfWorld(p);
         };
-        const float x = lanes[lane % 3];
-        const engine::Vector2 start = AutoplayFinger::ScreenPointOfWorld(at);
-        const engine::Vector2 back = onBoard(x, 1.3f);
-        // Each stroke ends at the middle of the front edge, over the vessel.
-        const engine::Vector2 front = onBoard(0.0f, -2.2f);
+        // The knife follows the finger's motion, not its place: the finger
+        // goes down over the board's middle (the knife may hang at the screen's
+        // edge, under the game screen's buttons) and moves as the knife should.
+        const engine::Vector2 start = onBoard(0.0f, 0.0f);
+        const engine::Vector2 shift = start - AutoplayFinger::ScreenPointOfWorld(at);
+        const engine::Vector2 back = onBoard(x, std::clamp(z + 0.35f, 1.0f, kBoardBack)) + shift;
+        const engine::Vector2 front = onBoard(x, -2.2f) + shift;
         finger.Press(start);
         co_await engine::NextFrame{};
         co_await Slide(finger, start, back, 0.4f);
