@@ -241,7 +241,8 @@ void Engine::ProcessDestroys(bool all) {
     for (auto& calls : s.phaseCalls) std::erase_if(calls, gone);
     for (auto& pending : s.phasePending) std::erase_if(pending, gone);
     for (auto& o : s.objects)
-        if (o && o->LifeToken().expired()) s.graveyard.push_back(std::move(o));
+        // The token itself, not a weak copy of it: no reference count moves.
+        if (o && !o->life_) s.graveyard.push_back(std::move(o));
     s.objects.erase(std::remove(s.objects.begin(), s.objects.end(), nullptr), s.objects.end());
     s.graveyard.clear();
 }

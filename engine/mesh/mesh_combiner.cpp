@@ -15,17 +15,22 @@ MeshRenderer* RendererOf(GameObject* go) { return go ? go->GetComponent<MeshRend
 
 // Writes the mesh's vertices (and normals, when the combined mesh has them)
 // as the matrix places them.
-void Place(const Mesh& mesh, const Matrix4x4& m, bool withNormals, Vector3* positions, Vector3* normals) {
+void Place(const Mesh& mesh, const Matrix4x4& placed, bool withNormals, Vector3* positions, Vector3* normals) {
+    // Copied and read once: the writes below could alias the matrix and the
+    // mesh's arrays as far as the compiler knows, which had it reload them
+    // for every vertex.
+    const Matrix4x4 m = placed;
+    const std::vector<Vector3>& vertices = mesh.GetVertices();
+    const Vector3* v = vertices.data();
+    const size_t count = vertices.size();
+    for (size_t i = 0; i < count; ++i) positions[i] = Vector3(m * Vector4(v[i], 1.0f));
+    if (!withNormals) return;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-    const auto& v = mesh.GetVertices();
-    for (size_t i = 0; i < v.size(); ++i) {
-        positions[i] = Vector3(m * Vector4(v[i], 1.0f));
-        if (withNormals) {
-            const Vector3 n = mesh.GetNormals().empty() ? Vector3(0.0f) : mesh.GetNormals()[i];
-            const Vector3 turned = normalMatrix * n;
-            const float length = glm::length(turned);
-            normals[i] = length > 0.0f ? turned / length : turned;
-        }
+    const Vector3* n = mesh.GetNormals().empty() ? nullptr : mesh.GetNormals().data();
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3 turned = normalMatrix * (n ? n[i] : Vector3(0.0f));
+        const float length = glm::length(turned);
+        normals[i] = length > 0.0f ? turned / length : turned;
     }
 }
 
