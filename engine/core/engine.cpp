@@ -80,8 +80,8 @@ void StartDue(Component* c, size_t order, bool started) {
     auto& s = State();
     s.startsDue = true;
     if (started) return;
+    if (!s.dueStarts.empty() && order < s.dueStarts.back().order) s.dueStartsSorted = false;
     s.dueStarts.push_back({order, c});
-    std::push_heap(s.dueStarts.begin(), s.dueStarts.end());
 }
 
 }  // namespace detail
@@ -130,6 +130,27 @@ void ForSubsystems(F&& f) {
 }
 }  // namespace
 
+namespace {
+// Puts the due starts in creation order. A component's order is its own, so
+// entries of one order are the same component: when the orders lie close
+// together, as after a burst of clones waking one inside another, each is
+// placed in its slot of the span (one entry per component) instead of sorted.
+void SortDueStarts(std::vector<detail::DueStart>& due, std::vector<Component*>& slots) {
+    if (due.empty()) return;
+    const auto [lowest, highest] = std::minmax_element(due.begin(), due.end());
+    const size_t first = lowest->order, span = highest->order - first + 1;
+    if (span > 8 * due.size()) {
+        std::sort(due.begin(), due.end());
+        return;
+    }
+    slots.assign(span, nullptr);
+    for (const detail::DueStart& d : due) slots[d.order - first] = d.component;
+    due.clear();
+    for (size_t i = 0; i < span; ++i)
+        if (slots[i]) due.push_back({first + i, slots[i]});
+}
+}  // namespace
+
 void Engine::RunStarts() {
     // Only a component enabled since the last walk can be due a Start.
     auto& s = State();
@@ -137,16 +158,27 @@ void Engine::RunStarts() {
     s.startsDue = false;
     // A walk in creation order through the components made before it: one
     // enabled by a Start further on is started in this walk, one behind it
-    // or made during the walk waits for the next one.
+    // or made during the walk waits for the next one. The walk merges the
+    // due starts it took over with those enabled while it runs, both sorted.
     const size_t made = s.componentOrder;
-    auto& due = s.dueStarts;
+    auto& walk = s.startsWalk;
+    walk.swap(s.dueStarts);
+    if (!s.dueStartsSorted) SortDueStarts(walk, s.startSlots);
+    s.dueStartsSorted = true;
     std::vector<detail::DueStart> later;
     bool walked = false;
     size_t reached = 0;
-    while (!due.empty()) {
-        std::pop_heap(due.begin(), due.end());
-        Component* c = due.back().component;
-        due.pop_back();
+    size_t next = 0, fresh = 0;
+    for (;;) {
+        auto& added = s.dueStarts;
+        if (!s.dueStartsSorted) {
+            std::sort(added.begin() + static_cast<std::ptrdiff_t>(fresh), added.end());
+            s.dueStartsSorted = true;
+        }
+        const bool haveWalk = next < walk.size(), haveAdded = fresh < added.size();
+        if (!haveWalk && !haveAdded) break;
+        const bool takeAdded = haveAdded && (!haveWalk || added[fresh].order < walk[next].order);
+        Component* c = takeAdded ? added[fresh++].component : walk[next++].component;
         // Started, dead, or switched off again (enabling queues it anew).
         if (c->started_ || c->dead_ || !c->enableCalled_) continue;
         if (c->order_ >= made || (walked && c->order_ <= reached) || c->IsDestroyRequested()) {
@@ -157,10 +189,10 @@ void Engine::RunStarts() {
         reached = c->order_;
         CallStartIfDue(c);
     }
-    for (const detail::DueStart& d : later) {
-        due.push_back(d);
-        std::push_heap(due.begin(), due.end());
-    }
+    walk.clear();
+    // Every one enabled during the walk was taken: what waits is the rest.
+    s.dueStartsSorted = std::is_sorted(later.begin(), later.end());
+    s.dueStarts.assign(later.begin(), later.end());
 }
 
 void Engine::CallStartIfDue(Component* c) {
@@ -179,12 +211,14 @@ void Engine::CallPhase(int phase) {
     const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
     if (auto& pending = s.phasePending[phase]; !pending.empty()) {
         // Started in creation order mostly, but an object enabled late starts
-        // after younger ones.
-        std::sort(pending.begin(), pending.end(), byOrder);
+        // after younger ones: sorted and merged only when out of order.
+        if (!std::is_sorted(pending.begin(), pending.end(), byOrder))
+            std::sort(pending.begin(), pending.end(), byOrder);
         const size_t old = calls.size();
         calls.insert(calls.end(), pending.begin(), pending.end());
         pending.clear();
-        std::inplace_merge(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(old), calls.end(), byOrder);
+        if (old > 0 && byOrder(calls[old], calls[old - 1]))
+            std::inplace_merge(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(old), calls.end(), byOrder);
     }
     const unsigned char idle = phase == 0 ? Component::kIdleFixedUpdate
                                : phase == 1 ? Component::kIdleUpdate
@@ -236,8 +270,7 @@ void Engine::ProcessDestroys(bool all) {
     // Drop dead entries and free what died this frame. Dead components are
     // still in memory here (in the graveyard or on their dead object).
     const auto gone = [](const Component* c) { return c == nullptr || c->dead_; };
-    if (std::erase_if(s.dueStarts, [&](const detail::DueStart& d) { return gone(d.component); }) > 0)
-        std::make_heap(s.dueStarts.begin(), s.dueStarts.end());
+    std::erase_if(s.dueStarts, [&](const detail::DueStart& d) { return gone(d.component); });
     for (auto& calls : s.phaseCalls) std::erase_if(calls, gone);
     for (auto& pending : s.phasePending) std::erase_if(pending, gone);
     for (auto& o : s.objects)
@@ -315,6 +348,8 @@ void Engine::Reset() {
     }
     s.objects.clear();
     s.dueStarts.clear();
+    s.dueStartsSorted = true;
+    s.startsWalk.clear();
     for (auto& calls : s.phaseCalls) calls.clear();
     for (auto& pending : s.phasePending) pending.clear();
     s.routines.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -27,6 +29,12 @@ public:
     virtual ~Object();
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
+
+    // Objects come from free lists per size (see object.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
     const std::string& GetName() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }

@@ -38,8 +38,7 @@ struct PendingDestroy {
 struct DueStart {
     size_t order;
     Component* component;
-    // The heap of due starts keeps the oldest on top.
-    bool operator<(const DueStart& other) const { return order > other.order; }
+    bool operator<(const DueStart& other) const { return order < other.order; }
 };
 
 struct EngineState {
@@ -57,9 +56,14 @@ struct EngineState {
     std::vector<Component*> phaseCalls[3];
     std::vector<Component*> phasePending[3];
     // Components enabled but not started yet (or since switched off or
-    // started again), a heap with the oldest on top: the walk of the starts
-    // visits only these, in creation order.
+    // started again), in the order they were enabled, which is nearly always
+    // creation order: the walk of the starts visits only these, in creation
+    // order, sorting them first only when they came out of order.
     std::vector<DueStart> dueStarts;
+    bool dueStartsSorted = true;
+    // The due starts the walk in progress took over (a reset empties it).
+    std::vector<DueStart> startsWalk;
+    std::vector<Component*> startSlots;  // scratch of the sort by creation order
     std::vector<std::unique_ptr<Object>> graveyard;
     // Objects destroyed since the start, and as of the last sweep: a frame in
     // which nothing died skips the sweep.

@@ -144,6 +144,27 @@ TEST_F(LifecycleTest, StartsRunInCreationOrderAndWhatAStartEnablesBehindItWaitsF
     EXPECT_EQ(g_calls.front(), "w.Start");
 }
 
+// Made side by side or with many components made between them.
+TEST_F(LifecycleTest, ComponentsSwitchedOnYoungestFirstStillStartOldestFirst) {
+    for (int between : {0, 100}) {
+        engine::Engine::Reset();
+        std::vector<engine::GameObject*> objects;
+        for (const char* tag : {"a", "b", "c"}) {
+            objects.push_back(engine::GameObject::Create(tag));
+            objects.back()->SetActive(false);
+            objects.back()->AddComponent<Recorder>()->tag = tag;
+            for (int i = 0; i < between; ++i) objects.back()->AddComponent<Recorder>()->SetEnabled(false);
+        }
+        for (int i = 2; i >= 0; --i) objects[static_cast<size_t>(i)]->SetActive(true);
+        g_calls.clear();
+        engine::Engine::SetFrameTime(0.001);  // no fixed step this frame
+        engine::Engine::Step();
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update",
+                                                     "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}))
+            << between << " made between";
+    }
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesGoNull) {
     auto* go = engine::GameObject::Create("a");
     auto* r = go->AddComponent<Recorder>();
