@@ -21,13 +21,12 @@ void CustomerHead::ShowEmotion(CustomerEmotionType type) {
         if (!emotion) continue;
         emotion->StopEyesAnimation();
         emotion->StopMouthAnimation();
-        emotion->GetGameObject()->SetActive(false);
-        if (!_currentEmotion && emotion->Type() == type) _currentEmotion = emotion;
+        // The face to show stays on rather than going off and on again.
+        const bool shown = !_currentEmotion && emotion->Type() == type;
+        if (shown) _currentEmotion = emotion;
+        emotion->GetGameObject()->SetActive(shown);
     }
-    if (CustomerEmotion* current = _currentEmotion.Get()) {
-        current->GetGameObject()->SetActive(true);
-        current->PlayEmotion();
-    }
+    if (CustomerEmotion* current = _currentEmotion.Get()) current->PlayEmotion();
 }
 
 void CustomerHead::RemoveAllEmotions() {

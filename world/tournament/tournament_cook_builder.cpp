@@ -60,7 +60,34 @@ int TournamentCookBuilder::GetRandomIndex(const std::vector<float>& weights) {
     return -1;
 }
 
+namespace {
+
+template <class TItem>
+std::vector<const TItem*> Resolve(const std::vector<CookPartInfo<TItem>>& infos) {
+    std::vector<const TItem*> items;
+    items.reserve(infos.size());
+    for (const auto& info : infos) items.push_back(info.ShopItem());
+    return items;
+}
+
+template <class TItem>
+const TItem* Draw(const std::vector<CookPartInfo<TItem>>& infos, const std::vector<const TItem*>& items, float f) {
+    const int index = TournamentCookBuilder::DrawCookPart(infos, f);
+    return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+TournamentCookBuilder::Skins TournamentCookBuilder::ResolveSkins() const {
+    return {Resolve(cookBodyInfos), Resolve(cookExtraInfos), Resolve(cookHeadInfos)};
+}
+
 Cook* TournamentCookBuilder::CreateEnemyCook(int seed, float positionFactor, engine::Transform* parent) {
+    return CreateEnemyCook(seed, positionFactor, parent, ResolveSkins());
+}
+
+Cook* TournamentCookBuilder::CreateEnemyCook(int seed, float positionFactor, engine::Transform* parent,
+                                             const Skins& skins) {
     engine::Random::InitState(seed);
     Cook* cook = cookAsset.Instantiate(parent);
     if (!cook) return nullptr;
@@ -69,9 +96,9 @@ Cook* TournamentCookBuilder::CreateEnemyCook(int seed, float positionFactor, eng
     transform->SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     transform->SetLocalScale(engine::Vector3(1.0f));
     const float f = std::isnan(positionFactor) ? 0.0f : std::clamp(positionFactor, 0.0f, 1.0f);
-    if (const CookBodyShopItem* body = GetCookShopItem(cookBodyInfos, f)) cook->SetBody(*body);
-    if (const CookExtraShopItem* extra = GetCookShopItem(cookExtraInfos, f)) cook->SetExtra(*extra);
-    if (const CookHeadShopItem* head = GetCookShopItem(cookHeadInfos, f)) cook->SetHead(*head);
+    if (const CookBodyShopItem* body = Draw(cookBodyInfos, skins.bodies, f)) cook->SetBody(*body);
+    if (const CookExtraShopItem* extra = Draw(cookExtraInfos, skins.extras, f)) cook->SetExtra(*extra);
+    if (const CookHeadShopItem* head = Draw(cookHeadInfos, skins.heads, f)) cook->SetHead(*head);
     return cook;
 }
 

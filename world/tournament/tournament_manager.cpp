@@ -225,6 +225,7 @@ std::vector<TournamentManager::CookInfo> TournamentManager::CreateCooks(Tourname
         engine::Log::Warning("The tournament has fewer than two rivals: every rival dresses as the first");
     std::vector<CookInfo> result;
     result.reserve(infos.size());
+    const TournamentCookBuilder::Skins skins = cookBuilder.ResolveSkins();
     for (const auto& info : infos) {
         CookInfo cook;
         cook.currentPosition = info.currentPosition;
@@ -237,7 +238,7 @@ std::vector<TournamentManager::CookInfo> TournamentManager::CreateCooks(Tourname
             const int seed = AddSeeds(info.index, data.tournamentSeed);
             cook.name = cookNameController.GetEnemyName(seed);
             const float share = shares > 0 ? static_cast<float>(info.index) / static_cast<float>(shares) : 0.0f;
-            cook.cook = cookBuilder.CreateEnemyCook(seed, share, nullptr);
+            cook.cook = cookBuilder.CreateEnemyCook(seed, share, nullptr, skins);
         }
         result.push_back(std::move(cook));
     }

@@ -16,6 +16,8 @@
 #include "core/restaurant/restaurant.h"
 #include "engine/core/engine.h"
 #include "engine/core/find_objects.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/prefs/file_prefs_storage.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/rect_transform.h"
@@ -157,19 +159,33 @@ TEST_F(TournamentSceneTest, ThePodiumStandsTheBracketByRankAndClosesBackToTheOrd
     EXPECT_EQ(engine::FindObjectOfType<TournamentHubScene>(), nullptr);
 }
 
+// A cook's name and the meshes it shows, in the order they stand.
+std::vector<std::string> Looks(const TournamentHubScene& podium) {
+    std::vector<std::string> looks;
+    for (const auto& info : podium.Cooks()) {
+        std::string look = info.name + ":";
+        if (info.cook)
+            for (const engine::MeshFilter* filter : info.cook->GetGameObject()->GetComponentsInChildren<engine::MeshFilter>())
+                look += " " + (filter->GetSharedMesh() ? filter->GetSharedMesh()->GetName() : std::string("-"));
+        looks.push_back(look);
+    }
+    return looks;
+}
+
 TEST_F(TournamentSceneTest, RivalsLookTheSameForTheSameRecordAndPositionsPastEveryPodiumShowNothing) {
     TournamentHubScene* podium = OpenPodium();
     ASSERT_NE(podium, nullptr);
-    std::vector<std::string> first;
-    for (const auto& info : podium->Cooks()) first.push_back(info.name);
+    const std::vector<std::string> first = Looks(*podium);
+    // Dressed from their seeds, the rivals do not all wear the same.
+    std::set<std::string> outfits;
+    for (const std::string& look : first) outfits.insert(look.substr(look.find(':')));
+    EXPECT_GT(outfits.size(), 1u);
     Tap(podium->closeButton.Get());
     ASSERT_TRUE(Engine::RunUntil([] { return !Manager()->IsSceneShown(); }, 600));
     Engine::Step(30);
     podium = OpenPodium();
     ASSERT_NE(podium, nullptr);
-    std::vector<std::string> again;
-    for (const auto& info : podium->Cooks()) again.push_back(info.name);
-    EXPECT_EQ(again, first);
+    EXPECT_EQ(Looks(*podium), first);
     Tap(podium->closeButton.Get());
     ASSERT_TRUE(Engine::RunUntil([] { return !Manager()->IsSceneShown(); }, 600));
     Engine::Step(30);
