@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/assets.h"
+#include "engine/core/engine.h"
 #include "engine/core/scriptable_object.h"
 #include "engine/util/log.h"
 #include "foundation/utilities/type_name.h"
@@ -22,6 +23,7 @@ public:
     // The loaded asset, or a default instance when there is none; never none.
     static T* Instance() {
         if (T* cached = cachedInstance.Get()) return cached;
+        ForgetDefaultAtReset();
         T* instance = engine::Assets::Load<T>(FileName());
         if (!instance) {
             engine::Log::Warning("No instance of " + FileName() + " found, using default values");
@@ -48,6 +50,20 @@ protected:
     virtual void OnInstanceCreated() {}
 
 private:
+    // The engine's reset drops the loaded asset but not a default this class
+    // owns: without this, the next run would keep the default even where its
+    // asset is there.
+    static void ForgetDefaultAtReset() {
+        static const bool hooked = [] {
+            engine::Engine::AddResetHook([] {
+                cachedInstance = nullptr;
+                defaultInstance.reset();
+            });
+            return true;
+        }();
+        (void)hooked;
+    }
+
     static inline engine::Ref<T> cachedInstance;
     // A default made for a missing asset lives for the run.
     static inline std::unique_ptr<T> defaultInstance;

@@ -177,18 +177,34 @@ TEST_F(SingletonTest, SettingsFileNameIsShortTypeName) {
 }
 
 TEST_F(SingletonTest, MissingSettingsGiveOneDefaultInstance) {
+    // Counted from here: another case of the program may have made one before.
+    const int before = MissingSettings::created;
     LogCapture cap;
     MissingSettings* first = MissingSettings::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->value, 7);
     EXPECT_TRUE(cap.Has(LogLevel::Warning, "No instance of MissingSettings found, using default values"));
-    EXPECT_EQ(MissingSettings::created, 1);
+    EXPECT_EQ(MissingSettings::created, before + 1);
 
     cap.Clear();
     EXPECT_EQ(MissingSettings::Instance(), first);
     EXPECT_EQ(cap.Count(), 0);
-    EXPECT_EQ(MissingSettings::created, 1);
+    EXPECT_EQ(MissingSettings::created, before + 1);
     EXPECT_TRUE(MissingSettings::DoesInstanceExist());
+}
+
+// A run that found no asset must not hand its default to the next run,
+// which has the asset.
+TEST_F(SingletonTest, TheDefaultOfAMissingAssetEndsWithTheRun) {
+    MissingSettings* missing = MissingSettings::Instance();
+    ASSERT_NE(missing, nullptr);
+    missing->value = 9;
+    engine::Engine::Reset();
+    auto* shipped = static_cast<MissingSettings*>(
+        engine::Assets::RegisterAsset("MissingSettings", std::make_unique<MissingSettings>()));
+    shipped->value = 3;
+    EXPECT_EQ(MissingSettings::Instance(), shipped);
+    EXPECT_EQ(MissingSettings::Instance()->value, 3);
 }
 
 TEST_F(SingletonTest, DoesInstanceExistDoesNotMakeDefault) {
