@@ -146,6 +146,22 @@ TEST_F(CuttingStageTest, SkippingToTheCleaningScoresNothingAndAFinishAfterwardsI
     EXPECT_FALSE(stage->SpecialKnifeController()->IsInteractable());
 }
 
+// The game screen's next button while the board cuts ends the cut unscored
+// and leaves the level on the board for its hand-over; pressed again while
+// it cleans, it lets the level move on.
+TEST_F(CuttingStageTest, TheNextButtonDuringTheCutStartsTheCleaningThenLetsTheLevelMoveOn) {
+    CuttingBoardLevelStage* stage = StartedCutting();
+    ASSERT_NE(stage, nullptr);
+    int completes = 0;
+    stage->OnCuttingComplete().AddListener([&completes] { ++completes; });
+    EXPECT_TRUE(stage->TakeNextButton());
+    EXPECT_EQ(stage->CurrentStageState().Value(), State::CleanBoard);
+    EXPECT_EQ(level->CurrentLevelStage().Value(), stage);
+    EXPECT_EQ(level->CoinsReward(), 0);
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(stage->TakeNextButton());
+}
+
 TEST_F(CuttingStageTest, TheCleaningHandsThePiecesToTheBowlAndTheLevelMovesOn) {
     CuttingBoardLevelStage* stage = StartedCutting();
     ASSERT_NE(stage, nullptr);
