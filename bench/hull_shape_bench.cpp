@@ -53,6 +53,8 @@ void BM_HullShapeAgainstShrunkHull(benchmark::State& state) {
     double ours = 0.0, theirs = 0.0;
     size_t ourPoints = 0, theirPoints = 0;
     for (auto _ : state) {
+        // Forget the hull made last time round, so that each is made anew.
+        engine::detail::ShuffleHullPoints(0);
         const auto a = Clock::now();
         const engine::detail::HullShape made = engine::detail::MakeHullShape(piece.data, piece.scaled);
         const auto b = Clock::now();
