@@ -119,8 +119,11 @@ TEST_P(HullShapeTest, FewerCornersKeepTheSurfaceOnTheMeshHull) {
     EXPECT_LE(worstInside, c.moves * made.margin + 1e-5f) << "margin " << made.margin;
 }
 
-// Dropped on the ground, a piece settles (or rolls) on its own surface: its
-// lowest point on the ground's top, neither sunk in nor floating.
+// Dropped on the ground, a piece settles (or rocks, or rolls) on its own
+// surface: while it lies there its lowest point is on the ground's top,
+// neither sunk in nor floating, and it neither falls nor lifts on the whole.
+// A round piece may rock for long, so the checks hold over a while rather
+// than at one moment, which a millimetre higher drop would land elsewhere.
 TEST_P(HullShapeTest, PieceLiesOnItsSurface) {
     const HullCase& c = GetParam();
     MakeGround();
@@ -133,11 +136,20 @@ TEST_P(HullShapeTest, PieceLiesOnItsSurface) {
     collider->SetMesh(PieceOf(c));
     auto* body = AddBody(go);
     Steps(400);
-    EXPECT_LT(std::fabs(body->GetVelocity().y), 0.02f);
-    float lowest = std::numeric_limits<float>::max();
-    for (const Vector3& v : collider->GetMesh()->vertices)
-        lowest = std::min(lowest, go->GetTransform()->TransformPoint(v).y);
-    EXPECT_NEAR(lowest, 0.0f, 2e-3f);
+    constexpr int kLooks = 40;
+    float meanLowest = 0.0f, meanSpeedUp = 0.0f;
+    for (int look = 0; look < kLooks; ++look) {
+        if (look > 0) Steps(10);
+        float lowest = std::numeric_limits<float>::max();
+        for (const Vector3& v : collider->GetMesh()->vertices)
+            lowest = std::min(lowest, go->GetTransform()->TransformPoint(v).y);
+        // Rocking presses a corner in a little.
+        EXPECT_NEAR(lowest, 0.0f, 5e-3f) << "look " << look;
+        meanLowest += lowest / float(kLooks);
+        meanSpeedUp += body->GetVelocity().y / float(kLooks);
+    }
+    EXPECT_NEAR(meanLowest, 0.0f, 2e-3f);
+    EXPECT_LT(std::fabs(meanSpeedUp), 0.02f);
 }
 
 // A flat card has no inside to move into: its corners stay in its plane
