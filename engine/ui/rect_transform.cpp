@@ -4,6 +4,17 @@
 
 namespace engine {
 
+namespace {
+// Bumped by every change that can alter a rectangle's size: its own layout
+// values, a parent's, or the tree.
+uint64_t g_layoutGeneration = 1;
+}  // namespace
+
+void RectTransform::LayoutChanged() { ++g_layoutGeneration; }
+
+RectTransform::RectTransform() { LayoutChanged(); }
+RectTransform::~RectTransform() { LayoutChanged(); }
+
 RectTransform::RectTransform(const RectTransform& other)
     : Transform(other),
       anchorMin_(other.anchorMin_),
@@ -12,7 +23,9 @@ RectTransform::RectTransform(const RectTransform& other)
       anchoredPosition_(other.anchoredPosition_),
       sizeDelta_(other.sizeDelta_),
       written_(other.written_),
-      synced_(other.synced_) {}
+      synced_(other.synced_) {
+    LayoutChanged();
+}
 
 void RectTransform::Sync() const {
     if (synced_) return;
@@ -35,13 +48,18 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 
 Rect RectTransform::GetRect() const {
     Sync();
+    if (rectGeneration_ == g_layoutGeneration && rectParent_ == GetParent()) return rect_;
     const Rect parent = GetParentRect();
     const Vector2 size = Vector2(parent.width, parent.height) * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectGeneration_ = g_layoutGeneration;
+    rectParent_ = GetParent();
+    return rect_;
 }
 
 void RectTransform::ApplyLayout(bool children) {
     Sync();
+    if (children) LayoutChanged();
     const Vector2 xy = AnchorReference(GetParentRect()) + anchoredPosition_;
     written_ = xy;
     const Vector3 local = GetLocalPosition();
@@ -72,6 +90,7 @@ void RectTransform::OnChanged() {
 }
 
 void RectTransform::OnParentChanged(bool worldPositionStays) {
+    LayoutChanged();
     Sync();
     if (worldPositionStays) {
         AdoptLocalPosition();

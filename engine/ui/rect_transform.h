@@ -23,8 +23,9 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
+    RectTransform();
     RectTransform(const RectTransform& other);
+    ~RectTransform() override;
 
     const Vector2& GetAnchorMin() const;
     void SetAnchorMin(const Vector2& v);
@@ -82,6 +83,9 @@ private:
     void ApplyLayout(bool children);
     void LayoutChildren();
     void AdoptLocalPosition();
+    // Some rectangle's size or place in the tree changed: every remembered
+    // rectangle is worked out again when next asked for.
+    static void LayoutChanged();
 
     mutable Vector2 anchorMin_{0.5f, 0.5f};
     mutable Vector2 anchorMax_{0.5f, 0.5f};
@@ -92,6 +96,11 @@ private:
     mutable Vector2 written_{0.0f, 0.0f};
     mutable bool synced_ = false;
     bool applying_ = false;
+    // The rectangle as last worked out, for the layout generation and
+    // parent it was worked out under.
+    mutable Rect rect_{};
+    mutable uint64_t rectGeneration_ = 0;
+    mutable const Transform* rectParent_ = nullptr;
 };
 
 // The RectTransform of an object, or none when it has a plain Transform.

@@ -121,6 +121,92 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentRectChanges) {
     EXPECT_EQ(corner->GetAnchoredPosition(), Vector2(5, -5));
 }
 
+// A rectangle asked for once is asked again after each change that sizes
+// it, and must be the new one. Everything a case needs is made before that
+// first read, so its change is the only thing in between; each case hands
+// back the rectangle to read.
+TEST_F(RectTransformTest, RectReadBeforeAChangeFollowsIt) {
+    struct Tree {
+        RectTransform* parent;
+        RectTransform* middle;
+        RectTransform* leaf;
+        RectTransform* other;  // 100 x 60, under the parent
+        GameObject* plain;     // a root with a plain Transform
+    };
+    struct Case {
+        const char* name;
+        RectTransform* (*change)(const Tree& t);
+        Rect rect;
+    };
+    const Case cases[] = {
+        {"grandparent resized",
+         [](const Tree& t) {
+             t.parent->SetSizeDelta({600, 100});
+             return t.leaf;
+         },
+         {-290, -30, 580, 60}},
+        {"parent's anchors",
+         [](const Tree& t) {
+             t.middle->SetAnchors({0, 0}, {0.5f, 1});
+             return t.leaf;
+         },
+         {-90, -80, 180, 160}},
+        {"own pivot",
+         [](const Tree& t) {
+             t.leaf->SetPivot({0, 0});
+             return t.leaf;
+         },
+         {0, 0, 380, 160}},
+        {"grandparent's width set along its anchors",
+         [](const Tree& t) {
+             t.parent->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+             return t.leaf;
+         },
+         {-40, -80, 80, 160}},
+        {"parent's corner moved",
+         [](const Tree& t) {
+             t.middle->SetOffsetMax({-100, 0});
+             return t.leaf;
+         },
+         {-140, -80, 280, 160}},
+        {"moved under a smaller parent",
+         [](const Tree& t) {
+             t.leaf->SetParent(t.other, false);
+             return t.leaf;
+         },
+         {-40, -10, 80, 20}},
+        {"moved under a smaller parent keeping its place",
+         [](const Tree& t) {
+             t.leaf->SetParent(t.other, true);
+             return t.leaf;
+         },
+         {-40, -10, 80, 20}},
+        {"plain parent replaced",
+         [](const Tree& t) {
+             t.leaf->SetParent(t.plain->GetTransform(), false);
+             t.leaf->GetRect();
+             t.plain->AddComponent<RectTransform>();
+             return t.leaf;
+         },
+         {-40, -30, 80, 60}},
+        {"copied under a smaller parent",
+         [](const Tree& t) { return engine::GetRectTransform(engine::Instantiate(t.leaf->GetGameObject(), t.other)); },
+         {-40, -10, 80, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree t{parent, nullptr, nullptr, nullptr, GameObject::Create("Plain")};
+        t.middle = Child({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        t.leaf = Child({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, t.middle);
+        t.other = Child({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 60});
+        parent->SetSizeDelta({400, 200});
+        ExpectRect(t.leaf->GetRect(), -190, -80, 380, 160);
+        RectTransform* read = c.change(t);
+        ASSERT_NE(read, nullptr);
+        ExpectRect(read->GetRect(), c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+    }
+}
+
 TEST_F(RectTransformTest, PivotChangeKeepsTheAnchoredPosition) {
     RectTransform* rt = Child({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50});
     rt->SetPivot({0, 0});
