@@ -4,6 +4,10 @@
 
 #include <glm/matrix.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/transform.h"
 #include "engine/render/mesh_filter.h"
 
@@ -27,7 +31,40 @@ void Place(const Mesh& mesh, const Matrix4x4& placed, bool withNormals, Vector3*
     if (!withNormals) return;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
     const Vector3* n = mesh.GetNormals().empty() ? nullptr : mesh.GetNormals().data();
-    for (size_t i = 0; i < count; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four normals at a time through the same operations in the same order
+    // as the loop below, so the results are the same to the bit; the square
+    // root and the division dominate and each takes four at once.
+    const glm::mat3& nm = normalMatrix;
+    const __m128 m00 = _mm_set1_ps(nm[0][0]), m01 = _mm_set1_ps(nm[0][1]), m02 = _mm_set1_ps(nm[0][2]);
+    const __m128 m10 = _mm_set1_ps(nm[1][0]), m11 = _mm_set1_ps(nm[1][1]), m12 = _mm_set1_ps(nm[1][2]);
+    const __m128 m20 = _mm_set1_ps(nm[2][0]), m21 = _mm_set1_ps(nm[2][1]), m22 = _mm_set1_ps(nm[2][2]);
+    const __m128 zero = _mm_setzero_ps();
+    for (; i + 4 <= count; i += 4) {
+        __m128 x = zero, y = zero, z = zero;
+        if (n) {
+            x = _mm_setr_ps(n[i].x, n[i + 1].x, n[i + 2].x, n[i + 3].x);
+            y = _mm_setr_ps(n[i].y, n[i + 1].y, n[i + 2].y, n[i + 3].y);
+            z = _mm_setr_ps(n[i].z, n[i + 1].z, n[i + 2].z, n[i + 3].z);
+        }
+        const __m128 tx = _mm_add_ps(_mm_add_ps(_mm_mul_ps(m00, x), _mm_mul_ps(m10, y)), _mm_mul_ps(m20, z));
+        const __m128 ty = _mm_add_ps(_mm_add_ps(_mm_mul_ps(m01, x), _mm_mul_ps(m11, y)), _mm_mul_ps(m21, z));
+        const __m128 tz = _mm_add_ps(_mm_add_ps(_mm_mul_ps(m02, x), _mm_mul_ps(m12, y)), _mm_mul_ps(m22, z));
+        const __m128 length =
+            _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(tx, tx), _mm_mul_ps(ty, ty)), _mm_mul_ps(tz, tz)));
+        const __m128 unit = _mm_cmpgt_ps(length, zero);
+        const auto pick = [&](__m128 t) {
+            return _mm_or_ps(_mm_and_ps(unit, _mm_div_ps(t, length)), _mm_andnot_ps(unit, t));
+        };
+        alignas(16) float ox[4], oy[4], oz[4];
+        _mm_store_ps(ox, pick(tx));
+        _mm_store_ps(oy, pick(ty));
+        _mm_store_ps(oz, pick(tz));
+        for (size_t k = 0; k < 4; ++k) normals[i + k] = Vector3(ox[k], oy[k], oz[k]);
+    }
+#endif
+    for (; i < count; ++i) {
         const Vector3 turned = normalMatrix * (n ? n[i] : Vector3(0.0f));
         const float length = glm::length(turned);
         normals[i] = length > 0.0f ? turned / length : turned;

@@ -131,6 +131,42 @@ TEST_F(MeshCombinerTest, AfterMovesTheCombinedMeshIsWhatAFreshBuildMakes) {
     EXPECT_EQ(combiner->CombinedMesh()->GetTriangles(), expected->GetTriangles());
 }
 
+// Normals are turned as surfaces turn: against a stretch, not along it, and
+// of unit length again. The seven-vertex mesh goes through the normals four
+// at a time and then one by one; a mesh without normals gets zero ones.
+TEST_F(MeshCombinerTest, NormalsTurnAndStayUnitUnderAStretch) {
+    const std::vector<Vector3> normals{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.6f, 0.8f, 0},
+                                       {0, -0.6f, 0.8f}, {-1, 0, 0}, {0.48f, 0.6f, 0.64f}};
+    engine::Mesh* fan = engine::Mesh::Create("Fan");
+    fan->SetVertices(std::vector<Vector3>(normals.begin(), normals.end()));
+    fan->SetNormals(normals);
+    fan->SetTriangles({0, 1, 2, 3, 4, 5, 4, 5, 6});
+    engine::Mesh* bare = engine::Mesh::Create("Bare");
+    bare->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    bare->SetTriangles({0, 1, 2});
+
+    GameObject* stretched = Piece(Vector3(1.0f, 2.0f, 3.0f), red);
+    stretched->GetComponent<engine::MeshFilter>()->SetSharedMesh(fan);
+    stretched->GetTransform()->SetRotation(engine::math::Euler(Vector3(30.0f, 45.0f, 60.0f)));
+    stretched->GetTransform()->SetLocalScale(Vector3(4.0f, 1.0f, 0.5f));
+    GameObject* plain = Piece(Vector3(0.0f), red);
+    plain->GetComponent<engine::MeshFilter>()->SetSharedMesh(bare);
+    combiner->AddObjects({stretched, plain});
+    combiner->Apply();
+
+    const engine::Quaternion turn = engine::math::Euler(Vector3(30.0f, 45.0f, 60.0f));
+    const std::vector<Vector3>& combined = combiner->CombinedMesh()->GetNormals();
+    ASSERT_EQ(combined.size(), normals.size() + 3);
+    for (size_t i = 0; i < normals.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vector3 expected = glm::normalize(turn * (normals[i] / Vector3(4.0f, 1.0f, 0.5f)));
+        EXPECT_NEAR(combined[i].x, expected.x, 1e-5f);
+        EXPECT_NEAR(combined[i].y, expected.y, 1e-5f);
+        EXPECT_NEAR(combined[i].z, expected.z, 1e-5f);
+    }
+    for (size_t i = normals.size(); i < combined.size(); ++i) EXPECT_EQ(combined[i], Vector3(0.0f));
+}
+
 TEST_F(MeshCombinerTest, DestroyingTheCombinerTakesItsMeshAlong) {
     GameObject* a = Piece(Vector3(0.0f), red);
     combiner->AddObjects({a});
