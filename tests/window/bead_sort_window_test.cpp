@@ -27,12 +27,8 @@ using engine::Vector3;
 // The box of chocolates is the last order of a new player's seventh day.
 constexpr int kChocoboxLevel = 26;
 
-class BeadSortWindowTest : public testing::WindowTest {
+class BeadSortWindowTest : public testing::PhoneWindowTest {
 protected:
-    BeadSortWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static Rect PixelsOf(const engine::RectTransform& rect, const engine::Camera& camera) {
         std::array<Vector3, 4> corners;
         rect.GetWorldCorners(corners);

@@ -20,13 +20,8 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-class BootTest : public testing::WindowTest {
+class BootTest : public testing::PhoneWindowTest {
 protected:
-    BootTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-
     // The game's own start: the links, the SDK, then the loading scene.
     static void Boot() {
         InstallGameLinks();

@@ -27,13 +27,8 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-class CustomersWindowTest : public testing::WindowTest {
+class CustomersWindowTest : public testing::PhoneWindowTest {
 protected:
-    CustomersWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-
     static Vector2 Screen(const Vector3& world) {
         const Vector3 p = engine::Camera::GetMain()->WorldToScreenPoint(world);
         return Vector2(p.x, p.y);

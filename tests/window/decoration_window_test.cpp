@@ -32,12 +32,8 @@ using engine::Vector3;
 // The fourth level of a new player's first day is a hot dish.
 constexpr int kHotDishLevel = 3;
 
-class DecorationWindowTest : public testing::WindowTest {
+class DecorationWindowTest : public testing::PhoneWindowTest {
 protected:
-    DecorationWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static DecorationLevelStage* RunningDesk() {
         GameManager* game = GameManager::InstanceIfExist();
         IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;

@@ -25,12 +25,8 @@ using engine::Vector3;
 // The popcorn combo, which starts at the drink machine.
 constexpr int kPopcornLevel = 24;
 
-class DrinkWindowTest : public testing::WindowTest {
+class DrinkWindowTest : public testing::PhoneWindowTest {
 protected:
-    DrinkWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static DrinkLevelStage* DrinkStage() {
         GameManager* game = GameManager::InstanceIfExist();
         IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;

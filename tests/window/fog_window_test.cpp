@@ -24,12 +24,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-class FogWindowTest : public testing::WindowTest {
+class FogWindowTest : public testing::PhoneWindowTest {
 protected:
-    FogWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static float Distance(const Color& a, const Color& b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }

@@ -28,12 +28,8 @@ using engine::Vector3;
 // The hot dish is the fourth level of a new player's first day.
 constexpr int kHotDishLevel = 3;
 
-class FryingPanWindowTest : public testing::WindowTest {
+class FryingPanWindowTest : public testing::PhoneWindowTest {
 protected:
-    FryingPanWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static Rect PixelsOf(const engine::RectTransform& rect) {
         std::array<Vector3, 4> corners;
         rect.GetWorldCorners(corners);

@@ -42,13 +42,8 @@ using testing::OrderScreen;
 
 HubScreenNew* HubPopup() { return testing::OpenPopupOf<HubScreenNew>(); }
 
-class HubWindowTest : public testing::WindowTest {
+class HubWindowTest : public testing::PhoneWindowTest {
 protected:
-    HubWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-
     // A stored game at the level, booted to its order screen.
     void BootAt(int level) {
         engine::PlayerPrefs::SetInt("current_level_number", level);

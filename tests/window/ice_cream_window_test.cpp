@@ -28,12 +28,8 @@ using engine::Vector3;
 // The ice cream is the first level of a new player's sixth day.
 constexpr int kIceCreamLevel = 18;
 
-class IceCreamWindowTest : public testing::WindowTest {
+class IceCreamWindowTest : public testing::PhoneWindowTest {
 protected:
-    IceCreamWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static RotatingBallLevelStage* RollingStage() {
         GameManager* game = GameManager::InstanceIfExist();
         IRestaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;

@@ -26,13 +26,8 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-class MenusWindowTest : public testing::WindowTest {
+class MenusWindowTest : public testing::PhoneWindowTest {
 protected:
-    MenusWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-
     static Rect PixelsOf(const engine::Component& on) {
         std::array<Vector3, 4> corners;
         engine::GetRectTransform(on.GetGameObject())->GetWorldCorners(corners);

@@ -27,12 +27,8 @@ using engine::Color;
 using engine::Rect;
 using engine::Vector2;
 
-class ResultWindowTest : public testing::WindowTest {
+class ResultWindowTest : public testing::PhoneWindowTest {
 protected:
-    ResultWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static Vector2 Centre(const engine::Component* c) {
         return AutoplayFinger::ScreenPointOfUI(*c->GetGameObject()->GetComponent<engine::RectTransform>());
     }

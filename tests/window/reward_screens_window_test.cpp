@@ -26,12 +26,8 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-class RewardScreensWindowTest : public testing::WindowTest {
+class RewardScreensWindowTest : public testing::PhoneWindowTest {
 protected:
-    RewardScreensWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static CustomUI::Screen* Shown() {
         GUIManager* gui = GUIManager::InstanceIfExist();
         return gui && gui->ScreenManager() ? gui->ScreenManager()->ActualScreen() : nullptr;

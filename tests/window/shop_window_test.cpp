@@ -24,12 +24,8 @@ namespace {
 using engine::Color;
 using engine::Rect;
 
-class ShopWindowTest : public testing::WindowTest {
+class ShopWindowTest : public testing::PhoneWindowTest {
 protected:
-    ShopWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     static Rect PixelsOf(const engine::RectTransform& rect) {
         std::array<engine::Vector3, 4> corners;
         rect.GetWorldCorners(corners);

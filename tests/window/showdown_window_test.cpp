@@ -33,13 +33,8 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-class ShowdownWindowTest : public testing::WindowTest {
+class ShowdownWindowTest : public testing::PhoneWindowTest {
 protected:
-    ShowdownWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
-
     static Vector2 Screen(const Vector3& world) {
         const Vector3 p = engine::Camera::GetMain()->WorldToScreenPoint(world);
         return Vector2(p.x, p.y);

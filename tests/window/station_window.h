@@ -17,12 +17,8 @@
 
 namespace kitchen::testing {
 
-class StationWindowTest : public WindowTest {
+class StationWindowTest : public PhoneWindowTest {
 protected:
-    StationWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     // The screen pixels of a UI element's rectangle.
     static engine::Rect PixelsOf(const engine::RectTransform& rect) {
         std::array<engine::Vector3, 4> corners;

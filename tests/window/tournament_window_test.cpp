@@ -29,12 +29,8 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-class TournamentWindowTest : public testing::WindowTest {
+class TournamentWindowTest : public testing::PhoneWindowTest {
 protected:
-    TournamentWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;

@@ -26,12 +26,8 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-class WardrobeWindowTest : public testing::WindowTest {
+class WardrobeWindowTest : public testing::PhoneWindowTest {
 protected:
-    WardrobeWindowTest() {
-        windowWidth = 540;
-        windowHeight = 960;
-    }
     void Tap(const engine::Component* element) const {
         const testing::Finger finger;
         const Vector2 at = AutoplayFinger::ScreenPointOfUI(*engine::GetRectTransform(element->GetGameObject()));

@@ -98,4 +98,13 @@ protected:
     int width = 0, height = 0;
 };
 
+// The game's own window: a phone held upright.
+class PhoneWindowTest : public WindowTest {
+protected:
+    PhoneWindowTest() {
+        windowWidth = 540;
+        windowHeight = 960;
+    }
+};
+
 }  // namespace kitchen::testing
