@@ -7,25 +7,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/hook_recorder.h"
 
 namespace {
 
-std::vector<std::string> g_calls;
-
-class Recorder : public engine::Component {
-public:
-    std::string tag = "r";
-
-protected:
-    void Awake() override { g_calls.push_back(tag + ".Awake"); }
-    void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
-    void Start() override { g_calls.push_back(tag + ".Start"); }
-    void Update() override { g_calls.push_back(tag + ".Update"); }
-    void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
-    void FixedUpdate() override { g_calls.push_back(tag + ".FixedUpdate"); }
-    void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
-    void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
-};
+std::vector<std::string>& g_calls = kitchen::testing::HookCalls();
+using Recorder = kitchen::testing::HookRecorder;
 
 class LifecycleTest : public kitchen::testing::EngineTest {
 protected:

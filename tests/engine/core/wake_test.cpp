@@ -8,20 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/internal/component_list.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/hook_recorder.h"
 
 namespace {
 
-std::vector<std::string> g_calls;
-
-class Recorder : public engine::Component {
-public:
-    std::string tag = "r";
-
-protected:
-    void Awake() override { g_calls.push_back(tag + ".Awake"); }
-    void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
-    void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
-};
+std::vector<std::string>& g_calls = kitchen::testing::HookCalls();
+using Recorder = kitchen::testing::HookRecorder;
 
 // On waking, does to the tree what a handler may: switch part of it off or
 // move a part elsewhere.

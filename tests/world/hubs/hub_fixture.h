@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "content/ui_art.h"
 #include "core/recipes/recipe_manager.h"
 #include "core/settings/game_settings.h"
 #include "economy/costs/upgradable_cost_values.h"
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/ui/widgets/ui_animated_button_wrapper.h"
 #include "tests/support/engine_fixture.h"
 #include "world/hubs/hub_content.h"
 #include "world/hubs/hub_scene.h"
@@ -113,6 +116,19 @@ protected:
         std::vector<bool> on;
         for (engine::GameObject* o : objects) on.push_back(o->ActiveSelf());
         return on;
+    }
+
+    // One typed face of an upgrade button: a button under parent that
+    // scales in when shown.
+    static UIAnimatedButtonWrapper* MakeTypedFace(engine::GameObject& parent, const std::string& name) {
+        engine::Button* face = content::AddButton(parent, name, "", engine::Vector2(0.5f),
+                                                  engine::Vector2(0.0f), engine::Vector2(200.0f, 100.0f));
+        auto* wrapper = face->GetGameObject()->AddComponent<UIAnimatedButtonWrapper>();
+        wrapper->button = face;
+        wrapper->showTween = content::AddScaleAnimation(
+            *face->GetGameObject(), "Show", face->GetGameObject()->GetComponent<engine::RectTransform>(),
+            0.0f, 1.0f, 0.1f);
+        return wrapper;
     }
 
     RecipeManager* schedule = nullptr;

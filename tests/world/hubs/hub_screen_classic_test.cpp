@@ -75,14 +75,7 @@ protected:
         go->AddComponent<engine::RectTransform>();
         auto* button = go->AddComponent<HubUpgradeButton>();
         for (Type type : {Type::Currency, Type::Rewarded, Type::Lock, Type::Build, Type::NoMoney}) {
-            engine::Button* face = content::AddButton(*go, EnumToString(type), "", engine::Vector2(0.5f),
-                                                      engine::Vector2(0.0f), engine::Vector2(200.0f, 100.0f));
-            auto* wrapper = face->GetGameObject()->AddComponent<UIAnimatedButtonWrapper>();
-            wrapper->button = face;
-            wrapper->showTween = content::AddScaleAnimation(*face->GetGameObject(), "Show",
-                                                            face->GetGameObject()->GetComponent<engine::RectTransform>(),
-                                                            0.0f, 1.0f, 0.1f);
-            button->typedButtons.push_back({type, wrapper});
+            button->typedButtons.push_back({type, MakeTypedFace(*go, EnumToString(type))});
         }
         button->gemsCostsLabel.emplace_back(content::AddLabel(*go, "Cost", "?", 20.0f));
         button->dayOpenLabel = content::AddLabel(*go, "Day", "", 20.0f);

@@ -46,15 +46,10 @@ protected:
         go->AddComponent<engine::RectTransform>();
         auto* button = go->AddComponent<HubUpgradeButtonNew>();
         for (Type type : {Type::Gems, Type::Rewarded, Type::NoMoney, Type::MaxLevel}) {
-            engine::Button* face = content::AddButton(*go, EnumToString(type), "", engine::Vector2(0.5f),
-                                                      engine::Vector2(0.0f), engine::Vector2(200.0f, 100.0f));
-            auto* wrapper = face->GetGameObject()->AddComponent<UIAnimatedButtonWrapper>();
-            wrapper->button = face;
-            wrapper->showTween = content::AddScaleAnimation(*face->GetGameObject(), "Show",
-                                                            face->GetGameObject()->GetComponent<engine::RectTransform>(),
-                                                            0.0f, 1.0f, 0.1f);
+            UIAnimatedButtonWrapper* wrapper = MakeTypedFace(*go, EnumToString(type));
             if (type == Type::Gems || type == Type::NoMoney)
-                button->gemsCostsLabel.emplace_back(content::AddLabel(*face->GetGameObject(), "Cost", "?", 20.0f));
+                button->gemsCostsLabel.emplace_back(
+                    content::AddLabel(*wrapper->GetGameObject(), "Cost", "?", 20.0f));
             button->typedButtons.push_back({type, wrapper});
         }
         return button;
