@@ -20,6 +20,12 @@ public:
     engine::Ref<IRestaurant> restaurant;
 
     IRestaurant* CurrentRestaurant() const { return restaurant.Get(); }
+    // The scene's restaurant; none when there is no game manager or no
+    // restaurant yet.
+    static IRestaurant* RestaurantIfAny() {
+        GameManager* game = InstanceIfExist();
+        return game ? game->CurrentRestaurant() : nullptr;
+    }
 
     // Asks for the first customer, then seeds the fridge queue from the
     // default ingredients when none is stored.

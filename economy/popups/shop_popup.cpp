@@ -22,13 +22,8 @@ CustomUI::ScreenManager* Screens() {
     return gui ? gui->ScreenManager() : nullptr;
 }
 
-IRestaurant* Restaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
-}
-
 void SetRestaurantCamera(bool enabled) {
-    IRestaurant* restaurant = Restaurant();
+    IRestaurant* restaurant = GameManager::RestaurantIfAny();
     if (CameraController* camera = restaurant ? restaurant->RestaurantCamera() : nullptr)
         camera->SetIsCameraEnabled(enabled);
 }
@@ -169,7 +164,7 @@ void ShopPopup::OnCellSelected(ShopScreenCell* cell) {
 void ShopPopup::OnClose() {
     SetBackButtonEnabled(false);
     ShowInterstitialAfter(interstitialShowDelay, "ad_interstitial_shop_close");
-    if (IRestaurant* restaurant = Restaurant()) restaurant->RebuildLevel();
+    if (IRestaurant* restaurant = GameManager::RestaurantIfAny()) restaurant->RebuildLevel();
     if (PopupManager* popups = PopupManager::InstanceIfExist()) popups->HidePopup(Type(), nullptr);
     PlovixManager::Instance()->TrackClick("close", "shop");
 }

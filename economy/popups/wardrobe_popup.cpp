@@ -13,15 +13,6 @@
 
 namespace kitchen {
 
-namespace {
-
-IRestaurant* Restaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
-}
-
-}  // namespace
-
 std::vector<WardrobePopupTab*> WardrobePopup::Tabs() const {
     std::vector<WardrobePopupTab*> out;
     for (const auto& tab : _tabs)
@@ -50,7 +41,8 @@ Cook* WardrobePopup::PlayerCook() const {
 
 void WardrobePopup::Awake() {
     Popup::Awake();
-    if (IRestaurant* restaurant = Restaurant()) _cookController = restaurant->PlayerCookController();
+    if (IRestaurant* restaurant = GameManager::RestaurantIfAny())
+        _cookController = restaurant->PlayerCookController();
     if (UIAnimatedButtonWrapper* back = backButton.Get()) back->OnClick().AddListener([this] { OnClose(); }, this);
     if (WardrobePopupPurchaseButton* block = purchaseButton.Get())
         _purchaseListener = block->OnPurchase.Add([this](WardrobePopupCell* cell) { OnItemBought(cell); }, this);
@@ -171,7 +163,7 @@ void WardrobePopup::OnItemBought(WardrobePopupCell* cell) {
 }
 
 void WardrobePopup::UpdateFadePosition(WardrobePopupCell::StateType state) {
-    IRestaurant* restaurant = Restaurant();
+    IRestaurant* restaurant = GameManager::RestaurantIfAny();
     WardrobeController* view = restaurant ? restaurant->WardrobeView() : nullptr;
     MTweens::MTweenAnimation* question = questionShowAnimation.Get();
     const bool asking = GameSettings::Instance()->wardrobePopupType == WardrobePopupType::New &&
@@ -188,7 +180,7 @@ void WardrobePopup::UpdateFadePosition(WardrobePopupCell::StateType state) {
 void WardrobePopup::OnClose() {
     SetBackButtonEnabled(false);
     ShowInterstitialAfter(interstitialShowDelay, "ad_interstitial_wardrobe_close");
-    if (IRestaurant* restaurant = Restaurant()) restaurant->HideWardrobe();
+    if (IRestaurant* restaurant = GameManager::RestaurantIfAny()) restaurant->HideWardrobe();
     PlovixManager::Instance()->TrackClick("close", "wardrobe");
 }
 

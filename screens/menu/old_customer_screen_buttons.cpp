@@ -12,11 +12,6 @@ namespace kitchen {
 
 namespace {
 
-IRestaurant* Restaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
-}
-
 int OrderNumber() { return StatisticsManager::Instance()->CurrentLevelNumber().Value() + 1; }
 
 void PlayBadge(MTweens::MTweenAnimation* badge, bool lit) {
@@ -66,13 +61,13 @@ void HubButtonPanel::CheckAvailability() {
 }
 
 void HubButtonPanel::CheckAvailableUpgrades() {
-    IRestaurant* restaurant = Restaurant();
+    IRestaurant* restaurant = GameManager::RestaurantIfAny();
     PlayBadge(badgeShowAnimation.Get(), restaurant && restaurant->IsAnyHubUpgradeAvailable());
 }
 
 void HubButtonPanel::OnClick() {
     GameFeedbacks::Instance()->PlayButtonFeedback(hubButtonType);
-    if (IRestaurant* restaurant = Restaurant()) restaurant->ShowHub(nullptr);
+    if (IRestaurant* restaurant = GameManager::RestaurantIfAny()) restaurant->ShowHub(nullptr);
     PlovixManager::Instance()->TrackClick("hub", "main_menu");
 }
 
@@ -117,7 +112,7 @@ engine::Event<bool>& WardrobeButton::BadgeSource(BadgeController& badges) const 
 }
 
 void WardrobeButton::OnClick() {
-    if (IRestaurant* restaurant = Restaurant()) restaurant->ShowWardrobe();
+    if (IRestaurant* restaurant = GameManager::RestaurantIfAny()) restaurant->ShowWardrobe();
     GameFeedbacks::Instance()->PlayButtonFeedback(buttonType);
     PlovixManager::Instance()->TrackClick("wardrobe", "main_menu");
 }

@@ -15,15 +15,6 @@
 
 namespace kitchen {
 
-namespace {
-
-IRestaurant* Restaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
-}
-
-}  // namespace
-
 void ResultScreen::NextLevel() {
     if (GameManager* game = GameManager::InstanceIfExist())
         game->CreateNextLevel();
@@ -46,7 +37,7 @@ void ResultScreen::CreateNextLevel(bool showInterstitial) {
         // The screen may be gone by the time the view is covered: the
         // steps hold nothing of it.
         auto covered = [] {
-            if (IRestaurant* restaurant = Restaurant()) {
+            if (IRestaurant* restaurant = GameManager::RestaurantIfAny()) {
                 CameraController* camera = restaurant->RestaurantCamera();
                 CustomerController* customers = restaurant->Customers();
                 if (camera && customers && customers->defaultCameraTransform)
@@ -66,7 +57,7 @@ void ResultScreen::CreateNextLevel(bool showInterstitial) {
     }
     NextLevel();
     if (GameSettings::Instance()->showHubAfterDayResult)
-        if (IRestaurant* restaurant = Restaurant()) restaurant->ShowHub(nullptr);
+        if (IRestaurant* restaurant = GameManager::RestaurantIfAny()) restaurant->ShowHub(nullptr);
 }
 
 }  // namespace kitchen

@@ -20,15 +20,6 @@
 
 namespace kitchen {
 
-namespace {
-
-IRestaurant* Restaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
-}
-
-}  // namespace
-
 void HubScreen::Awake() {
     Popup::Awake();
     _cachedCameraController = engine::FindObjectOfType<CameraController>();
@@ -104,7 +95,7 @@ void HubScreen::OnClose() {
     engine::Rx::Timer(interstitialShowDelay).Subscribe([] {
         if (PlovixManager* sdk = PlovixManager::InstanceIfExist()) sdk->ShowInterstitial("ad_interstitial_hub_close");
     });
-    if (IRestaurant* restaurant = Restaurant()) restaurant->HideHub(nullptr);
+    if (IRestaurant* restaurant = GameManager::RestaurantIfAny()) restaurant->HideHub(nullptr);
 }
 
 void HubScreen::OnGetGems() {
@@ -129,7 +120,7 @@ void HubScreen::Initialize(const std::vector<engine::Ref<HubScene>>& hubScenes, 
     _currentHubIndex = currentHubIndex;
     _shownHubScene = _hubScenes[static_cast<size_t>(currentHubIndex)];
     const CurrencyType c = GameSettings::Instance()->hubScreenCurrencyType;
-    IRestaurant* restaurant = Restaurant();
+    IRestaurant* restaurant = GameManager::RestaurantIfAny();
     if (restaurant && restaurant->RestaurantCamera()) _cachedCameraController = restaurant->RestaurantCamera();
     for (const auto& scene : _hubScenes) {
         if (!scene || !scene->IsOpened()) continue;
