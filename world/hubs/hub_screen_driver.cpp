@@ -1,12 +1,12 @@
 #include "world/hubs/hub_screen_driver.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "core/level/autoplay/autoplay_context.h"
 #include "core/level/autoplay/autoplay_finger.h"
 #include "core/level/autoplay/screen_drivers.h"
-
 #include "economy/statistics/statistics_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
@@ -43,12 +43,13 @@ engine::RectTransform* RectOf(const engine::Component* c) {
     return c ? c->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-// What a player would tap on the new popup: the rewarded offer first, else
-// an affordable upgrade.
-UIAnimatedButtonWrapper* Choice(HubScreenNew& screen, HubContent*& content, bool& rewarded) {
-    using Type = HubUpgradeButtonNew::ButtonType;
-    for (Type wanted : {Type::Rewarded, Type::Gems, Type::Build})
-        for (const auto& button : screen.HubUpgradeButtons()) {
+// The tappable face of the first button showing a wanted state, the states
+// taken in the order given; both popups' buttons answer the same calls.
+template <class Buttons, class Type>
+UIAnimatedButtonWrapper* FirstTappable(const Buttons& buttons, std::initializer_list<Type> order,
+                                       HubContent*& content, bool& rewarded) {
+    for (Type wanted : order)
+        for (const auto& button : buttons) {
             if (!button || button->CurrentButtonType() != wanted) continue;
             UIAnimatedButtonWrapper* typed = button->FindTypedButton(wanted);
             if (!Tappable(typed)) continue;
@@ -59,19 +60,19 @@ UIAnimatedButtonWrapper* Choice(HubScreenNew& screen, HubContent*& content, bool
     return nullptr;
 }
 
+// What a player would tap on the new popup: the rewarded offer first, else
+// an affordable upgrade.
+UIAnimatedButtonWrapper* Choice(HubScreenNew& screen, HubContent*& content, bool& rewarded) {
+    using Type = HubUpgradeButtonNew::ButtonType;
+    return FirstTappable(screen.HubUpgradeButtons(), {Type::Rewarded, Type::Gems, Type::Build}, content,
+                         rewarded);
+}
+
 // The same on the classic popup, over the hub on show.
 UIAnimatedButtonWrapper* Choice(HubScreen& screen, HubContent*& content, bool& rewarded) {
     using Type = HubUpgradeButton::ButtonType;
-    for (Type wanted : {Type::Rewarded, Type::Currency, Type::Build})
-        for (HubUpgradeButton* button : screen.ButtonsOf(screen.ShownHubScene())) {
-            if (button->CurrentButtonType() != wanted) continue;
-            UIAnimatedButtonWrapper* typed = button->FindTypedButton(wanted);
-            if (!Tappable(typed)) continue;
-            content = button->CachedHubContent();
-            rewarded = wanted == Type::Rewarded;
-            return typed;
-        }
-    return nullptr;
+    return FirstTappable(screen.ButtonsOf(screen.ShownHubScene()),
+                         {Type::Rewarded, Type::Currency, Type::Build}, content, rewarded);
 }
 
 UIAnimatedButtonWrapper* CloseButton(Popup* popup) {

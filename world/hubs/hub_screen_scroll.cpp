@@ -1,6 +1,7 @@
 #include "world/hubs/hub_screen_scroll.h"
 
 #include "engine/reactive/rx.h"
+#include "foundation/ui/widgets/page_buttons.h"
 
 namespace kitchen {
 
@@ -79,18 +80,8 @@ engine::GameObject* HubScreenScroll::FindPage(int index) const {
 }
 
 void HubScreenScroll::CheckPageButtonsAvailability(int pageIndex) {
-    if (UIAnimatedButtonWrapper* previous = previousPageButton.Get()) {
-        if (pageIndex != 0)
-            previous->Show(false);
-        else
-            previous->Hide(false);
-    }
-    if (UIAnimatedButtonWrapper* next = nextPageButton.Get()) {
-        if (pageIndex + 1 < static_cast<int>(_pages.size()))
-            next->Show(false);
-        else
-            next->Hide(false);
-    }
+    ShowPageButtons(previousPageButton.Get(), nextPageButton.Get(), pageIndex,
+                    static_cast<int>(_pages.size()));
 }
 
 }  // namespace kitchen

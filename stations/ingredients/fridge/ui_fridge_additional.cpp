@@ -1,6 +1,7 @@
 #include "stations/ingredients/fridge/ui_fridge_additional.h"
 
 #include "engine/reactive/rx.h"
+#include "foundation/ui/widgets/page_buttons.h"
 #include "stations/ingredients/fridge/fridge_new.h"
 
 namespace kitchen {
@@ -93,19 +94,8 @@ void UIFridgeAdditional::CreatePaginationToggles(int count) {
 }
 
 void UIFridgeAdditional::CheckPageButtonsAvailability(int pageIndex) {
-    const int count = int(Pages().size());
-    if (UIAnimatedButtonWrapper* previous = previousPageButton.Get()) {
-        if (pageIndex != 0)
-            previous->Show(false);
-        else
-            previous->Hide(false);
-    }
-    if (UIAnimatedButtonWrapper* next = nextPageButton.Get()) {
-        if (pageIndex + 1 < count)
-            next->Show(false);
-        else
-            next->Hide(false);
-    }
+    ShowPageButtons(previousPageButton.Get(), nextPageButton.Get(), pageIndex,
+                    static_cast<int>(Pages().size()));
 }
 
 }  // namespace kitchen
