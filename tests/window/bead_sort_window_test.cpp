@@ -20,10 +20,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector3;
-
 // The box of chocolates is the last order of a new player's seventh day.
 constexpr int kChocoboxLevel = 26;
 

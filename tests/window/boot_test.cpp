@@ -15,11 +15,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector2;
-using engine::Vector3;
-
 class BootTest : public testing::PhoneWindowTest {
 protected:
     // The game's own start: the links, the SDK, then the loading scene.

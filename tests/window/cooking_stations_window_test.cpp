@@ -15,10 +15,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector3;
-
 // The smoothie and the pie of a new player's first day.
 constexpr int kSmoothieLevel = 7;
 constexpr int kPieLevel = 10;

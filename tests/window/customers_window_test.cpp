@@ -22,11 +22,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector2;
-using engine::Vector3;
-
 class CustomersWindowTest : public testing::PhoneWindowTest {
 protected:
     static Vector2 Screen(const Vector3& world) {

@@ -26,9 +26,7 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
 using engine::Engine;
-using engine::Vector2;
 using State = CuttingBoardLevelStage::CuttingBoardLevelStageState;
 
 // The game in a phone-shaped window, autoplayed into a cutting board.

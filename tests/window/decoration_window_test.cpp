@@ -24,11 +24,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector2;
-using engine::Vector3;
-
 // The fourth level of a new player's first day is a hot dish.
 constexpr int kHotDishLevel = 3;
 

@@ -13,10 +13,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector3;
-
 // The pie is the first order of a new player's fourth day.
 constexpr int kPieLevel = 10;
 

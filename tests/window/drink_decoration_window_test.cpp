@@ -14,10 +14,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector3;
-
 // The eighth level of a new player's first day is a smoothie.
 constexpr int kSmoothieLevel = 7;
 

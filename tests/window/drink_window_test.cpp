@@ -18,10 +18,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector3;
-
 // The popcorn combo, which starts at the drink machine.
 constexpr int kPopcornLevel = 24;
 

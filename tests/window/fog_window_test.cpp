@@ -21,9 +21,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-
 class FogWindowTest : public testing::PhoneWindowTest {
 protected:
     static float Distance(const Color& a, const Color& b) {

@@ -29,9 +29,7 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
 using engine::Engine;
-using engine::Vector2;
 
 // The game in a phone-shaped window, autoplayed into its first fridge.
 class FridgeWindowTest : public testing::DirectorWindowTest {

@@ -21,10 +21,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector3;
-
 // The hot dish is the fourth level of a new player's first day.
 constexpr int kHotDishLevel = 3;
 

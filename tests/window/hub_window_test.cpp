@@ -31,10 +31,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector2;
-using engine::Vector3;
 using Type = HubUpgradeButtonNew::ButtonType;
 
 using testing::Director;

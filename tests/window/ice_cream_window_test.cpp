@@ -21,10 +21,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector3;
-
 // The ice cream is the first level of a new player's sixth day.
 constexpr int kIceCreamLevel = 18;
 

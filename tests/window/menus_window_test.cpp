@@ -21,11 +21,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector2;
-using engine::Vector3;
-
 class MenusWindowTest : public testing::PhoneWindowTest {
 protected:
     static Rect PixelsOf(const engine::Component& on) {

@@ -23,10 +23,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector2;
-
 class ResultWindowTest : public testing::PhoneWindowTest {
 protected:
     static Vector2 Centre(const engine::Component* c) {

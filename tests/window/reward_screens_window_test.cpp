@@ -22,9 +22,6 @@ namespace kitchen {
 namespace {
 
 using CustomUI::ScreenType;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 class RewardScreensWindowTest : public testing::PhoneWindowTest {
 protected:

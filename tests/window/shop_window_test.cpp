@@ -21,9 +21,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-
 class ShopWindowTest : public testing::PhoneWindowTest {
 protected:
     static Rect PixelsOf(const engine::RectTransform& rect) {

@@ -20,9 +20,7 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
 using engine::Engine;
-using engine::Vector2;
 
 // The game in a phone-shaped window, autoplayed into the first level whose
 // recipe has a stage of the kind.

@@ -25,10 +25,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
 class TournamentWindowTest : public testing::PhoneWindowTest {
 protected:
     void SetUp() override {

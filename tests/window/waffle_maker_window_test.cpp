@@ -14,10 +14,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vector3;
-
 // The waffle is the first order of a new player's fifth day.
 constexpr int kWaffleLevel = 14;
 

@@ -22,10 +22,6 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
 class WardrobeWindowTest : public testing::PhoneWindowTest {
 protected:
     void Tap(const engine::Component* element) const {

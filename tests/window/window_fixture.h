@@ -18,6 +18,16 @@
 #include "engine/window/window.h"
 #include "tests/support/engine_fixture.h"
 
+namespace kitchen {
+
+// The names every window test reads pixels and places with.
+using engine::Color;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+
+}  // namespace kitchen
+
 namespace kitchen::testing {
 
 // Channel distance a drawn colour may have from the expected one.

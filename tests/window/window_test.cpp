@@ -46,12 +46,8 @@
 namespace kitchen {
 namespace {
 
-using engine::Color;
 using engine::Engine;
 using engine::GameObject;
-using engine::Rect;
-using engine::Vector2;
-using engine::Vector3;
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 300;
