@@ -12,8 +12,7 @@
 namespace kitchen {
 
 IRestaurant* CustomerScreenButton::Restaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
+    return GameManager::RestaurantIfAny();
 }
 
 int CustomerScreenButton::DayNumber() {

@@ -40,11 +40,6 @@ constexpr const char* kCollectXPlace = "ad_rewarded_collect_x_level_result";
 constexpr const char* kScreenName = "result_screen";
 constexpr const char* kRateUsKey = "isRateUs";
 
-IRestaurant* Director() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
-}
-
 int LevelNumber() { return StatisticsManager::Instance()->CurrentLevelNumber().Value(); }
 
 CustomUI::ScreenManager* Screens() {
@@ -313,7 +308,7 @@ void DefaultResultScreen::TryShowSurpriseBox(std::function<void()> continuation)
 
 void DefaultResultScreen::FinishFirstStage() {
     After(customerHideDelay, [] {
-        if (IRestaurant* director = Director())
+        if (IRestaurant* director = GameManager::RestaurantIfAny())
             if (CustomerController* customers = director->Customers()) customers->HideCustomer(false, nullptr);
     });
     After(coinsRewardPanelHideDelay, [this] {
@@ -534,7 +529,7 @@ void DefaultResultScreen::DeliverContent() {
     // The room's unlock screen replaces this one: nothing here holds the screen.
     auto deliver = [after] {
         if (CustomUI::ScreenManager* screens = Screens()) screens->PlayFadeOut(nullptr);
-        IRestaurant* restaurant = Director();
+        IRestaurant* restaurant = GameManager::RestaurantIfAny();
         ContentRoom* room = restaurant ? restaurant->CreateContentRoom() : nullptr;
         if (!room) {
             engine::Log::Warning("Result screen: no content room to deliver in; the game goes on without it");
@@ -546,7 +541,7 @@ void DefaultResultScreen::DeliverContent() {
         room->Show([roomObject, after] {
             if (after != Path::NextLevel)
                 // The day's result is shown over the customer's table, not the room about to go.
-                if (IRestaurant* director = Director())
+                if (IRestaurant* director = GameManager::RestaurantIfAny())
                     if (CameraController* camera = director->RestaurantCamera())
                         if (CustomerController* customers = director->Customers())
                             if (engine::Transform* table = customers->ResultCameraTransform())
@@ -583,13 +578,13 @@ CollectRewardPanel* DefaultResultScreen::CollectPanel() const {
 bool DefaultResultScreen::OffersLayout() const { return currentResultScreenType != ResultScreenType::Default; }
 
 Level* DefaultResultScreen::CurrentLevel() const {
-    IRestaurant* director = Director();
+    IRestaurant* director = GameManager::RestaurantIfAny();
     engine::ReactiveProperty<Level*>* level = director ? director->CurrentLevel() : nullptr;
     return level ? level->Value() : nullptr;
 }
 
 Customer* DefaultResultScreen::CurrentCustomer() const {
-    IRestaurant* director = Director();
+    IRestaurant* director = GameManager::RestaurantIfAny();
     CustomerController* customers = director ? director->Customers() : nullptr;
     return customers ? customers->CurrentCustomer() : nullptr;
 }

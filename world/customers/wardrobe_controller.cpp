@@ -31,8 +31,7 @@ Customer* CurrentCustomer(IRestaurant* restaurant) {
 }  // namespace
 
 IRestaurant* WardrobeController::Restaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
+    return GameManager::RestaurantIfAny();
 }
 
 void WardrobeController::Awake() { HideFade(true); }

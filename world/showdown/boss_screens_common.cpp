@@ -15,8 +15,7 @@
 namespace kitchen::showdown {
 
 IRestaurant* Restaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
+    return GameManager::RestaurantIfAny();
 }
 
 CustomerController* Customers() {

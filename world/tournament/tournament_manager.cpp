@@ -34,11 +34,6 @@ bool TryParseTicks(const nlohmann::json& value, DateTime& out) {
     return true;
 }
 
-IRestaurant* CurrentRestaurant() {
-    GameManager* game = GameManager::InstanceIfExist();
-    return game ? game->CurrentRestaurant() : nullptr;
-}
-
 CustomUI::ScreenManager* Screens() {
     GUIManager* gui = GUIManager::InstanceIfExist();
     return gui ? gui->ScreenManager() : nullptr;
@@ -218,7 +213,7 @@ std::vector<TournamentManager::CookInfo> TournamentManager::CreateCooks(Tourname
     const TournamentData data = GetCurrentTournamentData();
     const float factor = GetTournamentFactor(data.startDate, data.finishDate);
     const std::vector<TournamentRatingController::CookInfo> infos = GetRatingCookInfos(data, factor, positions);
-    IRestaurant* restaurant = CurrentRestaurant();
+    IRestaurant* restaurant = GameManager::RestaurantIfAny();
     CookController* cooks = restaurant ? restaurant->PlayerCookController() : nullptr;
     const int shares = settings.playersCount - 2;
     if (shares <= 0 && !infos.empty())
@@ -270,7 +265,7 @@ void TournamentManager::ShowBehindFade(engine::Transform* parent) {
         _state = SceneState::Hidden;
         return;
     }
-    if (IRestaurant* restaurant = CurrentRestaurant()) restaurant->SwitchRestaurant(false);
+    if (IRestaurant* restaurant = GameManager::RestaurantIfAny()) restaurant->SwitchRestaurant(false);
     // Set before the scene wakes, so its close button finds the scene shown.
     _state = SceneState::Shown;
     TournamentHubScene* scene = nullptr;
@@ -292,7 +287,7 @@ void TournamentManager::HideBehindFade() {
     if (engine::GameObject* object = _sceneObject.Get()) engine::Destroy(object);
     _sceneObject = nullptr;
     _state = SceneState::Hidden;
-    IRestaurant* restaurant = CurrentRestaurant();
+    IRestaurant* restaurant = GameManager::RestaurantIfAny();
     if (restaurant) restaurant->SwitchRestaurant(true);
     CameraController* camera = restaurant ? restaurant->RestaurantCamera() : nullptr;
     CookController* cooks = restaurant ? restaurant->PlayerCookController() : nullptr;
