@@ -75,15 +75,16 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
         uint64_t canvasOrder;
     };
     std::vector<Keyed> all;
-    for (GraphicRaycaster* rc : detail::RegistryLive(detail::UI().raycasters)) {
-        if (!rc->IsActiveAndEnabled()) continue;
-        Canvas* canvas = rc->GetCanvas();
-        if (!canvas) continue;
-        const Canvas* root = canvas->GetRootCanvas();
+    std::vector<const GraphicRaycaster*> raycasters;
+    for (GraphicRaycaster* rc : detail::RegistryLive(detail::UI().raycasters))
+        if (rc->IsActiveAndEnabled() && rc->GetCanvas()) raycasters.push_back(rc);
+    // Raycasters under one root canvas share one walk of its tree.
+    std::vector<std::vector<RaycastResult>> each;
+    GraphicRaycaster::RaycastEach(data, raycasters, each);
+    for (size_t i = 0; i < raycasters.size(); ++i) {
+        const Canvas* root = raycasters[i]->GetCanvas()->GetRootCanvas();
         const bool overlay = root->GetEventCamera() == nullptr && root->GetRenderMode() != RenderMode::WorldSpace;
-        std::vector<RaycastResult> hits;
-        rc->Raycast(data, hits);
-        for (RaycastResult& h : hits) all.push_back({h, overlay, root->enableOrder_});
+        for (RaycastResult& h : each[i]) all.push_back({h, overlay, root->enableOrder_});
     }
     // Topmost first: overlays over the rest, then the root canvas's order,
     // then later enabled roots, then later drawn graphics, then nearer.

@@ -21,6 +21,11 @@ public:
 
     // Appends the graphics of its canvas under the pointer, topmost first.
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) const;
+    // What Raycast gives for each of these raycasters (results[i] for
+    // raycasters[i]), walking each root canvas's tree once for all the
+    // raycasters below it rather than once for each.
+    static void RaycastEach(const PointerEventData& data, const std::vector<const GraphicRaycaster*>& raycasters,
+                            std::vector<std::vector<RaycastResult>>& results);
 
 protected:
     void OnEnable() override;

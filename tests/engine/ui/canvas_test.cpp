@@ -316,6 +316,46 @@ TEST_F(RaycastTest, NestedCanvasNeedsItsOwnRaycaster) {
     EXPECT_EQ(HitsAt({10, 10}), (Names{"Outside"}));
 }
 
+// Raycasters under one root share one walk of its tree, in any order they
+// come in: each still gets only its own canvas's graphics, with the depths
+// and order it gets alone.
+TEST_F(RaycastTest, RaycastersSharingARootKeepTheirOwnHits) {
+    using engine::GraphicRaycaster;
+    using engine::RaycastResult;
+    RectTransform* holder = uitest::MakeRect(Root(), "Holder", Rect{0, 0, 100, 100});
+    holder->GetGameObject()->AddComponent<Canvas>();
+    auto* inner = holder->GetGameObject()->AddComponent<GraphicRaycaster>();
+    uitest::MakeImage(holder, "Inside", Rect{0, 0, 100, 100});
+    uitest::MakeImage(Root(), "Outside", Rect{0, 0, 100, 100});
+    uitest::MakeImage(holder, "InsideMiss", Rect{200, 200, 10, 10});
+    Canvas* other = uitest::MakeCanvas("Other");
+    uitest::MakeImage(other->GetRectTransform(), "OtherImage", Rect{0, 0, 100, 100});
+    const GraphicRaycaster* main = canvas->GetComponent<GraphicRaycaster>();
+    const GraphicRaycaster* second = other->GetComponent<GraphicRaycaster>();
+
+    engine::PointerEventData d;
+    d.position = Vector2(10, 10);
+    const std::vector<const GraphicRaycaster*> order{inner, second, main};
+    std::vector<std::vector<RaycastResult>> each;
+    GraphicRaycaster::RaycastEach(d, order, each);
+    ASSERT_EQ(each.size(), order.size());
+    const std::vector<Names> expected{{"Inside"}, {"OtherImage"}, {"Outside"}};
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<RaycastResult> alone;
+        order[i]->Raycast(d, alone);
+        ASSERT_EQ(each[i].size(), alone.size());
+        Names names;
+        for (size_t k = 0; k < alone.size(); ++k) {
+            names.push_back(each[i][k].gameObject->GetName());
+            EXPECT_EQ(each[i][k].gameObject.Get(), alone[k].gameObject.Get());
+            EXPECT_EQ(each[i][k].module.Get(), order[i]);
+            EXPECT_EQ(each[i][k].depth, alone[k].depth);
+        }
+        EXPECT_EQ(names, expected[i]);
+    }
+}
+
 TEST_F(RaycastTest, MaskClipsHitsToItsRectangle) {
     RectTransform* window = uitest::MakeRect(Root(), "Window", Rect{0, 0, 100, 100});
     auto* mask = window->GetGameObject()->AddComponent<engine::Mask>();
