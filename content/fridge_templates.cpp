@@ -243,8 +243,11 @@ void BuildFridgeStage(GameObject& root) {
     for (FridgeOpeningType opening : {FridgeOpeningType::None, FridgeOpeningType::OneRow, FridgeOpeningType::TwoRows,
                                       FridgeOpeningType::ThreeRows})
         stage->fridgeOpeningTypeToCameraTransform.push_back({opening, stage->defaultCameraTransform});
+    // With the special compartment the fridge moves left and the compartment
+    // stands at its right: the camera looks at the middle of both, from far
+    // enough back that both outer columns fit the portrait view.
     stage->cameraTransformForSpecialContainer =
-        pose("CameraPoseSpecial", fridgeCentre + Vector3(0.9f, 14.5f, -6.0f), 66.0f);
+        pose("CameraPoseSpecial", fridgeCentre + Vector3(0.1f, 17.5f, -7.2f), 66.0f);
 
     GameObject* parent = GameObject::Create("FridgeParent", root.GetTransform());
     parent->GetTransform()->SetLocalPosition(fridgeCentre);

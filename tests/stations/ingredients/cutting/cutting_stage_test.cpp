@@ -228,8 +228,8 @@ TEST_F(CuttingStageTest, TheCuttingEndingBeforeTheBonusKnifeTakesOverLeavesTheEq
     ASSERT_EQ(stage->CuttingBoard()->CurrentKnife(), equipped) << "the bonus knife is still on its way";
     stage->FinishCutState();
     EXPECT_TRUE(equipped->GetGameObject()->ActiveSelf());
-    ASSERT_TRUE(StepUntil([equipped] { return equipped->CurrentKnifeBehaviorType() == Knife::KnifeBehaviorType::Clean; },
-                          10.0f));
+    const auto scraping = [equipped] { return equipped->CurrentKnifeBehaviorType() == Knife::KnifeBehaviorType::Clean; };
+    ASSERT_TRUE(StepUntil(scraping, 10.0f));
     EXPECT_EQ(stage->CuttingBoard()->CurrentKnife(), equipped);
     EXPECT_TRUE(equipped->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(testing::Near(equipped->GetTransform()->GetLocalPosition(),
