@@ -293,10 +293,11 @@ CuttingBoard* BuildBoard(GameObject& stageRoot, const Vector3& at) {
     }
 
     auto* board = root->AddComponent<CuttingBoard>();
-    // The fridge sends its ingredients onto the board as onto scales.
+    // The fridge sends its ingredients onto the board as onto scales. They
+    // arrive above it, the largest clear of its top, and drop the short way.
     auto* scales = root->AddComponent<KitchenScalesContainer>();
-    scales->ingredientsTargetAreaBounds.center = Vector3(0.0f, kBoardTop + 0.6f, 0.0f);
-    scales->ingredientsTargetAreaBounds.extents = Vector3(kBoardWidth * 0.3f, 0.3f, kBoardDepth * 0.25f);
+    scales->ingredientsTargetAreaBounds.center = Vector3(0.0f, kBoardTop + 0.55f, 0.0f);
+    scales->ingredientsTargetAreaBounds.extents = Vector3(kBoardWidth * 0.3f, 0.05f, kBoardDepth * 0.25f);
     board->defaultTransform = Child(*root, "Default")->GetTransform();
     // The front edge goes over the next vessel; tipping turns the board forward about it.
     // A little ahead of the edge, so what falls off it drops into the vessel's middle.

@@ -32,10 +32,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// A fridge page's grid area and the distance between pages.
+// A fridge page's grid area and the distance between pages. The pages out of
+// view stand in the row of tables: two stages apart, the next page stays clear
+// of the cutting board beside the fridge, where what the fridge sends lands.
 constexpr float kAreaX = kFridgeCellWidth * kFridgeCellsByX;
 constexpr float kAreaZ = kFridgeCellDepth * kFridgeCellsByZ;
-constexpr float kPageDistance = 8.0f;
+constexpr float kPageDistance = 2.0f * kStageWidth;
 constexpr const char* kFridgeViewsPath = "fridge/views/";
 // The largest extent an ingredient gets in its compartment.
 constexpr float kIngredientSizeInFridge = 0.7f;
@@ -296,6 +298,11 @@ void BuildFridgeStage(GameObject& root) {
     };
     auto* scalesSpawner = GameObject::Create("ScalesSpawner", root.GetTransform())->AddComponent<IngredientsSpawnController>();
     flights(*scalesSpawner);
+    // A landed ingredient leaves with the curve's end direction as its speed:
+    // these come down onto the board from right above their spot, so it drops
+    // where it was meant to instead of sliding or rolling off sideways.
+    scalesSpawner->ingredientSpawnAnimations = {{{{3.5f, 0.3f}, {2.0f, 1.0f}}, 0.55f},
+                                                {{{4.2f, 0.25f}, {1.8f, 1.0f}}, 0.65f}};
     stage->ingredientsSpawnController = scalesSpawner;
     auto* skewerSpawner =
         GameObject::Create("SkewerSpawner", root.GetTransform())->AddComponent<SkewerIngredientsSpawnController>();
