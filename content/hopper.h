@@ -16,7 +16,7 @@ struct HopperSize {
     float inner = 0.0f;   // distance of the walls' feet from the axis
     float height = 2.0f;  // from the rim to the mouth
     float halfWidth = 2.6f;
-    float front = 2.8f;  // reach of the mouth toward the camera
+    float front = 4.5f;  // reach of the mouth toward the camera
     float back = 0.7f;   // and away from it
 };
 
