@@ -41,9 +41,9 @@ constexpr float kInnerRadius = 0.55f;
 constexpr float kInnerHeight = 1.3f;
 constexpr float kWall = 0.08f;
 constexpr float kFullLevel = 1.0f;
-// The hopper over the rim while the jug is filled: its walls steep enough
-// for pieces to slide.
-constexpr float kHopperHeight = 2.0f;
+// The hopper over the rim while the jug is filled: its long front wall
+// well steeper than the slope a piece rests on, so pieces slide in quickly.
+constexpr float kHopperHeight = 2.6f;
 // The jug tilts about the middle of its height.
 constexpr float kPivotHeight = 0.7f;
 constexpr float kBaseHeight = 0.5f;

@@ -38,8 +38,10 @@ using engine::Vector3;
 constexpr float kPanRadius = 1.0f;
 constexpr float kWallHeight = 0.35f;
 constexpr float kWall = 0.08f;
-// Steep enough for pieces to slide down the hopper's walls.
-constexpr float kHopperHeight = 1.8f;
+// The hopper's front wall reaches far toward the camera; this height keeps it
+// well steeper than the slope a piece rests on, so what lands on it slides
+// into the pan before the level moves on.
+constexpr float kHopperHeight = 2.8f;
 const Vector3 kPanHome(2.5f, 0.0f, -0.5f);
 const Vector3 kStoveTop(7.0f, 0.35f, 0.0f);
 

@@ -179,7 +179,9 @@ engine::Routine CuttingStageDriver::Play(LevelStage& levelStage, AutoplayFinger&
     // lane by lane, each through a piece still on the board, until the board
     // has handed its pieces over. The vessel's hopper stops what the pull
     // throws ahead.
-    constexpr float kScrapeSeconds = 1.5f;
+    // A quicker pull throws pieces off the front edge further than the
+    // hopper reaches.
+    constexpr float kScrapeSeconds = 1.7f;
     // The blade covers this far to each side of its lane; a lane keeps it on the board.
     constexpr float kLaneLimit = 1.2f;
     // How far back of the board's middle a stroke starts at most: at its back rail.
